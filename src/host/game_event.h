@@ -1,0 +1,81 @@
+// The record of a host event, and the queue that delivers it.
+#pragma once
+
+#include <string>
+
+#include "host/event_id.h"
+#include "host/types.h"
+
+namespace vorn {
+
+// One part for each kind of event, in alphabetical order. An event fills only its own.
+struct EventBody {
+  struct {
+    GridIndex grid_index = 0;  // below 0: all grids
+  } backpack;
+
+  struct {
+    int stage = 0;
+  } cgstage;
+
+  struct {
+    int result = 0;  // 0 success, above 0 an account error, below 0 a network failure
+    bool firsttime = false;
+  } entergame;
+
+  struct {
+    int mapid = 0;  // 0 the main map, above 0 an instance map
+  } enterworld;
+
+  struct {
+    int type = 0;
+    int code = 0;
+  } gameNotice;
+
+  struct {
+    std::string info;
+  } infotips;
+
+  struct {
+    int progress = 0;  // percent; below 0 the load failed
+  } loadprogress;
+
+  struct {
+    GridIndex baseindex = 0;
+  } opencontainer;
+
+  struct {
+    int ridetype = 0;  // 0 not riding
+  } ridingchange;
+
+  struct {
+    int result = 0;
+  } roomseverdata;
+
+  struct {
+    int selectgrid = 0;
+  } shortcut;
+
+  struct {
+    WorldId owid = 0;
+  } worldchange;
+};
+
+struct GameEvent {
+  EventId id{};
+  EventBody body;
+};
+
+class IGameEventQue {
+ public:
+  virtual ~IGameEventQue() = default;
+
+  // The event being delivered. Meaningful only inside an event handler.
+  virtual const GameEvent& getCurEvent() const = 0;
+};
+
+inline IGameEventQue* GameEventQue = nullptr;
+
+inline const EventBody& CurEventBody() { return GameEventQue->getCurEvent().body; }
+
+}  // namespace vorn

@@ -1,0 +1,31 @@
+// Reading the files under data/, with errors that name the file and the line.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/types.h"
+
+namespace vorn::standin {
+
+using Json = nlohmann::json;
+
+// The files in and below a folder that have this extension, sorted.
+std::vector<std::string> FilesBelow(const std::string& folder, std::string_view extension);
+
+std::string ReadFile(const std::string& path);
+int LineAt(std::string_view text, std::size_t offset);
+
+// Reads a JSON file that is one object or one list, and hands over each member in the file's order (with an
+// empty key for a list). Whatever `read` throws becomes a `BadData` that names the member's line.
+void ForEachEntry(const std::string& path,
+                  const std::function<void(const std::string& key, const Json& value)>& read);
+
+// "#rrggbb". Throws on anything else.
+Color ParseColor(std::string_view text);
+
+}  // namespace vorn::standin

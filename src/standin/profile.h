@@ -1,0 +1,41 @@
+// What the stand-in keeps between runs: one JSON document with settings, accounts and their worlds.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/types.h"
+#include "standin/data_files.h"
+
+namespace vorn::standin {
+
+class Profile {
+ public:
+  // An empty folder name gives a throw-away profile. Throws `BadData` when the profile can't be read or
+  // another program has it open; the file is then left untouched.
+  explicit Profile(std::string folder);
+  ~Profile();
+  Profile(const Profile&) = delete;
+  Profile& operator=(const Profile&) = delete;
+
+  // Each is a JSON object, made when first asked for. A service keeps its data under a key of its own.
+  Json& device();
+  Json& accounts();  // by account number
+  Json& account(Uin uin);
+  Json& world(Uin uin, WorldId world);
+  void eraseWorld(Uin uin, WorldId world);
+
+  const std::string& path() const { return path_; }
+
+  // Replaces the file in one step, so that a crash leaves the last good one. Answers what went wrong.
+  std::optional<std::string> write();
+
+ private:
+  std::string folder_;
+  std::string path_;
+  int lock_ = -1;
+  std::unique_ptr<Json> document_;
+};
+
+}  // namespace vorn::standin

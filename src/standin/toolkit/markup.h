@@ -1,0 +1,22 @@
+// Colour markup: "#cRRGGBB" switches the colour and "#n" switches back. Any other '#' is an ordinary
+// character.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/types.h"
+
+namespace vorn::standin {
+
+struct TextRun {
+  std::string_view text;
+  std::optional<Color> color;  // none: the base colour
+};
+
+std::vector<TextRun> ParseMarkup(std::string_view text);
+std::string StripMarkup(std::string_view text);
+
+}  // namespace vorn::standin
