@@ -1,0 +1,83 @@
+// The logged-in account, and everything that it asks of the servers. A `request` answers whether it was
+// sent; the outcome arrives as an event.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/types.h"
+#include "host/world_desc.h"
+
+namespace vorn {
+
+class AccountData;
+
+enum class MultiPlayer { Single = 0, Owner = 1, Guest = 2, PlayingOwner = 3 };
+enum class KickCause { Kicked = 0, RoomClosed = 2, OwnerAway = 3 };
+enum class DownloadKind { OthersWorld = 0, OwnWorld = 4 };
+
+class IAccountManager {
+ public:
+  virtual ~IAccountManager() = default;
+
+  // Logging in, and the role.
+  virtual bool isLogin() = 0;
+  virtual bool requestEnterGame() = 0;  // GE_ENTER_GAME
+  virtual bool needConvertDBData() = 0;
+  virtual bool isBindAccount() = 0;
+  virtual Uin getUin() = 0;
+  virtual std::string getNickName() = 0;
+  virtual int getRoleModel() = 0;
+  virtual int getRoleSkinModel() = 0;  // 0 none
+  virtual IconHandle getRoleIcon(int roleModel) = 0;
+  virtual bool requestCheckNickname(std::string_view name) = 0;  // false: taken
+  virtual bool requestModifyRole(std::string_view nickname, int roleModel) = 0;
+  virtual int getDiamond() = 0;
+  virtual int getAchievementPoints() = 0;
+  virtual AccountData* getAccountData() = 0;  // never null
+
+  // The tutorial's progress, and other one-time flags.
+  virtual bool getNoviceGuideState(std::string_view key) = 0;
+  virtual void setNoviceGuideState(std::string_view key, bool state) = 0;
+  virtual int getCurNoviceGuideTask() = 0;
+  virtual void setCurNoviceGuideTask(int task) = 0;
+
+  // The player's worlds. Changes arrive as GE_WORLDLIST_CHANGE, and transfers as GE_WORLD_CHANGE.
+  virtual WorldList* getMyWorldList() = 0;  // never null
+  virtual const WorldDesc* findWorldDesc(WorldId world) = 0;
+  virtual void updateWorld() = 0;
+  virtual bool requestCreateWorld(WorldType type, std::string_view name, Terrain terrain,
+                                  std::string_view seed, int roleModel) = 0;  // and enters it
+  virtual bool requestEnterWorld(WorldId world) = 0;  // GE_LOAD_PROGRESS, then the play stage
+  virtual bool requestDeleteWorld(WorldId world) = 0;
+  virtual bool isOWSnapLocked(WorldId world) = 0;
+  virtual void setOWSnapLock(WorldId world, bool locked) = 0;
+
+  // Uploads and downloads.
+  virtual bool requestDownWorld(WorldId world, DownloadKind kind = DownloadKind::OthersWorld) = 0;
+  virtual void continueDownloadWorld(WorldId world) = 0;
+  virtual void pauseDownloadWorld(WorldId world) = 0;
+  virtual int checkLoadWorld(WorldId world) = 0;  // percent downloaded
+  virtual bool requestOpenOWorld(WorldId world, Sharing sharing) = 0;
+  virtual bool requestContinueOpenWorld(WorldId world) = 0;
+  virtual bool requestPauseOpenWorld(WorldId world) = 0;
+  virtual bool requestAbortOpenWorld(WorldId world) = 0;
+
+  // Other players' shared worlds.
+  virtual bool isGradeOW(WorldId sharedWorld) = 0;
+
+  // Rooms.
+  virtual MultiPlayer getMultiPlayer() = 0;
+  virtual bool loginRoomServer(bool lan = false) = 0;  // GIE_RSCONNECT_RESULT
+  virtual void logoutRoomServer() = 0;
+  virtual void sendToClientKickInfo(KickCause cause, Uin kicked = 0) = 0;
+
+  // Followed players.
+  virtual bool requestBuddyWatch(Uin player) = 0;  // GE_WATCHBUDDY_SUCCESS
+  virtual int getBuddyModel(Uin player) = 0;
+  virtual int getBuddySkinModel(Uin player) = 0;
+};
+
+inline IAccountManager* AccountManager = nullptr;
+
+}  // namespace vorn

@@ -1,0 +1,50 @@
+// The stage that is running: the main menu or a world.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "host/types.h"
+
+namespace vorn {
+
+class Player;
+
+inline constexpr std::string_view kMainMenuStage = "MainMenuStage";
+inline constexpr std::string_view kPlayStage = "SurviveGame";
+
+struct PlayerBriefInfo {
+  Uin uin = 0;
+  std::string nickname;
+  int teamid = 0;
+  std::array<int, 4> cgamevar{};  // a custom game's counters; the first is kills
+  int skinid = 0;
+  int model = 0;
+};
+
+class IClientCurGame {
+ public:
+  virtual ~IClientCurGame() = default;
+
+  // The stage.
+  virtual std::string getName() = 0;
+  virtual bool isInGame() = 0;
+  virtual void setOperateUI(bool windowOpen) = 0;  // the world gets no input while it is set
+  virtual bool isOperateUI() = 0;
+  virtual Player* getMainPlayer() = 0;  // null outside a world
+  virtual void createClickPos(int x, int y) = 0;
+  virtual bool requestCheckNickname(std::string_view name) = 0;  // false: taken
+
+  // The world's clock and map.
+  virtual int getGameTimeHour() = 0;
+  virtual void enableMinimap(bool on) = 0;
+
+  // The players in a room.
+  virtual int getNumPlayerBriefInfo() = 0;                           // the others
+  virtual const PlayerBriefInfo* getPlayerBriefInfo(int index) = 0;  // -1 is the local player
+};
+
+inline IClientCurGame* ClientCurGame = nullptr;
+
+}  // namespace vorn

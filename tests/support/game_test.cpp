@@ -1,0 +1,54 @@
+#include "support/game_test.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/script.h"
+
+namespace vorn {
+
+TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "vorn-test-XXXXXX") {
+  EXPECT_NE(mkdtemp(path_.data()), nullptr);
+}
+
+TempFolder::~TempFolder() { std::filesystem::remove_all(path_); }
+
+std::string TempFolder::write(const std::string& name, std::string_view contents) const {
+  const std::filesystem::path file = path_ + "/" + name;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << contents;
+  return file;
+}
+
+GameTest::GameTest(standin::MachineOptions options) { restart(std::move(options)); }
+
+void GameTest::TearDown() {
+  if (!game_) return;
+  for (const std::string& error : machine().log().takeErrors()) ADD_FAILURE() << "host error: " << error;
+}
+
+void GameTest::restart(standin::MachineOptions options) {
+  GameTest::TearDown();
+  if (game_) machine().save();
+  game_.reset();
+  game_ = std::make_unique<app::Game>(std::move(options));
+  machine().calls().setRecording(true);
+}
+
+void GameTest::play(std::string_view script, const char* file, int line) {
+  const app::ScriptResult result = app::RunScript(*game_, script);
+  if (result.status != app::ExitStatus::Held) ADD_FAILURE_AT(file, line) << result.message;
+}
+
+std::vector<std::string> GameTest::callsOf(std::string_view operation) {
+  std::vector<std::string> found;
+  for (const auto& call : machine().calls().calls()) {
+    if (call.operation != operation) continue;
+    std::string& joined = found.emplace_back();
+    for (std::size_t i = 0; i < call.arguments.size(); ++i) joined += (i ? " " : "") + call.arguments[i];
+  }
+  return found;
+}
+
+}  // namespace vorn
