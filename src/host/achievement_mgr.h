@@ -9,7 +9,7 @@ namespace vorn {
 
 using AchievementId = int;
 
-enum class AchievementScope { Account, World };
+enum class AchievementScope { World = 1, Account = 2 };
 enum class AchievementState { Locked, DoneElsewhere, Active, Claimed };
 
 struct AchievementDef {

@@ -10,6 +10,9 @@ namespace vorn {
 
 enum class NetworkState { None, Wifi, MobileData };
 
+// `gameNotice.type` of GE_GAME_NOTICE.
+enum class NoticeType { NewVersion = 1, Notice = 2 };
+
 struct ItemIcon {
   IconHandle handle = IconHandle::None;
   TexRect region;
@@ -30,12 +33,19 @@ class IClientMgr {
   virtual NetworkState getNetworkState() = 0;
   virtual bool isSharingOWorld() = 0;  // an upload is running
   virtual int getApiId() = 0;
-  virtual bool hasTPPay() = 0;  // external payment is on offer
+  virtual bool hasTPPay() = 0;               // external payment is on offer
+  virtual void sdkLogin() = 0;               // with the channel's own account
+  virtual void setAccount(Uin account) = 0;  // the one to log in with next time
 
   // Versions, as numbers that compare.
   virtual int clientVersion() = 0;
   virtual int clientVersionFromStr(std::string_view text) = 0;
   virtual std::string clientVersionToStr(int version) = 0;
+
+  // What GE_GAME_NOTICE announces.
+  virtual void startUpdate() = 0;
+  virtual void setNoticeCode(int code) = 0;        // the notice that has been shown
+  virtual std::string getGameNoticeContent() = 0;  // empty until the host has it
 
   // Sound.
   virtual void playSound2D(std::string_view path, double volume) = 0;
@@ -54,6 +64,7 @@ class IClientMgr {
   // The log and usage statistics.
   virtual void clientLog(std::string_view text) = 0;
   virtual void statisticsGameEvent(std::string_view name) = 0;
+  virtual void statisticsGameChooseRole(std::string_view role) = 0;
 };
 
 inline IClientMgr* ClientMgr = nullptr;

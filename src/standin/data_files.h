@@ -25,6 +25,12 @@ int LineAt(std::string_view text, std::size_t offset);
 void ForEachEntry(const std::string& path,
                   const std::function<void(const std::string& key, const Json& value)>& read);
 
+// Reads the member `key` of a JSON object into `value`, which stays as it is when there is none.
+template <class Object, class T>
+void ReadSaved(const Object& object, const char* key, T& value) {
+  if (const auto found = object.find(key); found != object.end()) value = found->template get<T>();
+}
+
 // "#rrggbb". Throws on anything else.
 Color ParseColor(std::string_view text);
 

@@ -1,9 +1,44 @@
 #include "standin/services/all.h"
 
 #include "standin/machine.h"
+#include "standin/services/accounts.h"
+#include "standin/services/achievements.h"
+#include "standin/services/archives.h"
+#include "standin/services/client.h"
+#include "standin/services/followed_players.h"
+#include "standin/services/network.h"
+#include "standin/services/other_players.h"
 #include "standin/services/platform.h"
+#include "standin/services/quick_start.h"
+#include "standin/services/roles.h"
+#include "standin/services/room_players.h"
+#include "standin/services/rooms.h"
+#include "standin/services/settings.h"
+#include "standin/services/shared_worlds.h"
+#include "standin/services/snapshots.h"
+#include "standin/services/stages.h"
+#include "standin/services/transfers.h"
+#include "standin/services/updates.h"
+#include "standin/services/wallet.h"
+#include "standin/services/watched_player.h"
+#include "standin/services/world_clock.h"
 
 namespace vorn::standin {
+namespace {
+
+// A host object that consists of these services.
+template <class... Parts>
+class Joined final : public Parts... {
+ public:
+  explicit Joined(Machine& machine) : Parts(machine)... {}
+};
+
+template <class... Parts>
+Joined<Parts...>* AddJoined(Machine& machine) {
+  return &machine.add<Joined<Parts...>, Parts...>();
+}
+
+}  // namespace
 
 void AddServices(Machine& machine) {
   Platform = &machine.add<PlatformService>();
@@ -11,10 +46,28 @@ void AddServices(Machine& machine) {
   // Definitions.
 
   // The client and the account.
+  machine.add<OtherPlayers>();
+  ClientMgr = AddJoined<ClientService, NetworkService, SettingService, UpdateService>(machine);
+  ClientCurGame = AddJoined<StageService, WorldClockService, RoomPlayerService>(machine);
+  AccountManager = AddJoined<AccountService, ArchiveService, TransferService, SharedWorldService, RoomService,
+                             FollowedPlayerService>(machine);
+  machine.add<WalletService>();
+  BuddyManager = AddJoined<RoleService, WatchedPlayerService>(machine);
+  Snapshot = &machine.add<SnapshotService>();
+  AchievementMgr = &machine.add<AchievementService>();
+  machine.add<QuickStart>();
 
   // The world and the player.
 }
 
-void ForgetHostObjects() { Platform = nullptr; }
+void ForgetHostObjects() {
+  Platform = nullptr;
+  ClientMgr = nullptr;
+  ClientCurGame = nullptr;
+  AccountManager = nullptr;
+  BuddyManager = nullptr;
+  Snapshot = nullptr;
+  AchievementMgr = nullptr;
+}
 
 }  // namespace vorn::standin

@@ -1,0 +1,188 @@
+#include "standin/services/accounts.h"
+
+#include <nlohmann/json.hpp>
+
+#include "standin/machine.h"
+#include "standin/profile.h"
+#include "standin/services/achievements.h"
+#include "standin/services/network.h"
+#include "standin/services/other_players.h"
+#include "standin/services/roles.h"
+#include "standin/services/wallet.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr Uin kFirstUin = 100001;
+constexpr int kNetworkFailure = -1;
+
+}  // namespace
+
+void AccountService::loadDevice(const Json& saved) { remembered_ = saved.value("account", 0); }
+
+void AccountService::saveDevice(Json& saved) { saved["account"] = remembered_; }
+
+void AccountService::loadAccount(const Json& saved) {
+  account_ = {};
+  ReadSaved(saved, "nickname", account_.nickname);
+  ReadSaved(saved, "roleModel", account_.roleModel);
+  ReadSaved(saved, "skin", account_.skin);
+  ReadSaved(saved, "diamonds", account_.diamonds);
+  ReadSaved(saved, "passwordHash", account_.passwordHash);
+  ReadSaved(saved, "guideFlags", account_.guideFlags);
+  ReadSaved(saved, "guideTask", account_.guideTask);
+}
+
+void AccountService::saveAccount(Json& saved) {
+  saved["nickname"] = account_.nickname;
+  saved["roleModel"] = account_.roleModel;
+  saved["skin"] = account_.skin;
+  saved["diamonds"] = account_.diamonds;
+  saved["passwordHash"] = account_.passwordHash;
+  saved["guideFlags"] = account_.guideFlags;
+  saved["guideTask"] = account_.guideTask;
+}
+
+bool AccountService::isLogin() {
+  VORN_CALL();
+  return machine().account().has_value();
+}
+
+bool AccountService::requestEnterGame() {
+  VORN_CALL();
+  machine().after(kServerDelay, [this] { answerEnterGame(); });
+  return true;
+}
+
+// An account that the device knows can be played offline; only a new one needs the server.
+void AccountService::answerEnterGame() {
+  EventBody body;
+  if (remembered_ == 0 && !machine().get<NetworkService>().online()) {
+    body.entergame.result = kNetworkFailure;
+  } else {
+    logIn();
+    body.entergame.firsttime = !hasRole();
+  }
+  machine().post(GE_ENTER_GAME, body);
+}
+
+void AccountService::logIn() {
+  if (remembered_ == 0) remember(unusedUin());
+  if (machine().account() != remembered_) machine().openAccount(remembered_);
+}
+
+void AccountService::remember(Uin account) {
+  remembered_ = account;
+  machine().changed();
+}
+
+Uin AccountService::unusedUin() const {
+  Uin uin = kFirstUin;
+  while (machine().profile().accounts().contains(std::to_string(uin)) || machine().account() == uin) ++uin;
+  return uin;
+}
+
+bool AccountService::needConvertDBData() {
+  VORN_CALL();
+  return false;  // there has only ever been one format
+}
+
+bool AccountService::isBindAccount() {
+  VORN_CALL();
+  return !account_.passwordHash.empty();
+}
+
+Uin AccountService::getUin() {
+  VORN_CALL();
+  return machine().account().value_or(kPlaceholderUin);
+}
+
+std::string AccountService::getNickName() {
+  VORN_CALL();
+  return account_.nickname;
+}
+
+int AccountService::getRoleModel() {
+  VORN_CALL();
+  return account_.roleModel;
+}
+
+int AccountService::getRoleSkinModel() {
+  VORN_CALL();
+  return account_.skin;
+}
+
+IconHandle AccountService::getRoleIcon(int roleModel) { return machine().get<RoleService>().head(roleModel); }
+
+bool AccountService::requestCheckNickname(std::string_view name) {
+  VORN_CALL(name);
+  return isNicknameFree(name);
+}
+
+bool AccountService::isNicknameFree(std::string_view name) const {
+  if (name == account_.nickname) return true;
+  if (machine().get<OtherPlayers>().findByName(name)) return false;
+  const std::string own = std::to_string(machine().account().value_or(kPlaceholderUin));
+  for (const auto& [uin, saved] : machine().profile().accounts().items()) {
+    if (uin != own && saved.value("nickname", "") == name) return false;
+  }
+  return true;
+}
+
+bool AccountService::requestModifyRole(std::string_view nickname, int roleModel) {
+  VORN_CALL(nickname, roleModel);
+  if (nickname.empty() || !isNicknameFree(nickname) || !IsRoleModel(roleModel)) return false;
+  setRole(nickname, roleModel);
+  return true;
+}
+
+void AccountService::setRole(std::string_view nickname, int roleModel) {
+  account_.nickname = nickname;
+  account_.roleModel = roleModel;
+  machine().changed();
+}
+
+void AccountService::wearSkin(int skin) {
+  account_.skin = skin;
+  machine().changed();
+}
+
+int AccountService::getDiamond() {
+  VORN_CALL();
+  return account_.diamonds;
+}
+
+int AccountService::getAchievementPoints() {
+  VORN_CALL();
+  return machine().get<AchievementService>().points();
+}
+
+AccountData* AccountService::getAccountData() { return &machine().get<WalletService>(); }
+
+bool AccountService::getNoviceGuideState(std::string_view key) {
+  VORN_CALL(key);
+  return account_.guideFlags.contains(key);
+}
+
+void AccountService::setNoviceGuideState(std::string_view key, bool state) {
+  VORN_VOID_CALL(key, state);
+  if (state) {
+    account_.guideFlags.emplace(key);
+  } else {
+    account_.guideFlags.erase(std::string(key));
+  }
+  machine().changed();
+}
+
+int AccountService::getCurNoviceGuideTask() {
+  VORN_CALL();
+  return account_.guideTask;
+}
+
+void AccountService::setCurNoviceGuideTask(int task) {
+  VORN_VOID_CALL(task);
+  account_.guideTask = task;
+  machine().changed();
+}
+
+}  // namespace vorn::standin

@@ -1,0 +1,46 @@
+// The actors of the roles and skins. Each is a portrait: the glyph of its head in data/skin/heads.json.
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "host/buddy_manager.h"
+#include "standin/service.h"
+
+namespace vorn::standin {
+
+// The heads up to this number are those of the roles; the others belong to skins and traders.
+inline constexpr int kRoleCount = 10;
+
+constexpr bool IsRoleModel(int model) { return model >= 1 && model <= kRoleCount; }
+
+class RoleService : public virtual IBuddyManager, public Service {
+ public:
+  using Service::Service;
+
+  void start() override;
+
+  ModelActor* getSelectRole(int roleIndex) override;
+  ModelActor* getSelectRoleSkin(int skin) override;
+
+  IconHandle head(int number) const;  // none for an unknown one
+
+ private:
+  class Portrait final : public ModelActor {
+   public:
+    Portrait(RoleService& roles, IconHandle icon) : roles_(roles), icon_(icon) {}
+
+    void attachUIModelView(Frame* view, int slot) override;
+    void detachUIModelView(Frame* view, int slot) override;
+    IconHandle icon() const { return icon_; }
+
+   private:
+    RoleService& roles_;
+    IconHandle icon_;
+  };
+
+  std::map<int, Portrait> portraits_;                           // by head number
+  std::map<std::pair<Frame*, int>, const Portrait*> standing_;  // by view and slot
+};
+
+}  // namespace vorn::standin

@@ -1,0 +1,30 @@
+// The device's settings. Those never set come from data/definitions/settings.json, or are 0.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "host/client_mgr.h"
+#include "standin/service.h"
+
+namespace vorn::standin {
+
+class SettingService : public virtual IClientMgr, public Service {
+ public:
+  explicit SettingService(Machine& machine);
+
+  void loadDevice(const Json& saved) override;
+  void saveDevice(Json& saved) override;
+
+  int getGameData(std::string_view key) override;
+  void setGameData(std::string_view key, int value) override;
+  void appalyGameSetData() override;
+
+ private:
+  using Values = std::map<std::string, int, std::less<>>;
+
+  Values defaults_;
+  Values chosen_;
+};
+
+}  // namespace vorn::standin

@@ -1,0 +1,41 @@
+// Captures of the world, and the thumbnails that are kept of them. Both are mosaics.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "host/snapshot.h"
+#include "standin/service.h"
+#include "standin/toolkit/canvas.h"
+
+namespace vorn::standin {
+
+class SnapshotService final : public ISnapshot, public Service {
+ public:
+  using Service::Service;
+
+  // Thumbnails are saved with the account, since the lobby shows them while no world is open.
+  void loadAccount(const Json& saved) override;
+  void saveAccount(Json& saved) override;
+  void onWorldClosed() override { capture_.reset(); }
+
+  void requestSnapshot() override;
+  void saveCurSnapshot(WorldId capture) override;
+  void loadMyWorldThumb(WorldId world) override;
+  IconHandle getSnapshotTexture(WorldId worldOrCapture) override;
+
+  // What draws the open world as a mosaic.
+  void setCamera(std::function<Icon()> camera) { camera_ = std::move(camera); }
+  void forget(WorldId world) { thumbnails_.erase(world); }
+
+ private:
+  void takeCapture();
+  IconHandle publish(WorldId worldOrCapture);
+
+  std::function<Icon()> camera_;
+  std::optional<Icon> capture_;  // always of the open world
+  std::map<WorldId, Icon> thumbnails_;
+};
+
+}  // namespace vorn::standin

@@ -1,0 +1,48 @@
+// What the account owns: its coins, its stash and its scores.
+#pragma once
+
+#include <map>
+
+#include "host/account_data.h"
+#include "standin/service.h"
+
+namespace vorn::standin {
+
+class WalletService : public virtual AccountData, public Service {
+ public:
+  using Service::Service;
+
+  void start() override;
+  void loadAccount(const Json& saved) override;
+  void saveAccount(Json& saved) override;
+
+  int getVornCoin() override;
+  bool isPaying() override;
+  int notifyServerConsumeVornCoin(int coins) override;
+
+  int getAccountItemNum(ItemId item) override;
+  void addAccountItem(ItemId item, int count) override;
+
+  int getOWScore(WorldId world) override;
+  int getOWHighestScore() override;
+
+  void addCoins(int coins);  // GIE_VORNCOIN_CHANGE
+  bool spendCoins(int coins);
+  void setPaying(bool paying) { paying_ = paying; }
+  void setScore(WorldId world, int score);
+
+ private:
+  static constexpr int kWelcomeCoins = 50;
+
+  struct Wallet {
+    int coins = kWelcomeCoins;
+    std::map<ItemId, int> stash;
+    std::map<WorldId, int> scores;
+    int highestScore = 0;
+  };
+
+  Wallet wallet_;
+  bool paying_ = false;
+};
+
+}  // namespace vorn::standin
