@@ -14,12 +14,86 @@ namespace vorn {
 // `ItemDef::Type` of an item that is kept in the account's stash, not in a world.
 inline constexpr int kStashItemType = 6;
 
+// `ItemDef::UseTarget` of the items that are used from a slot's card, and from the stash.
+inline constexpr int kUsedFromPack = 6;
+inline constexpr int kUsedFromStash = 7;
+
+// The tabs of the creative palette.
+enum class CreateCategory { None, Crop, Machine, Common, Mineral };
+
+// Whether an item of the stash can be moved into the backpack.
+enum class Extraction { Never, Always, NotAsGuest };
+
 struct ItemDef {
   ItemId ID = 0;
   std::string Name;
   std::string Desc;
   int Type = 0;
   int IconEffect = 0;  // above 0 the icon glows
+  int StackMax = 64;
+  int UseTarget = 0;
+  CreateCategory CreateType = CreateCategory::None;
+  int SortId = 0;      // orders the palette, before the id does
+  int StuffType = 0;   // the material class, which sets the price of enchanting
+  int EnchantTag = 0;  // above 0 it can be enchanted
+  Extraction CanExtract = Extraction::Never;
+};
+
+enum class ToolKind {
+  None = 0,
+  Axe = 1,
+  Pickaxe = 2,
+  Shovel = 3,
+  Hoe = 4,
+  Utility = 5,
+  Sword = 6,
+  Bow = 7,
+  Helmet = 8,
+  Chestplate = 9,
+  Leggings = 10,
+  Boots = 11,
+  Cape = 16,
+  Saddle = 19,
+  MountArmor = 20,
+};
+
+struct ToolDef {
+  ToolKind Type = ToolKind::None;
+  int Duration = 0;  // when new; 0 never wears
+  double Armor = 0;  // points, when new
+  std::array<ItemId, 6> RepairId{};
+  std::array<int, 6> RepairAmount{};  // the durability that one unit of that material restores
+  int RepairExp = 0;                  // the base price of a repair, in stars
+};
+
+struct FoodDef {
+  int HealAmount = 0;
+};
+
+struct FurnaceDef {
+  int Heat = 0;       // above 0 it is a fuel
+  ItemId Result = 0;  // above 0, what it smelts into
+};
+
+inline constexpr int MAX_TOOL_TYPE = 12;
+
+// Its id is the family's times 100, plus the level.
+struct EnchantDef {
+  std::string Name;
+  int EnchantLevel = 0;
+  std::string AttrDesc;
+  int ConflictID = 0;  // enchantments with the same value exclude each other
+  std::array<ToolKind, MAX_TOOL_TYPE> ToolType{};
+};
+
+// A recipe. Its cells run row by row, `GridX` to a row.
+struct CraftingDef {
+  int ID = 0;
+  ItemId ResultID = 0;
+  int ResultCount = 1;
+  int GridX = 0, GridY = 0;
+  std::array<ItemId, 9> MaterialID{};  // 0: an empty cell
+  std::array<int, 9> MaterialCount{};
 };
 
 // One weighted group of what an item may grant. Its id is the item's times 100, plus 1 to 100.
@@ -56,7 +130,13 @@ class IDefMgr {
 
   // Items.
   virtual const ItemDef* getItemDef(ItemId item) = 0;
+  virtual int getItemNum() = 0;  // every item's id is below it
+  virtual const ToolDef* getToolDef(ItemId item) = 0;
+  virtual const FoodDef* getFoodDef(ItemId item) = 0;
+  virtual const FurnaceDef* getFurnaceDef(ItemId item) = 0;
   virtual const ChestDef* getChestDef(int id) = 0;
+  virtual const EnchantDef* getEnchantDef(int id) = 0;
+  virtual const CraftingDef* findCrafting(ItemId product) = 0;  // its first recipe
 
   // The store.
   virtual const RoleSkinDef* getRoleSkinDef(int skin) = 0;

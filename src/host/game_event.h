@@ -41,7 +41,7 @@ struct EventBody {
   } loadprogress;
 
   struct {
-    GridIndex baseindex = 0;
+    GridIndex baseindex = 0;  // also of GE_CLOSE_CONTAINER
   } opencontainer;
 
   struct {

@@ -30,6 +30,8 @@ inline constexpr GridIndex HORSE_EQUIP_INDEX = 20000;
 
 inline constexpr GridIndex kNoGrid = -1;
 inline constexpr int kBackpackGridCount = 30;  // the backpack grids that can hold items
+inline constexpr int kEquipGridCount = 5;
+inline constexpr int kProductListSize = 100;
 
 constexpr bool IsGridIndexType(GridIndex grid, GridIndex base) {
   return grid >= base && grid < base + kGridRangeSize;

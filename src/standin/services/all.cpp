@@ -6,6 +6,11 @@
 #include "standin/services/archives.h"
 #include "standin/services/client.h"
 #include "standin/services/followed_players.h"
+#include "standin/services/items/block_containers.h"
+#include "standin/services/items/crafting.h"
+#include "standin/services/items/grid_space.h"
+#include "standin/services/items/item_defs.h"
+#include "standin/services/items/recipe_defs.h"
 #include "standin/services/network.h"
 #include "standin/services/other_players.h"
 #include "standin/services/platform.h"
@@ -17,6 +22,8 @@
 #include "standin/services/shared_worlds.h"
 #include "standin/services/snapshots.h"
 #include "standin/services/stages.h"
+#include "standin/services/store_defs.h"
+#include "standin/services/text_defs.h"
 #include "standin/services/transfers.h"
 #include "standin/services/updates.h"
 #include "standin/services/wallet.h"
@@ -44,6 +51,7 @@ void AddServices(Machine& machine) {
   Platform = &machine.add<PlatformService>();
 
   // Definitions.
+  DefMgr = AddJoined<TextDefs, ItemDefs, RecipeDefs, StoreDefs>(machine);
 
   // The client and the account.
   machine.add<OtherPlayers>();
@@ -57,6 +65,11 @@ void AddServices(Machine& machine) {
   AchievementMgr = &machine.add<AchievementService>();
   machine.add<QuickStart>();
 
+  // Items.
+  ClientBackpack = &machine.add<GridSpace>();
+  machine.add<Crafting>();
+  machine.add<BlockContainers>();
+
   // The world and the player.
 }
 
@@ -68,6 +81,8 @@ void ForgetHostObjects() {
   BuddyManager = nullptr;
   Snapshot = nullptr;
   AchievementMgr = nullptr;
+  DefMgr = nullptr;
+  ClientBackpack = nullptr;
 }
 
 }  // namespace vorn::standin

@@ -4,8 +4,8 @@
 
 #include "standin/machine.h"
 #include "standin/services/accounts.h"
+#include "standin/services/items/item_defs.h"
 #include "standin/services/stages.h"
-#include "standin/toolkit/toolkit.h"
 
 namespace vorn::standin {
 
@@ -55,8 +55,8 @@ void ClientService::setAccount(Uin account) {
   if (account != kPlaceholderUin) machine().get<AccountService>().remember(account);
 }
 
-ItemIcon ClientService::getItemIcon(ItemId /*item*/) { return {getNullItemIcon()}; }
+ItemIcon ClientService::getItemIcon(ItemId item) { return machine().get<ItemDefs>().itemIcon(item); }
 
-IconHandle ClientService::getNullItemIcon() { return machine().toolkit().putIcon("no item", {}); }
+IconHandle ClientService::getNullItemIcon() { return machine().get<ItemDefs>().nullIcon(); }
 
 }  // namespace vorn::standin

@@ -1,0 +1,25 @@
+// The containers that stand in the world.
+#pragma once
+
+namespace vorn {
+
+// Slots that are part of the grid space while they are attached to the backpack. The host owns them.
+class Container {
+ public:
+  virtual ~Container() = default;
+};
+
+class StorageContainer : public Container {
+ public:
+  virtual void append(StorageContainer* second) = 0;  // its slots follow this box's; null: a single box
+  virtual StorageContainer* getAppend() = 0;
+};
+
+class ContainerMgr {
+ public:
+  virtual ~ContainerMgr() = default;
+
+  virtual StorageContainer* getStorageBox(int x, int y, int z) = 0;  // null when none stands there
+};
+
+}  // namespace vorn

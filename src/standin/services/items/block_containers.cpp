@@ -1,0 +1,122 @@
+#include "standin/services/items/block_containers.h"
+
+#include <nlohmann/json.hpp>
+
+#include "standin/machine.h"
+#include "standin/services/items/grid_space.h"
+#include "standin/services/table.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr int kChestSlots = 30;
+constexpr int kFunnelSlots = 5;
+constexpr int kEmitterSlots = 10;
+
+class Chest final : public StorageContainer, public Slots {
+ public:
+  Chest() : Slots(STORAGE_START_INDEX, kChestSlots) {}
+
+  void append(StorageContainer* second) override {
+    second_ = second == this ? nullptr : static_cast<Chest*>(second);
+  }
+  StorageContainer* getAppend() override { return second_; }
+
+  int size() const override { return second_ ? 2 * kChestSlots : kChestSlots; }
+  Stack& at(int slot) override {
+    return slot < kChestSlots ? Slots::at(slot) : second_->Slots::at(slot - kChestSlots);
+  }
+  void onClosed() override { second_ = nullptr; }
+
+ private:
+  Chest* second_ = nullptr;
+};
+
+}  // namespace
+
+BlockContainers::BlockContainers(Machine& machine) : Service(machine) {
+  defineKind("chest", [] { return std::make_unique<Chest>(); });
+  defineKind("funnel", [] { return std::make_unique<Slots>(FUNNEL_START_INDEX, kFunnelSlots); });
+  defineKind("emitter", [] { return std::make_unique<Slots>(EMITTER_START_INDEX, kEmitterSlots); });
+}
+
+void BlockContainers::start() {
+  machine().registry().expose("Standin_OpenContainer", [this](std::string_view kind, int x, int y, int z) {
+    if (machine().world() && knows(kind)) open(kind, {x, y, z});
+  });
+}
+
+void BlockContainers::tick(double seconds) {
+  for (auto& [place, entry] : containers_) entry.slots->tick(seconds);
+}
+
+void BlockContainers::loadWorld(const Json& saved) {
+  onWorldClosed();
+  for (const Json& entry : saved.value("containers", Json::array())) {
+    at(entry.at("kind").get<std::string>(), entry.at("place")).load(entry);
+  }
+}
+
+void BlockContainers::saveWorld(Json& saved) {
+  Json& entries = saved["containers"] = Json::array();
+  for (const auto& [place, entry] : containers_) {
+    entry.slots->save(entries.emplace_back(Json{{"kind", entry.kind}, {"place", place}}));
+  }
+}
+
+void BlockContainers::onWorldClosed() {
+  machine().get<GridSpace>().closeByForce();
+  containers_.clear();
+}
+
+StorageContainer* BlockContainers::getStorageBox(int x, int y, int z) {
+  const Entry* entry = FindIn(containers_, Place{x, y, z});
+  return entry ? dynamic_cast<StorageContainer*>(entry->slots.get()) : nullptr;
+}
+
+void BlockContainers::defineKind(std::string kind, Factory make) {
+  kinds_[std::move(kind)] = std::move(make);
+}
+
+Slots& BlockContainers::at(std::string_view kind, Place place) {
+  const Entry* entry = FindIn(containers_, place);
+  if (entry && entry->kind == kind) return *entry->slots;
+  if (entry) machine().get<GridSpace>().closeByForce();
+  return *(containers_[place] = {std::string(kind), Choose(kinds_, kind)()}).slots;
+}
+
+void BlockContainers::open(std::string_view kind, Place place) {
+  auto& grids = machine().get<GridSpace>();
+  grids.close();
+  Slots* container = &at(kind, place);
+  if (auto* chest = dynamic_cast<Chest*>(container)) {
+    // The western one of a pair comes first, whichever was tapped.
+    const auto [x, y, z] = place;
+    if (StorageContainer* west = getStorageBox(x - 1, y, z)) {
+      west->append(chest);
+      container = static_cast<Chest*>(west);
+    } else {
+      chest->append(getStorageBox(x + 1, y, z));
+    }
+  }
+  grids.open(*container);
+}
+
+bool BlockContainers::remove(Place place) {
+  const Entry* entry = FindIn(containers_, place);
+  if (!entry) return true;
+  auto& grids = machine().get<GridSpace>();
+  grids.closeByForce();
+  bool emptied = true;
+  for (int slot = 0; slot < entry->slots->size(); ++slot) {
+    if (entry->slots->access(slot) == Access::Picture) continue;
+    Stack& stack = entry->slots->at(slot);
+    stack = stack.counted(stack.count - grids.add(stack));
+    emptied = emptied && stack.empty();
+  }
+  if (emptied) containers_.erase(place);
+  machine().changed();
+  return emptied;
+}
+
+}  // namespace vorn::standin

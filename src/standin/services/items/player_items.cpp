@@ -1,0 +1,153 @@
+#include "standin/services/items/player_items.h"
+
+#include <algorithm>
+
+#include "standin/machine.h"
+#include "standin/services/items/crafting.h"
+#include "standin/services/items/grid_space.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr ItemId kStarGiftBox = 12963;
+constexpr int kStarsInGiftBox = 10;
+
+// The front end hears of it once the running handler has returned.
+template <class... Args>
+void Tell(Machine& machine, const char* callback, Args... arguments) {
+  machine.defer([=, &machine] { machine.registry().call(callback, arguments...); });
+}
+
+}  // namespace
+
+GridSpace& PlayerItems::grids() const { return machine().get<GridSpace>(); }
+
+GridIndex PlayerItems::hand() const { return SHORTCUT_START_INDEX + shortcut_; }
+
+bool PlayerItems::creative() const {
+  return machine().world() && machine().world()->type == WorldType::Creative;
+}
+
+void PlayerItems::swapItem(GridIndex first, GridIndex second) { grids().swapItem(first, second); }
+
+// Two of a kind that can't share a slot, such as tools, change places instead.
+void PlayerItems::mergeItem(GridIndex from, GridIndex to) {
+  VORN_VOID_CALL(from, to);
+  if (grids().move(from, to, grids().stack(from).count) == 0) grids().swap(from, to);
+}
+
+void PlayerItems::lootItem(GridIndex from, int count) {
+  VORN_VOID_CALL(from, count);
+  grids().moveInto(from, GridSpace::kBags, count);
+}
+
+void PlayerItems::storeItem(GridIndex from, int count) {
+  VORN_VOID_CALL(from, count);
+  if (!grids().opened()) return;
+  const GridIndex base = grids().opened()->base();
+  std::vector<int> before;
+  for (int slot = 0; slot < grids().getGridCount(base); ++slot)
+    before.push_back(grids().getGridNum(base + slot));
+
+  if (creative()) {
+    grids().add(grids().stack(from).counted(count), {base});
+  } else {
+    grids().moveInto(from, {base}, count);
+  }
+
+  for (int slot = static_cast<int>(before.size()) - 1; slot >= 0; --slot) {
+    if (grids().getGridNum(base + slot) == before[slot]) continue;
+    EventBody body;
+    body.backpack.grid_index = base + slot;
+    machine().post(GE_UPDATE_STORAGEBOX_POINT, body);
+    break;
+  }
+}
+
+void PlayerItems::discardItem(GridIndex grid, int count) {
+  VORN_VOID_CALL(grid, count);
+  grids().take(grid, count);
+}
+
+void PlayerItems::setItem(ItemId item, GridIndex grid) {
+  VORN_VOID_CALL(item, grid);
+  if (creative() && grids().canPutItem(grid)) grids().set(grid, Stack::Of(item, 1));
+}
+
+bool PlayerItems::craftItem(int recipe) {
+  VORN_CALL(recipe);
+  return machine().get<Crafting>().craft(recipe);
+}
+
+void PlayerItems::sortPack(GridIndex base) {
+  VORN_VOID_CALL(base);
+  if (base == BACKPACK_START_INDEX || base == SHORTCUT_START_INDEX) grids().sort(base);
+}
+
+void PlayerItems::sortStorageBox() {
+  VORN_VOID_CALL();
+  grids().sort(STORAGE_START_INDEX);
+}
+
+void PlayerItems::closeContainer() {
+  VORN_VOID_CALL();
+  grids().close();
+}
+
+// Without a grant, or without room for it, the item stays where it is.
+void PlayerItems::useSpecialItem(GridIndex grid, ItemId grant, int count) {
+  VORN_VOID_CALL(grid, grant, count);
+  const Stack used = grids().stack(grid);
+  const ItemDef* granted = DefMgr->getItemDef(grant);
+  if (used.empty() || !granted || count < 1) return;
+
+  grids().take(grid, 1);
+  if (grant == kStarGiftBox) {
+    starConvert(kStarsInGiftBox * count);
+  } else if (granted->Type != kStashItemType && !grids().exchange({}, Stack::Of(grant, count))) {
+    grids().set(grid, used);
+    return;
+  }
+  Tell(machine(), "SetAccountItemTips", grant, count);
+}
+
+void PlayerItems::setCurShortcut(int slot) {
+  VORN_VOID_CALL(slot);
+  if (slot < 0 || slot >= grids().getGridCount(SHORTCUT_START_INDEX)) return;
+  shortcut_ = slot;
+  EventBody body;
+  body.shortcut.selectgrid = slot;
+  machine().post(GE_SHORTCUT_SELECTED, body);
+}
+
+IClientBackpack* PlayerItems::getBackPack() { return &grids(); }
+
+ItemId PlayerItems::getCurToolID() { return grids().getGridItem(hand()); }
+
+void PlayerItems::useUpHeldItem() {
+  const ItemId item = getCurToolID();
+  grids().take(hand(), 1);
+  if (item != 0 && getCurToolID() == 0) Tell(machine(), "AutoAddCurShortCutItem", item);
+}
+
+void PlayerItems::shortcutItemUsed() {
+  VORN_VOID_CALL();
+  if (!creative()) useUpHeldItem();
+}
+
+void PlayerItems::addCurToolDuration(int change) {
+  VORN_VOID_CALL(change);
+  const int full = grids().getGridMaxDuration(hand());
+  if (creative() || full == 0) return;
+  Stack tool = grids().stack(hand());
+  tool.durability = std::min(tool.durability + change, full);
+  tool.durability > 0 ? grids().set(hand(), tool) : useUpHeldItem();
+}
+
+int PlayerItems::pickUp(ItemId item, int count) {
+  const int added = grids().add(Stack::Of(item, count));
+  Tell(machine(), "GetItemTips", item, added);
+  return added;
+}
+
+}  // namespace vorn::standin
