@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,7 @@ class Display final : public Metrics {
 
   // The design size is scaled to fit the pixels, and centred.
   Image draw(Toolkit& toolkit, int width, int height);
+  Image draw(Size design, int width, int height, const std::function<void(Canvas&)>& paint);
   // Writes the last drawing. False when the file can't be written.
   bool writePng(const std::string& path) const;
 

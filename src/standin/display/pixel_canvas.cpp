@@ -1,0 +1,153 @@
+#include "standin/display/pixel_canvas.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "standin/display/painter.h"
+#include "standin/display/text_block.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr Rgba kLetterbox{0.07, 0.05, 0.04};
+constexpr std::size_t kPixelBytes = 4;
+constexpr std::size_t kCachedScreens = 8;  // the sprites' budget
+constexpr double kTwinkle[] = {1, 0.85, 0.6, 0.4, 0.6, 0.85};
+
+std::size_t BytesOf(const Rect& pixels) { return static_cast<std::size_t>(pixels.w * pixels.h) * kPixelBytes; }
+
+// The number of steps after which a style's glyphs, and those of its layers, repeat; 0 if it has none.
+std::size_t CycleOf(const Style& style) {
+  std::size_t cycle = style.frames.size();
+  for (const Style& layer : style.over) cycle = std::max(cycle, CycleOf(layer));
+  return cycle;
+}
+
+void AddToKey(CacheKey& key, const Icon& icon) {
+  const std::string_view cells(reinterpret_cast<const char*>(icon.cells.data()), icon.cells.size() * sizeof(Color));
+  key.add(icon.glyph, icon.badge, icon.tile.has_value(), icon.tile.value_or(Color{}), icon.columns, cells);
+}
+
+}  // namespace
+
+void PixelCanvas::begin(Size design, int width, int height) {
+  const Size pixels{static_cast<double>(width), static_cast<double>(height)};
+  const Viewport viewport = Viewport::Fit(design, pixels);
+  screen_ = viewport.toPixels(Rect{0, 0, design.w, design.h});
+  if (pixels != pixels_ || viewport.scale != viewport_.scale) {
+    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    sprites_ = Cache<Sprite>(kCachedScreens * BytesOf(screen_));
+  }
+  pixels_ = pixels;
+  viewport_ = viewport;
+  context_.reset(cairo_create(surface_.get()));
+  SetColor(context_.get(), kLetterbox);
+  cairo_paint(context_.get());
+  setClip({0, 0, design.w, design.h});
+}
+
+void PixelCanvas::setClip(const Rect& clip) {
+  clip_ = viewport_.toPixels(clip).intersect(screen_);
+  if (clip_.empty()) clip_ = {};
+  cairo_reset_clip(context_.get());
+  AddRect(context_.get(), clip_);
+  cairo_clip(context_.get());
+}
+
+void PixelCanvas::draw(const Picture& picture) {
+  Placement placement{viewport_.toPixels(picture.rect), picture.alpha, picture.angle};
+  const Rect& frame = placement.frame;
+  const Rect reach = picture.angle == 0 ? frame : frame.inset(-std::max(frame.w, frame.h) / 2);
+  if (picture.alpha <= 0 || frame.empty() || reach.intersect(clip_).empty()) return;
+
+  const Style* style = picture.icon ? nullptr : skin_.find(picture.texture, picture.region);
+  int step = -1;
+  if (picture.animationFrame >= 0) {
+    if (const std::size_t cycle = style ? CycleOf(*style) : 0) {
+      step = static_cast<int>(picture.animationFrame % cycle);
+    } else if (style && style->spin != 0) {
+      placement.angle += style->spin * picture.animationFrame;
+    } else {
+      placement.alpha *= kTwinkle[picture.animationFrame % std::size(kTwinkle)];
+    }
+  }
+
+  key_.reset('P', style, frame.w, frame.h, picture.tint, picture.gray, picture.glow, picture.pose, step);
+  if (picture.icon) {
+    AddToKey(key_, *picture.icon);
+  } else if (!style) {
+    key_.add(picture.texture);
+  }
+  if (stampKnown(placement)) return;
+
+  stampNew(placement, {0, 0, frame.w, frame.h}, [&](cairo_t* cr) {
+    const Painter painter{cr, typesetter_, picture.pose, step};
+    const Rect box{0, 0, frame.w / viewport_.scale, frame.h / viewport_.scale};
+    if (picture.icon) {
+      painter.paint(*picture.icon, box);
+    } else {
+      painter.paint(style ? *style : GlyphStyle(picture.texture).value_or(Style{}), box);
+    }
+    ApplyLooks(cr, picture, box);
+  });
+}
+
+void PixelCanvas::draw(const Text& text) {
+  if (text.alpha <= 0 || text.rect.w <= 0 || (text.text.empty() && !text.caret)) return;
+  if (viewport_.toPixels(text.rect.inset(-text.font.lineHeight)).intersect(clip_).empty()) return;
+
+  const Placement placement{viewport_.toPixels(text.rect), text.alpha};
+  const Font& font = text.font;
+  key_.reset('T', text.text.substr(0, kMaxTextBytes), text.rect.w, text.rect.h, font.size, font.lineHeight, font.bold,
+             font.outline, text.color, text.align, text.valign, text.markup, text.wrap, text.firstLine,
+             text.caret.value_or(std::string_view::npos), text.composing);
+  if (stampKnown(placement)) return;
+
+  const TextBlock block(text, typesetter_);
+  stampNew(placement, Viewport{viewport_.scale}.toPixels(block.bounds()), [&](cairo_t* cr) { block.paint(cr); });
+}
+
+void PixelCanvas::draw(const Line& line) {
+  cairo_t* cr = context_.get();
+  for (const Point end : {viewport_.toPixels(line.from), viewport_.toPixels(line.to)}) cairo_line_to(cr, end.x, end.y);
+  SetColor(cr, ToRgba(line.color));
+  cairo_set_line_width(cr, line.width * viewport_.scale);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+bool PixelCanvas::stampKnown(const Placement& placement) {
+  const Sprite* sprite = sprites_.find(key_);
+  if (sprite) stamp(*sprite, placement);
+  return sprite != nullptr;
+}
+
+void PixelCanvas::stampNew(const Placement& placement, Rect bounds, const std::function<void(cairo_t*)>& paint) {
+  // Of something far larger than the screen, only the part in view is painted, and it is not kept.
+  const bool whole = bounds.w <= 2 * screen_.w && bounds.h <= 3 * screen_.h;
+  if (!whole) bounds = bounds.intersect({clip_.x - placement.frame.x, clip_.y - placement.frame.y, clip_.w, clip_.h});
+  if (bounds.empty()) return;
+
+  Sprite sprite{Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(bounds.w), static_cast<int>(bounds.h))), bounds};
+  const Context context(cairo_create(sprite.surface.get()));
+  cairo_translate(context.get(), -bounds.x, -bounds.y);
+  cairo_scale(context.get(), viewport_.scale, viewport_.scale);
+  paint(context.get());
+  stamp(sprite, placement);
+  if (whole) sprites_.put(key_, std::move(sprite), BytesOf(bounds));
+}
+
+void PixelCanvas::stamp(const Sprite& sprite, const Placement& placement) {
+  cairo_t* cr = context_.get();
+  const SavedState saved(cr);
+  if (placement.angle != 0) {
+    const Point centre = placement.frame.center();
+    cairo_translate(cr, centre.x, centre.y);
+    cairo_rotate(cr, placement.angle * std::numbers::pi / 180);
+    cairo_translate(cr, -centre.x, -centre.y);
+  }
+  cairo_set_source_surface(cr, sprite.surface.get(), placement.frame.x + sprite.bounds.x, placement.frame.y + sprite.bounds.y);
+  cairo_paint_with_alpha(cr, placement.alpha);
+}
+
+}  // namespace vorn::standin

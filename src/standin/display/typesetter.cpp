@@ -1,0 +1,110 @@
+#include "standin/display/typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include <string>
+
+#include "standin/toolkit/markup.h"
+
+namespace vorn::standin {
+namespace {
+
+using Attributes = std::unique_ptr<PangoAttrList, FreeWith<pango_attr_list_unref>>;
+
+constexpr const char* kFamilies = "WenQuanYi Micro Hei,Noto Color Emoji";
+constexpr double kMaxWidth = 1e6;  // Pango counts in 1024ths, in an int
+constexpr std::size_t kShapedBytesPerByte = 64;
+
+// Appends as many bytes as it is given, all of them fit to be drawn.
+void AppendPrintable(std::string& out, std::string_view text, bool keepNewlines) {
+  while (!text.empty()) {
+    const char* end = nullptr;
+    g_utf8_validate_len(text.data(), text.size(), &end);
+    const std::size_t valid = end - text.data();
+    for (const char byte : text.substr(0, valid)) {
+      out += g_ascii_iscntrl(byte) && !(keepNewlines && byte == '\n') ? ' ' : byte;
+    }
+    if (valid == text.size()) return;
+    out += *end == '\0' ? ' ' : '?';
+    text.remove_prefix(valid + 1);
+  }
+}
+
+void AddColor(PangoAttrList* attributes, Color color, std::size_t from, std::size_t to) {
+  constexpr int kTo16Bits = 257;
+  PangoAttribute* attribute = pango_attr_foreground_new(color.r * kTo16Bits, color.g * kTo16Bits, color.b * kTo16Bits);
+  attribute->start_index = static_cast<guint>(from);
+  attribute->end_index = static_cast<guint>(to);
+  pango_attr_list_insert(attributes, attribute);
+}
+
+void SetText(PangoLayout* layout, std::string_view text, const Setting& setting) {
+  const Attributes attributes(pango_attr_list_new());
+  pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
+  std::string printable;
+  for (const TextRun& run : setting.markup ? ParseMarkup(text) : std::vector<TextRun>{{text}}) {
+    const std::size_t from = printable.size();
+    AppendPrintable(printable, run.text, setting.flow == Setting::Flow::Wrap);
+    if (run.color) AddColor(attributes.get(), *run.color, from, printable.size());
+  }
+  pango_layout_set_text(layout, printable.data(), static_cast<int>(printable.size()));
+  pango_layout_set_attributes(layout, attributes.get());
+}
+
+void SetFont(PangoLayout* layout, const Font& font) {
+  const std::unique_ptr<PangoFontDescription, FreeWith<pango_font_description_free>> description(pango_font_description_new());
+  pango_font_description_set_family_static(description.get(), kFamilies);
+  pango_font_description_set_absolute_size(description.get(), std::max(font.size, 1.0) * PANGO_SCALE);
+  pango_font_description_set_weight(description.get(), font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_layout_set_font_description(layout, description.get());
+}
+
+void SetFlow(PangoLayout* layout, const Setting& setting) {
+  pango_layout_set_auto_dir(layout, false);
+  pango_layout_set_single_paragraph_mode(layout, setting.flow != Setting::Flow::Wrap);
+  if (setting.flow == Setting::Flow::OneLine) return;
+  // A hair wider, so that a text given its own measured width still fits after rounding.
+  pango_layout_set_width(layout, pango_units_from_double(std::clamp(setting.width, 1.0, kMaxWidth)) + 2);
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  if (setting.flow == Setting::Flow::Ellipsis) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+}
+
+}  // namespace
+
+double LineWidth(PangoLayoutLine* line) {
+  PangoRectangle logical;
+  pango_layout_line_get_extents(line, nullptr, &logical);
+  return FromPango(logical.width);
+}
+
+std::shared_ptr<const ShapedText> Typesetter::shape(std::string_view text, const Setting& setting) {
+  text = text.substr(0, setting.flow == Setting::Flow::Wrap ? kMaxTextBytes : kMaxLineBytes);
+  key_.reset(text, setting.font.size, setting.font.bold, setting.markup, setting.flow, setting.width);
+  if (const auto* known = shaped_.find(key_)) return *known;
+
+  auto shaped = std::make_shared<ShapedText>();
+  PangoLayout* layout = pango_layout_new(context());
+  shaped->layout.reset(layout);
+  SetFont(layout, setting.font);
+  SetFlow(layout, setting);
+  SetText(layout, text, setting);
+  for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+    shaped->lines.push_back(static_cast<PangoLayoutLine*>(line->data));
+  }
+  return shaped_.put(key_, std::move(shaped), text.size() * kShapedBytesPerByte);
+}
+
+PangoContext* Typesetter::context() {
+  if (context_) return context_.get();
+  context_.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  pango_context_set_language(context_.get(), pango_language_from_string("zh-cn"));
+  pango_context_set_round_glyph_positions(context_.get(), false);
+  const std::unique_ptr<cairo_font_options_t, FreeWith<cairo_font_options_destroy>> options(cairo_font_options_create());
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context_.get(), options.get());
+  return context_.get();
+}
+
+}  // namespace vorn::standin
