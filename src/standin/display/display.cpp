@@ -23,7 +23,8 @@ double Display::textWidth(std::string_view text, const Font& font) {
 
 int Display::lineCount(std::string_view text, const Font& font, double width) {
   if (text.empty()) return 0;
-  const auto shaped = parts_->typesetter.shape(text, {.font = font, .flow = Setting::Flow::Wrap, .width = width});
+  const auto shaped =
+      parts_->typesetter.shape(text, {.font = font, .flow = Setting::Flow::Wrap, .width = width});
   return static_cast<int>(shaped->lines.size());
 }
 

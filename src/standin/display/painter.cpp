@@ -14,7 +14,8 @@ constexpr double kRimWidth = 2;
 
 // From -1 to 1, and always the same for the same cell.
 double Noise(int column, int row) {
-  std::uint32_t hash = static_cast<std::uint32_t>(column) * 0x9E3779B1u + static_cast<std::uint32_t>(row) * 0x85EBCA6Bu;
+  std::uint32_t hash =
+      static_cast<std::uint32_t>(column) * 0x9E3779B1u + static_cast<std::uint32_t>(row) * 0x85EBCA6Bu;
   hash = (hash ^ (hash >> 15)) * 0x2C1B3C6Du;
   return (hash >> 24) / 127.5 - 1;
 }
@@ -30,7 +31,8 @@ void SetGradient(cairo_t* cr, const Pattern& gradient, std::span<const Rgba> col
   if (colors.size() == 1) return SetColor(cr, colors.front());
   for (std::size_t i = 0; i < colors.size(); ++i) {
     const auto [r, g, b, a] = colors[i];
-    cairo_pattern_add_color_stop_rgba(gradient.get(), static_cast<double>(i) / static_cast<double>(colors.size() - 1), r, g, b, a);
+    cairo_pattern_add_color_stop_rgba(
+        gradient.get(), static_cast<double>(i) / static_cast<double>(colors.size() - 1), r, g, b, a);
   }
   cairo_set_source(cr, gradient.get());
 }
@@ -64,7 +66,9 @@ void PaintLip(cairo_t* cr, const Style& style, const Rect& inner, double radius,
 
 void PaintBody(cairo_t* cr, const Style& style, const Rect& box, double lip) {
   const double edge = style.border ? std::min({style.borderWidth, box.w / 3, box.h / 3}) : 0;
-  const auto trace = [&](const Rect& rect, double by) { TraceShape(cr, style.shape, rect.inset(by), style.radius - by); };
+  const auto trace = [&](const Rect& rect, double by) {
+    TraceShape(cr, style.shape, rect.inset(by), style.radius - by);
+  };
   const auto stroke = [&](const Rgba& color, double width) {
     SetColor(cr, color);
     cairo_set_line_width(cr, width);
@@ -99,13 +103,15 @@ void PaintCells(cairo_t* cr, const Rect& box, int columns, int rows, auto colorA
     const double top = box.y + box.h * row / rows, bottom = box.y + box.h * (row + 1) / rows;
     for (int column = 0; column < columns; ++column) {
       const double left = box.x + box.w * column / columns, right = box.x + box.w * (column + 1) / columns;
-      if (const std::optional<Rgba> color = colorAt(column, row)) FillRect(cr, {left, top, right - left, bottom - top}, *color);
+      if (const std::optional<Rgba> color = colorAt(column, row))
+        FillRect(cr, {left, top, right - left, bottom - top}, *color);
     }
   }
 }
 
 void PaintMosaic(cairo_t* cr, const Style& style, const Rect& box) {
-  const int columns = static_cast<int>(style.mosaic.front().size()), rows = static_cast<int>(style.mosaic.size());
+  const int columns = static_cast<int>(style.mosaic.front().size()),
+            rows = static_cast<int>(style.mosaic.size());
   PaintCells(cr, box, columns, rows, [&](int column, int row) -> std::optional<Rgba> {
     const Rgba* color = FindIn(style.palette, style.mosaic[row][column]);
     if (!color) return std::nullopt;
@@ -130,7 +136,8 @@ void PaintTile(cairo_t* cr, const Rgba& color, const Rect& box) {
 }
 
 Rect Scaled(const Rect& box, double scale) {
-  return {box.center().x - box.w * scale / 2, box.center().y - box.h * scale / 2, box.w * scale, box.h * scale};
+  return {box.center().x - box.w * scale / 2, box.center().y - box.h * scale / 2, box.w * scale,
+          box.h * scale};
 }
 
 Rect Placed(const Rect& frame, const Rect& shares) {
@@ -140,14 +147,16 @@ Rect Placed(const Rect& frame, const Rect& shares) {
 void PaintShimmer(cairo_t* cr, const Rect& frame) {
   constexpr Rgba kDeep{0.62, 0.3, 1, 0.3}, kBright{0.95, 0.8, 1, 0.7};
   constexpr Rgba kBands[] = {kDeep, kDeep, kDeep, kBright, kDeep, kDeep, kBright, kDeep, kDeep, kDeep};
-  SetGradient(cr, Pattern(cairo_pattern_create_linear(frame.x, frame.y, frame.right(), frame.bottom())), kBands);
+  SetGradient(cr, Pattern(cairo_pattern_create_linear(frame.x, frame.y, frame.right(), frame.bottom())),
+              kBands);
   cairo_paint(cr);
 }
 
 void Recolor(cairo_surface_t* surface, bool gray, Color tint) {
   cairo_surface_flush(surface);
   auto* first = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-  const std::size_t count = static_cast<std::size_t>(cairo_image_surface_get_width(surface)) * cairo_image_surface_get_height(surface);
+  const std::size_t count = static_cast<std::size_t>(cairo_image_surface_get_width(surface)) *
+                            cairo_image_surface_get_height(surface);
   for (std::uint32_t& pixel : std::span(first, count)) {
     std::uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
     if (gray) r = g = b = (r * 68 + g * 132 + b * 26) >> 8;  // a little darker than it was bright
@@ -188,7 +197,8 @@ void Painter::paint(const Icon& icon, const Rect& frame) const {
                [&](int column, int row) { return ToRgba(icon.cells[row * icon.columns + column]); });
   }
   if (icon.tile) PaintTile(cr, ToRgba(*icon.tile), Scaled(square, 0.92));
-  PaintGlyph(cr, typesetter, icon.glyph, Scaled(square, icon.tile || icon.columns > 0 ? 0.64 : 0.96), kGlyphColor);
+  PaintGlyph(cr, typesetter, icon.glyph, Scaled(square, icon.tile || icon.columns > 0 ? 0.64 : 0.96),
+             kGlyphColor);
   // At the top, since a slot's count stands at the bottom.
   PaintGlyph(cr, typesetter, icon.badge, Placed(square, {0, 0, 0.44, 0.44}), kGlyphColor);
 }

@@ -14,7 +14,9 @@ constexpr std::size_t kPixelBytes = 4;
 constexpr std::size_t kCachedScreens = 8;  // the sprites' budget
 constexpr double kTwinkle[] = {1, 0.85, 0.6, 0.4, 0.6, 0.85};
 
-std::size_t BytesOf(const Rect& pixels) { return static_cast<std::size_t>(pixels.w * pixels.h) * kPixelBytes; }
+std::size_t BytesOf(const Rect& pixels) {
+  return static_cast<std::size_t>(pixels.w * pixels.h) * kPixelBytes;
+}
 
 // The number of steps after which a style's glyphs, and those of its layers, repeat; 0 if it has none.
 std::size_t CycleOf(const Style& style) {
@@ -24,7 +26,8 @@ std::size_t CycleOf(const Style& style) {
 }
 
 void AddToKey(CacheKey& key, const Icon& icon) {
-  const std::string_view cells(reinterpret_cast<const char*>(icon.cells.data()), icon.cells.size() * sizeof(Color));
+  const std::string_view cells(reinterpret_cast<const char*>(icon.cells.data()),
+                               icon.cells.size() * sizeof(Color));
   key.add(icon.glyph, icon.badge, icon.tile.has_value(), icon.tile.value_or(Color{}), icon.columns, cells);
 }
 
@@ -98,18 +101,20 @@ void PixelCanvas::draw(const Text& text) {
 
   const Placement placement{viewport_.toPixels(text.rect), text.alpha};
   const Font& font = text.font;
-  key_.reset('T', text.text.substr(0, kMaxTextBytes), text.rect.w, text.rect.h, font.size, font.lineHeight, font.bold,
-             font.outline, text.color, text.align, text.valign, text.markup, text.wrap, text.firstLine,
-             text.caret.value_or(std::string_view::npos), text.composing);
+  key_.reset('T', text.text.substr(0, kMaxTextBytes), text.rect.w, text.rect.h, font.size, font.lineHeight,
+             font.bold, font.outline, text.color, text.align, text.valign, text.markup, text.wrap,
+             text.firstLine, text.caret.value_or(std::string_view::npos), text.composing);
   if (stampKnown(placement)) return;
 
   const TextBlock block(text, typesetter_);
-  stampNew(placement, Viewport{viewport_.scale}.toPixels(block.bounds()), [&](cairo_t* cr) { block.paint(cr); });
+  stampNew(placement, Viewport{viewport_.scale}.toPixels(block.bounds()),
+           [&](cairo_t* cr) { block.paint(cr); });
 }
 
 void PixelCanvas::draw(const Line& line) {
   cairo_t* cr = context_.get();
-  for (const Point end : {viewport_.toPixels(line.from), viewport_.toPixels(line.to)}) cairo_line_to(cr, end.x, end.y);
+  for (const Point end : {viewport_.toPixels(line.from), viewport_.toPixels(line.to)})
+    cairo_line_to(cr, end.x, end.y);
   SetColor(cr, ToRgba(line.color));
   cairo_set_line_width(cr, line.width * viewport_.scale);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -122,13 +127,17 @@ bool PixelCanvas::stampKnown(const Placement& placement) {
   return sprite != nullptr;
 }
 
-void PixelCanvas::stampNew(const Placement& placement, Rect bounds, const std::function<void(cairo_t*)>& paint) {
+void PixelCanvas::stampNew(const Placement& placement, Rect bounds,
+                           const std::function<void(cairo_t*)>& paint) {
   // Of something far larger than the screen, only the part in view is painted, and it is not kept.
   const bool whole = bounds.w <= 2 * screen_.w && bounds.h <= 3 * screen_.h;
-  if (!whole) bounds = bounds.intersect({clip_.x - placement.frame.x, clip_.y - placement.frame.y, clip_.w, clip_.h});
+  if (!whole)
+    bounds = bounds.intersect({clip_.x - placement.frame.x, clip_.y - placement.frame.y, clip_.w, clip_.h});
   if (bounds.empty()) return;
 
-  Sprite sprite{Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(bounds.w), static_cast<int>(bounds.h))), bounds};
+  Sprite sprite{Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(bounds.w),
+                                                   static_cast<int>(bounds.h))),
+                bounds};
   const Context context(cairo_create(sprite.surface.get()));
   cairo_translate(context.get(), -bounds.x, -bounds.y);
   cairo_scale(context.get(), viewport_.scale, viewport_.scale);
@@ -146,7 +155,8 @@ void PixelCanvas::stamp(const Sprite& sprite, const Placement& placement) {
     cairo_rotate(cr, placement.angle * std::numbers::pi / 180);
     cairo_translate(cr, -centre.x, -centre.y);
   }
-  cairo_set_source_surface(cr, sprite.surface.get(), placement.frame.x + sprite.bounds.x, placement.frame.y + sprite.bounds.y);
+  cairo_set_source_surface(cr, sprite.surface.get(), placement.frame.x + sprite.bounds.x,
+                           placement.frame.y + sprite.bounds.y);
   cairo_paint_with_alpha(cr, placement.alpha);
 }
 

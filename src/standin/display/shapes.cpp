@@ -11,19 +11,23 @@ namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
 
 constexpr std::pair<std::string_view, Shape> kNames[] = {
-    {"rect", Shape::Rect}, {"circle", Shape::Circle}, {"ring", Shape::Ring}, {"star", Shape::Star},
-    {"sparkle", Shape::Sparkle}, {"rays", Shape::Rays}, {"dots", Shape::Dots}, {"diamond", Shape::Diamond},
-    {"tick", Shape::Tick}, {"cross", Shape::Cross}, {"plus", Shape::Plus}, {"minus", Shape::Minus},
-    {"up", Shape::Up}, {"down", Shape::Down}, {"left", Shape::Left}, {"right", Shape::Right}, {"back", Shape::Back},
+    {"rect", Shape::Rect},   {"circle", Shape::Circle},   {"ring", Shape::Ring},
+    {"star", Shape::Star},   {"sparkle", Shape::Sparkle}, {"rays", Shape::Rays},
+    {"dots", Shape::Dots},   {"diamond", Shape::Diamond}, {"tick", Shape::Tick},
+    {"cross", Shape::Cross}, {"plus", Shape::Plus},       {"minus", Shape::Minus},
+    {"up", Shape::Up},       {"down", Shape::Down},       {"left", Shape::Left},
+    {"right", Shape::Right}, {"back", Shape::Back},
 };
 
 // Corners in the square from -1 to 1.
-constexpr Point kTick[] = {{-1, 0.08}, {-0.64, -0.28}, {-0.28, 0.1}, {0.64, -0.82}, {1, -0.46}, {-0.28, 0.82}};
+constexpr Point kTick[] = {{-1, 0.08},    {-0.64, -0.28}, {-0.28, 0.1},
+                           {0.64, -0.82}, {1, -0.46},     {-0.28, 0.82}};
 constexpr Point kMinus[] = {{-1, -0.3}, {1, -0.3}, {1, 0.3}, {-1, 0.3}};
-constexpr Point kPlus[] = {{-0.3, -1}, {0.3, -1}, {0.3, -0.3}, {1, -0.3}, {1, 0.3}, {0.3, 0.3},
-                           {0.3, 1}, {-0.3, 1}, {-0.3, 0.3}, {-1, 0.3}, {-1, -0.3}, {-0.3, -0.3}};
+constexpr Point kPlus[] = {{-0.3, -1}, {0.3, -1}, {0.3, -0.3}, {1, -0.3}, {1, 0.3},   {0.3, 0.3},
+                           {0.3, 1},   {-0.3, 1}, {-0.3, 0.3}, {-1, 0.3}, {-1, -0.3}, {-0.3, -0.3}};
 constexpr Point kUp[] = {{0, -0.75}, {0.95, 0.7}, {-0.95, 0.7}};
-constexpr Point kBack[] = {{-1, 0}, {-0.05, -0.9}, {-0.05, -0.36}, {0.95, -0.36}, {0.95, 0.36}, {-0.05, 0.36}, {-0.05, 0.9}};
+constexpr Point kBack[] = {{-1, 0},      {-0.05, -0.9}, {-0.05, -0.36}, {0.95, -0.36},
+                           {0.95, 0.36}, {-0.05, 0.36}, {-0.05, 0.9}};
 
 void AddPolygon(cairo_t* cr, std::span<const Point> corners, double turns = 0) {
   cairo_rotate(cr, turns * kTurn);
@@ -99,25 +103,41 @@ void TraceShape(cairo_t* cr, Shape shape, const Rect& bounds, double radius) {
     cairo_scale(cr, bounds.w / 2, bounds.h / 2);
   }
   switch (shape) {
-    case Shape::Rect: return AddRoundedRect(cr, bounds, radius);
-    case Shape::Circle: return cairo_arc(cr, 0, 0, 1, 0, kTurn);
-    case Shape::Ring: return AddRing(cr);
+    case Shape::Rect:
+      return AddRoundedRect(cr, bounds, radius);
+    case Shape::Circle:
+      return cairo_arc(cr, 0, 0, 1, 0, kTurn);
+    case Shape::Ring:
+      return AddRing(cr);
     case Shape::Star:
       cairo_translate(cr, 0, 0.08);  // five points reach further up than down
       return AddStar(cr, 5, 0.52);
-    case Shape::Sparkle: return AddStar(cr, 4, 0.3);
-    case Shape::Rays: return AddRays(cr);
-    case Shape::Dots: return AddDots(cr);
-    case Shape::Diamond: return AddStar(cr, 2, 1);
-    case Shape::Tick: return AddPolygon(cr, kTick);
-    case Shape::Cross: return AddPolygon(cr, kPlus, 0.125);
-    case Shape::Plus: return AddPolygon(cr, kPlus);
-    case Shape::Minus: return AddPolygon(cr, kMinus);
-    case Shape::Up: return AddPolygon(cr, kUp);
-    case Shape::Down: return AddPolygon(cr, kUp, 0.5);
-    case Shape::Left: return AddPolygon(cr, kUp, 0.75);
-    case Shape::Right: return AddPolygon(cr, kUp, 0.25);
-    case Shape::Back: return AddPolygon(cr, kBack);
+    case Shape::Sparkle:
+      return AddStar(cr, 4, 0.3);
+    case Shape::Rays:
+      return AddRays(cr);
+    case Shape::Dots:
+      return AddDots(cr);
+    case Shape::Diamond:
+      return AddStar(cr, 2, 1);
+    case Shape::Tick:
+      return AddPolygon(cr, kTick);
+    case Shape::Cross:
+      return AddPolygon(cr, kPlus, 0.125);
+    case Shape::Plus:
+      return AddPolygon(cr, kPlus);
+    case Shape::Minus:
+      return AddPolygon(cr, kMinus);
+    case Shape::Up:
+      return AddPolygon(cr, kUp);
+    case Shape::Down:
+      return AddPolygon(cr, kUp, 0.5);
+    case Shape::Left:
+      return AddPolygon(cr, kUp, 0.75);
+    case Shape::Right:
+      return AddPolygon(cr, kUp, 0.25);
+    case Shape::Back:
+      return AddPolygon(cr, kBack);
   }
 }
 

@@ -8,7 +8,25 @@
 
 namespace vorn::standin {
 
-enum class Shape { Rect, Circle, Ring, Star, Sparkle, Rays, Dots, Diamond, Tick, Cross, Plus, Minus, Up, Down, Left, Right, Back };
+enum class Shape {
+  Rect,
+  Circle,
+  Ring,
+  Star,
+  Sparkle,
+  Rays,
+  Dots,
+  Diamond,
+  Tick,
+  Cross,
+  Plus,
+  Minus,
+  Up,
+  Down,
+  Left,
+  Right,
+  Back
+};
 
 std::optional<Shape> ShapeNamed(std::string_view name);
 

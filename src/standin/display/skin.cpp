@@ -86,7 +86,8 @@ void ReadField(std::string_view name, const Json& value, Style& style) {
 
 void CheckMosaic(const Style& style) {
   for (const std::string& row : style.mosaic) {
-    if (row.size() != style.mosaic.front().size()) throw std::runtime_error("the mosaic's rows differ in length");
+    if (row.size() != style.mosaic.front().size())
+      throw std::runtime_error("the mosaic's rows differ in length");
     for (const char letter : row) {
       if (letter != '.' && !style.palette.contains(letter)) {
         throw std::runtime_error(fmt::format("the palette has no \"{}\"", letter));
@@ -123,7 +124,8 @@ class SkinReader {
     if (const Style* style = FindIn(styles_, key)) return *style;
     Source* source = FindIn(sources_, key);
     if (!source) throw std::runtime_error(fmt::format("unknown style \"{}\"", key));
-    if (std::exchange(source->begun, true)) throw std::runtime_error(fmt::format("\"{}\" is made of itself", key));
+    if (std::exchange(source->begun, true))
+      throw std::runtime_error(fmt::format("\"{}\" is made of itself", key));
     try {
       return styles_.emplace(key, build(source->value)).first->second;
     } catch (const BadData&) {
@@ -174,7 +176,8 @@ Skin::Skin(const std::string& folder) : styles_(SkinReader(folder).buildAll()) {
 
 const Style* Skin::find(std::string_view texture, const std::optional<TexRect>& region) const {
   if (region) {
-    if (const Style* style = FindIn(styles_, fmt::format("{}@{},{}", texture, region->x, region->y))) return style;
+    if (const Style* style = FindIn(styles_, fmt::format("{}@{},{}", texture, region->x, region->y)))
+      return style;
   }
   if (const Style* style = FindIn(styles_, texture)) return style;
   for (auto slash = texture.rfind('/'); slash != std::string_view::npos; slash = texture.rfind('/')) {

@@ -40,7 +40,8 @@ void PaintOutline(cairo_t* cr, cairo_pattern_t* letters, double width) {
   for (int i = 0; i < kStamps; ++i) {
     const double angle = 2 * std::numbers::pi * i / kStamps;
     const SavedState saved(cr);
-    cairo_translate(cr, std::round(reach * std::cos(angle)) * pixel, std::round(reach * std::sin(angle)) * pixel);
+    cairo_translate(cr, std::round(reach * std::cos(angle)) * pixel,
+                    std::round(reach * std::sin(angle)) * pixel);
     SetColor(cr, kOutlineColor);
     cairo_mask(cr, letters);
   }
@@ -64,7 +65,8 @@ void TextBlock::fitOneLine(Typesetter& typesetter) {
   const double width = LineWidth(shaped_->lines.front());
   if (width > room) shrink_ = std::max(room / width, kMinShrink);
   if (width * kMinShrink > room) {
-    shaped_ = typesetter.shape(text_.text, {text_.font, text_.markup, Setting::Flow::Ellipsis, room / kMinShrink});
+    shaped_ =
+        typesetter.shape(text_.text, {text_.font, text_.markup, Setting::Flow::Ellipsis, room / kMinShrink});
   }
   addRow(shaped_->lines.front(), Aligned(text_.valign, text_.rect.h - text_.font.lineHeight));
 }
@@ -153,7 +155,8 @@ void TextBlock::paintRows(cairo_t* cr) const {
 void TextBlock::paintEditMarks(cairo_t* cr, const Row& row) const {
   const auto xOf = [&](std::size_t offset) {
     const int start = row.line->start_index;
-    return std::round(row.rect.x + OffsetOf(row.line, std::clamp(indexAt(offset), start, start + row.line->length)));
+    return std::round(row.rect.x +
+                      OffsetOf(row.line, std::clamp(indexAt(offset), start, start + row.line->length)));
   };
   const double caret = xOf(*text_.caret);
   const double composed = xOf(*text_.caret - std::min(text_.composing, *text_.caret));
@@ -164,7 +167,8 @@ void TextBlock::paintEditMarks(cairo_t* cr, const Row& row) const {
   cairo_fill(cr);
 }
 
-void PaintGlyph(cairo_t* cr, Typesetter& typesetter, std::string_view glyph, const Rect& box, const Rgba& color) {
+void PaintGlyph(cairo_t* cr, Typesetter& typesetter, std::string_view glyph, const Rect& box,
+                const Rgba& color) {
   if (glyph.empty() || box.empty()) return;
   constexpr double kSize = 109;  // at which the emoji font's pictures were made
   const auto shaped = typesetter.shape(glyph, {.font = {.size = kSize}, .markup = false});

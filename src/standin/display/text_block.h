@@ -38,6 +38,7 @@ class TextBlock {
 };
 
 // Draws an emoji or a short text as large as the box allows.
-void PaintGlyph(cairo_t* cr, Typesetter& typesetter, std::string_view glyph, const Rect& box, const Rgba& color);
+void PaintGlyph(cairo_t* cr, Typesetter& typesetter, std::string_view glyph, const Rect& box,
+                const Rgba& color);
 
 }  // namespace vorn::standin

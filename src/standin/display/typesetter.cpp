@@ -32,7 +32,8 @@ void AppendPrintable(std::string& out, std::string_view text, bool keepNewlines)
 
 void AddColor(PangoAttrList* attributes, Color color, std::size_t from, std::size_t to) {
   constexpr int kTo16Bits = 257;
-  PangoAttribute* attribute = pango_attr_foreground_new(color.r * kTo16Bits, color.g * kTo16Bits, color.b * kTo16Bits);
+  PangoAttribute* attribute =
+      pango_attr_foreground_new(color.r * kTo16Bits, color.g * kTo16Bits, color.b * kTo16Bits);
   attribute->start_index = static_cast<guint>(from);
   attribute->end_index = static_cast<guint>(to);
   pango_attr_list_insert(attributes, attribute);
@@ -52,7 +53,8 @@ void SetText(PangoLayout* layout, std::string_view text, const Setting& setting)
 }
 
 void SetFont(PangoLayout* layout, const Font& font) {
-  const std::unique_ptr<PangoFontDescription, FreeWith<pango_font_description_free>> description(pango_font_description_new());
+  const std::unique_ptr<PangoFontDescription, FreeWith<pango_font_description_free>> description(
+      pango_font_description_new());
   pango_font_description_set_family_static(description.get(), kFamilies);
   pango_font_description_set_absolute_size(description.get(), std::max(font.size, 1.0) * PANGO_SCALE);
   pango_font_description_set_weight(description.get(), font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -99,7 +101,8 @@ PangoContext* Typesetter::context() {
   context_.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()));
   pango_context_set_language(context_.get(), pango_language_from_string("zh-cn"));
   pango_context_set_round_glyph_positions(context_.get(), false);
-  const std::unique_ptr<cairo_font_options_t, FreeWith<cairo_font_options_destroy>> options(cairo_font_options_create());
+  const std::unique_ptr<cairo_font_options_t, FreeWith<cairo_font_options_destroy>> options(
+      cairo_font_options_create());
   cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);

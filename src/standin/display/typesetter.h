@@ -42,7 +42,8 @@ class Typesetter {
  private:
   PangoContext* context();
 
-  std::unique_ptr<PangoContext, FreeWith<g_object_unref>> context_;  // made when first needed: fonts load slowly
+  std::unique_ptr<PangoContext, FreeWith<g_object_unref>>
+      context_;  // made when first needed: fonts load slowly
   CacheKey key_;
   Cache<std::shared_ptr<const ShapedText>> shaped_{8 << 20};
 };

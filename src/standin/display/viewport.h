@@ -14,7 +14,8 @@ struct Viewport {
 
   static Viewport Fit(Size design, Size pixels) {
     const double scale = std::min(pixels.w / design.w, pixels.h / design.h);
-    return {scale, {std::round((pixels.w - design.w * scale) / 2), std::round((pixels.h - design.h * scale) / 2)}};
+    return {scale,
+            {std::round((pixels.w - design.w * scale) / 2), std::round((pixels.h - design.h * scale) / 2)}};
   }
 
   Point toDesign(Point pixel) const { return {(pixel.x - origin.x) / scale, (pixel.y - origin.y) / scale}; }

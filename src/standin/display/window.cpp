@@ -26,10 +26,23 @@ constexpr double kMaxCatchUpSeconds = 0.25;  // after a stall or a sleep the gam
 constexpr Seconds kMinFrameTime{1.0 / 120};
 
 constexpr std::pair<SDL_Keycode, std::string_view> kKeyNames[] = {
-    {SDLK_RETURN, "Enter"}, {SDLK_KP_ENTER, "Enter"}, {SDLK_ESCAPE, "Escape"}, {SDLK_AC_BACK, "Escape"},
-    {SDLK_BACKSPACE, "Backspace"}, {SDLK_DELETE, "Delete"}, {SDLK_LEFT, "Left"}, {SDLK_RIGHT, "Right"},
-    {SDLK_UP, "Up"}, {SDLK_DOWN, "Down"}, {SDLK_HOME, "Home"}, {SDLK_END, "End"}, {SDLK_TAB, "Tab"},
-    {SDLK_SPACE, "Space"}, {SDLK_LSHIFT, "Shift"}, {SDLK_RSHIFT, "Shift"}, {SDLK_SLASH, "/"},
+    {SDLK_RETURN, "Enter"},
+    {SDLK_KP_ENTER, "Enter"},
+    {SDLK_ESCAPE, "Escape"},
+    {SDLK_AC_BACK, "Escape"},
+    {SDLK_BACKSPACE, "Backspace"},
+    {SDLK_DELETE, "Delete"},
+    {SDLK_LEFT, "Left"},
+    {SDLK_RIGHT, "Right"},
+    {SDLK_UP, "Up"},
+    {SDLK_DOWN, "Down"},
+    {SDLK_HOME, "Home"},
+    {SDLK_END, "End"},
+    {SDLK_TAB, "Tab"},
+    {SDLK_SPACE, "Space"},
+    {SDLK_LSHIFT, "Shift"},
+    {SDLK_RSHIFT, "Shift"},
+    {SDLK_SLASH, "/"},
 };
 
 // Empty for a key that the game doesn't know.
@@ -37,7 +50,8 @@ std::string KeyName(SDL_Keycode key) {
   for (const auto& [code, name] : kKeyNames) {
     if (code == key) return std::string(name);
   }
-  const bool plain = (key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9) || (key >= SDLK_F1 && key <= SDLK_F12);
+  const bool plain = (key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9) ||
+                     (key >= SDLK_F1 && key <= SDLK_F12);
   return plain ? SDL_GetKeyName(key) : "";
 }
 
@@ -112,9 +126,11 @@ class Window {
   bool faultless_ = true;
 };
 
-Window::Window(Machine& machine, Size size) : machine_(machine), toolkit_(machine.toolkit()), input_(toolkit_.input()) {
-  window_.reset(SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.w),
-                                 static_cast<int>(size.h), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+Window::Window(Machine& machine, Size size)
+    : machine_(machine), toolkit_(machine.toolkit()), input_(toolkit_.input()) {
+  window_.reset(SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 static_cast<int>(size.w), static_cast<int>(size.h),
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) fail("can't open a window");
   SDL_StopTextInput();  // an input method would swallow the keys that play
@@ -127,7 +143,8 @@ bool Window::run() {
       drawn = Clock::now();
       present();
     }
-    const Seconds sleep = needsDrawing() ? kMinFrameTime - (Clock::now() - drawn) : Seconds(kStepSeconds) - (Clock::now() - advanced);
+    const Seconds sleep = needsDrawing() ? kMinFrameTime - (Clock::now() - drawn)
+                                         : Seconds(kStepSeconds) - (Clock::now() - advanced);
     const int milliseconds = std::max(0, static_cast<int>(std::ceil(sleep.count() * 1000)));
     SDL_Event event;
     for (int got = SDL_WaitEventTimeout(&event, milliseconds); got; got = SDL_PollEvent(&event)) {
@@ -167,20 +184,25 @@ void Window::handle(const SDL_Event& event) {
     case SDL_QUIT:
       closed_ = true;
       return;
-    case SDL_WINDOWEVENT: return handleWindow(event.window);
+    case SDL_WINDOWEVENT:
+      return handleWindow(event.window);
     case SDL_RENDER_DEVICE_RESET:
       texture_.reset();
       exposed_ = true;
       return;
-    case SDL_MOUSEMOTION: return input_.move(pointAt(event.motion.x, event.motion.y));
+    case SDL_MOUSEMOTION:
+      return input_.move(pointAt(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return handleButton(event.button);
+    case SDL_MOUSEBUTTONUP:
+      return handleButton(event.button);
     case SDL_MOUSEWHEEL:
       if (event.wheel.y != 0) input_.wheel(-event.wheel.y);
       return;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return handleKey(event.key);
-    case SDL_TEXTEDITING: return compose(event.edit.text);
+    case SDL_KEYUP:
+      return handleKey(event.key);
+    case SDL_TEXTEDITING:
+      return compose(event.edit.text);
     case SDL_TEXTEDITING_EXT:
       compose(event.editExt.text);
       return SDL_free(event.editExt.text);
@@ -188,7 +210,8 @@ void Window::handle(const SDL_Event& event) {
       compose({});
       if (editing_) input_.insertText(event.text.text);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -202,12 +225,14 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_LEAVE:
       if (!input_.heldButton()) input_.move({-1, -1});
       return;
-    case SDL_WINDOWEVENT_FOCUS_LOST: return compose({});
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return compose({});
     case SDL_WINDOWEVENT_MINIMIZED:
       machine_.registry().call("GameStop");
       machine_.settle();
       return machine_.save();
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -270,7 +295,8 @@ void Window::present() {
   const Image image = machine_.display().draw(toolkit_, width, height);
   if (!texture_ || image.width != textureSize_.x || image.height != textureSize_.y) {
     textureSize_ = {image.width, image.height};
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, image.width, image.height));
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     image.width, image.height));
     if (!texture_) return fail("can't draw in the window");
   }
   SDL_UpdateTexture(texture_.get(), nullptr, image.pixels, image.stride);
@@ -284,7 +310,9 @@ Viewport Window::viewport() const {
   return Viewport::Fit(toolkit_.screen(), {static_cast<double>(width), static_cast<double>(height)});
 }
 
-Point Window::pointAt(int x, int y) const { return viewport().toDesign({static_cast<double>(x), static_cast<double>(y)}); }
+Point Window::pointAt(int x, int y) const {
+  return viewport().toDesign({static_cast<double>(x), static_cast<double>(y)});
+}
 
 }  // namespace
 
