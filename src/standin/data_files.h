@@ -19,6 +19,7 @@ std::vector<std::string> FilesBelow(const std::string& folder, std::string_view 
 
 std::string ReadFile(const std::string& path);
 int LineAt(std::string_view text, std::size_t offset);
+Json ParseJson(const std::string& path, std::string_view text);
 
 // Reads a JSON file that is one object or one list, and hands over each member in the file's order (with an
 // empty key for a list). Whatever `read` throws becomes a `BadData` that names the member's line.

@@ -1,0 +1,49 @@
+#include "app/event_fields.h"
+
+#include <fmt/core.h>
+
+#include "app/script_words.h"
+
+namespace vorn::app {
+namespace {
+
+struct Field {
+  std::string_view name;
+  void (*assign)(EventBody&, std::string_view word);
+};
+
+// clang-format off
+#define FIELD(path) \
+  Field{#path, [](EventBody& body, std::string_view word) { body.path = WordAs<decltype(body.path)>(word); }}
+
+constexpr Field kFields[] = {
+    FIELD(backpack.grid_index),
+    FIELD(cgstage.stage),
+    FIELD(entergame.firsttime),
+    FIELD(entergame.result),
+    FIELD(enterworld.mapid),
+    FIELD(gameNotice.code),
+    FIELD(gameNotice.type),
+    FIELD(infotips.info),
+    FIELD(loadprogress.progress),
+    FIELD(opencontainer.baseindex),
+    FIELD(ridingchange.ridetype),
+    FIELD(roomseverdata.result),
+    FIELD(shortcut.selectgrid),
+    FIELD(worldchange.owid),
+};
+// clang-format on
+
+}  // namespace
+
+void AssignEventField(EventBody& body, std::string_view assignment) {
+  const std::size_t equals = assignment.find('=');
+  if (equals == std::string_view::npos) throw BadCommand("an event's fields are written part.field=value");
+  const std::string_view name = assignment.substr(0, equals);
+  for (const Field& field : kFields) {
+    if (field.name == name) return field.assign(body, assignment.substr(equals + 1));
+  }
+  throw BadCommand(fmt::format("no event has the field \"{}\"", name));
+}
+
+}  // namespace vorn::app

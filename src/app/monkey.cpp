@@ -1,0 +1,97 @@
+#include "app/monkey.h"
+
+#include "standin/toolkit/input.h"
+#include "standin/toolkit/toolkit.h"
+#include "standin/toolkit/widget.h"
+
+namespace vorn::app {
+namespace {
+
+using standin::Point;
+using standin::Widget;
+
+constexpr std::string_view kKeys[] = {"Escape", "Enter", "Backspace", "E", "B", "Q", "1", "2", "6",
+                                      "0",      "W",     "A",         "S", "D", "/", "Tab", "F1"};
+constexpr std::string_view kTexts[] = {
+    "",     "小明",        "10001",     "0",  "-7",       "99999999999999999999", "abc123",
+    "{} %s", "#cff0000红#n", "#c12",      "🙂🙂", "\xff\xe4\xb8", "/gm tools",            "很长很长很长很长很长很长很长很长的一句话"};
+constexpr double kHoldSeconds[] = {0.3, 0.7, 1.5};
+constexpr double kWaitSeconds[] = {0.05, 0.3, 1, 2.5};
+constexpr int kTriesForATarget = 30;
+
+void CollectControls(Widget& widget, std::vector<Widget*>& controls) {
+  if (widget.isInteractive() && !widget.visibleRect().empty()) controls.push_back(&widget);
+  for (Widget* child : widget.children) {
+    if (child->visible && !child->layer) CollectControls(*child, controls);
+  }
+}
+
+}  // namespace
+
+Point Monkey::anywhere() {
+  const standin::Size screen = machine_.toolkit().screen();
+  lastTarget_ = "the screen";
+  return {1.0 * below(static_cast<int>(screen.w)), 1.0 * below(static_cast<int>(screen.h))};
+}
+
+// Mostly a control that a touch can reach, so that few steps are wasted.
+Point Monkey::pickTarget() {
+  if (below(8) == 0) return anywhere();
+  std::vector<Widget*> controls;
+  for (Widget* layer : machine_.toolkit().layers()) CollectControls(*layer, controls);
+  for (int tries = 0; tries < kTriesForATarget && !controls.empty(); ++tries) {
+    std::swap(controls[below(controls.size())], controls.back());
+    const Widget* control = controls.back();
+    controls.pop_back();
+    const Point point = control->visibleRect().center();
+    if (machine_.toolkit().input().targetAt(point) != control) continue;
+    lastTarget_ = control->name;
+    return point;
+  }
+  return anywhere();
+}
+
+void Monkey::pressAndRelease(double seconds, bool drag) {
+  standin::Input& input = machine_.toolkit().input();
+  const bool desktop = machine_.options().desktop;
+  const MouseButton button = desktop && below(4) == 0 ? VK_RBUTTON : VK_LBUTTON;
+  const bool shift = desktop && below(8) == 0;
+  input.press(pickTarget(), button, shift);
+  machine_.advance(seconds);
+  for (int moves = drag ? 1 + below(3) : 0; moves > 0; --moves) {
+    input.move(pickTarget());
+    machine_.advance(standin::kStepSeconds);
+  }
+  input.release(button);
+}
+
+void Monkey::step() {
+  standin::Input& input = machine_.toolkit().input();
+  if (const auto held = input.heldButton()) input.release(*held);
+  const int roll = below(100);
+  if (input.focused() && roll < 50) {
+    input.focused()->Clear();
+    input.insertText(kTexts[below(std::size(kTexts))]);
+    if (below(2) == 0) machine_.key("Enter", true);
+  } else if (roll < 68) {
+    pressAndRelease(0, false);
+  } else if (roll < 74) {
+    pressAndRelease(kHoldSeconds[below(std::size(kHoldSeconds))], false);
+  } else if (roll < 81) {
+    pressAndRelease(0, true);
+  } else if (roll < 85) {
+    input.move(pickTarget());
+    input.wheel(below(9) - 4);
+  } else if (roll < 91) {
+    const std::string_view key = kKeys[below(std::size(kKeys))];
+    lastTarget_ = key;
+    machine_.key(key, true);
+    machine_.advance(standin::kStepSeconds);
+    machine_.key(key, false);
+  } else {
+    machine_.advance(kWaitSeconds[below(std::size(kWaitSeconds))]);
+  }
+  machine_.advance(standin::kStepSeconds);
+}
+
+}  // namespace vorn::app

@@ -1,0 +1,333 @@
+#include "app/script.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "app/event_fields.h"
+#include "app/monkey.h"
+#include "app/script_call.h"
+#include "standin/display/display.h"
+#include "standin/toolkit/input.h"
+#include "standin/toolkit/toolkit.h"
+#include "standin/toolkit/widget.h"
+
+namespace vorn::app {
+namespace {
+
+using standin::Kind;
+using standin::Point;
+using standin::Widget;
+
+constexpr double kStartSeconds = 2;  // within which the stand-in's servers and world loads answer
+constexpr double kLongestWait = 1e6;
+constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+
+double ToSeconds(const std::string& word) {
+  const double seconds = ToReal(word);
+  if (seconds < 0 || seconds > kLongestWait) throw BadCommand("the time is out of range");
+  return seconds;
+}
+
+// A frame that holds no text of its own, such as a button, reads as its shown children do.
+std::string TextOf(const Widget& widget) {
+  if (widget.kind == Kind::Text || widget.kind == Kind::Edit || !widget.label.text.empty()) {
+    return widget.displayedText();
+  }
+  std::string joined;
+  for (const Widget* child : widget.children) {
+    if (child->visible) joined += TextOf(*child);
+  }
+  return joined;
+}
+
+bool SameArgument(const std::string& expected, const std::string& actual) {
+  return expected == actual || (actual == "true" && expected == "1") || (actual == "false" && expected == "0");
+}
+
+class Runner {
+ public:
+  Runner(standin::Machine& machine, const ScriptOptions& options)
+      : machine_(machine), input_(machine.toolkit().input()), options_(options), monkey_(machine) {}
+
+  void start(Words words) {
+    const std::string mode = words.size() > 1 ? words[1] : "";
+    const bool known = words[0] == "lobby" ? mode.empty()
+                                           : words[0] == "world" && (mode.empty() || mode == "creative" ||
+                                                                     mode == "extreme");
+    if (!known) throw BadCommand("usage: start lobby, or start world [creative|extreme]");
+    CallByName(machine_, "Standin_Start", words);
+    machine_.advance(kStartSeconds);
+  }
+
+  void tap(Words words) {
+    pressAndHold(takePlace(words), 0);
+    expectNoMore(words);
+  }
+
+  void hold(Words words) {
+    const double seconds = ToSeconds(words.back());
+    words = words.first(words.size() - 1);
+    const Point point = takePlace(words);
+    expectNoMore(words);
+    pressAndHold(point, seconds);
+  }
+
+  void press(Words words) {
+    const Point point = takePlace(words);
+    MouseButton button = VK_LBUTTON;
+    bool shift = false;
+    for (const std::string& word : words) {
+      if (word != "left" && word != "right" && word != "shift") throw BadCommand("unexpected word " + word);
+      if (word == "right") button = VK_RBUTTON;
+      shift = shift || word == "shift";
+    }
+    pressAt(point, button, shift);
+  }
+
+  void move(Words words) {
+    input_.move(takePlace(words));
+    expectNoMore(words);
+  }
+
+  void release(Words /*words*/) {
+    const std::optional<MouseButton> held = input_.heldButton();
+    if (!held) throw CommandFailed("no button is held");
+    input_.release(*held);
+  }
+
+  void scroll(Words words) {
+    const double notches = ToReal(words[1]);
+    input_.move(reach(words[0]));
+    input_.wheel(notches);
+  }
+
+  void type(Words words) {
+    Widget& box = frame(words[0]);
+    if (box.kind != Kind::Edit) throw CommandFailed(words[0] + " is no edit box");
+    if (input_.focused() != &box) pressAndHold(reach(words[0]), 0);
+    if (input_.focused() != &box) throw CommandFailed(words[0] + " doesn't take the focus");
+    box.Clear();
+    input_.insertText(fmt::format("{}", fmt::join(words.subspan(1), " ")));
+  }
+
+  void key(Words words) {
+    const std::string& name = words[0];
+    if (name.size() == 1) input_.insertText(name);
+    machine_.key(name, true);
+    machine_.settle();
+    machine_.key(name, false);
+  }
+
+  void wait(Words words) { machine_.advance(ToSeconds(words[0])); }
+
+  void call(Words words) { CallByName(machine_, words[0], words.subspan(1)); }
+
+  void event(Words words) {
+    const std::optional<EventId> id = FindEvent(words[0]);
+    if (!id) throw BadCommand(fmt::format("there is no event named \"{}\"", words[0]));
+    EventBody body;
+    for (const std::string& assignment : words.subspan(1)) AssignEventField(body, assignment);
+    machine_.post(*id, std::move(body));
+  }
+
+  void give(Words words) {
+    if (CallByName(machine_, "Standin_Give", words) == Value{false}) {
+      throw CommandFailed("the item can't be given: it is unknown, or no world is being played");
+    }
+  }
+
+  void answer(Words words) { machine_.calls().answerNext(words[0], words[1]); }
+
+  void expect(Words words) {
+    const std::string &name = words[0], &what = words[1];
+    if (what == "text" && words.size() > 2) {
+      const std::string wanted = fmt::format("{}", fmt::join(words.subspan(2), " "));
+      const std::string text = TextOf(frame(name));
+      if (wanted.empty() ? text.empty() : text.find(wanted) != std::string::npos) return;
+      throw CommandFailed(fmt::format("{} reads \"{}\", not \"{}\"", name, text, wanted));
+    }
+    if ((what != "shown" && what != "hidden") || words.size() > 2) {
+      throw BadCommand("usage: expect FRAME shown, expect FRAME hidden, or expect FRAME text TEXT");
+    }
+    if (frame(name).IsShown() != (what == "shown")) throw CommandFailed(name + " is not " + what);
+  }
+
+  void expectCall(Words words) {
+    if (wasCalled(words)) return;
+    std::string others;
+    for (const auto& call : machine_.calls().calls()) {
+      if (call.operation == words[0]) others += fmt::format(" ({})", fmt::join(call.arguments, " "));
+    }
+    throw CommandFailed(fmt::format("the host got no {}{}{}", fmt::join(words, " "),
+                                    others.empty() ? "" : ", only", others));
+  }
+
+  void expectNoCall(Words words) {
+    if (wasCalled(words)) throw CommandFailed(fmt::format("the host got {}", fmt::join(words, " ")));
+  }
+
+  void shot(Words words) {
+    const standin::Size size = options_.shotSize.value_or(machine_.toolkit().screen());
+    const std::filesystem::path path = std::filesystem::path(options_.shotFolder) / words[0];
+    std::error_code ignored;  // writing reports it
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    machine_.display().draw(machine_.toolkit(), static_cast<int>(size.w), static_cast<int>(size.h));
+    if (!machine_.display().writePng(path)) throw CommandFailed(path.string() + " can't be written");
+  }
+
+  void monkey(Words words) {
+    const std::int64_t steps = ToInteger(words[0]);
+    for (std::int64_t step = 1; step <= steps; ++step) {
+      machine_.calls().clear();
+      monkey_.step();
+      failOnHostErrors(fmt::format("at step {}, on {}: ", step, monkey_.lastTarget()));
+    }
+  }
+
+  void failOnHostErrors(std::string_view when = "") {
+    const std::vector<std::string> errors = machine_.log().takeErrors();
+    if (!errors.empty()) throw CommandFailed(fmt::format("{}host error: {}", when, fmt::join(errors, "; ")));
+  }
+
+ private:
+  Widget& frame(const std::string& name) const {
+    Widget* widget = machine_.toolkit().find(name);
+    if (!widget) throw CommandFailed(fmt::format("there is no frame named \"{}\"", name));
+    return *widget;
+  }
+
+  Point reach(const std::string& name) const {
+    Widget& widget = frame(name);
+    if (!widget.IsShown()) throw CommandFailed(name + " is hidden");
+    if (const std::optional<Point> point = input_.reach(widget)) return *point;
+    if (widget.visibleRect().empty()) throw CommandFailed(name + " is out of view");
+    const Widget* other = input_.targetAt(widget.visibleRect().center());
+    const std::string taker = !other ? "the world" : other->name.empty() ? other->GetParent() : other->name;
+    throw CommandFailed(fmt::format("{} takes the touch that was meant for {}", taker, name));
+  }
+
+  // Takes FRAME or X Y from the front of the words.
+  Point takePlace(Words& words) const {
+    const Words place = words.first(words.size() > 1 && IsNumber(words[0]) ? 2 : 1);
+    words = words.subspan(place.size());
+    return place.size() == 2 ? Point{ToReal(place[0]), ToReal(place[1])} : reach(place[0]);
+  }
+
+  static void expectNoMore(Words words) {
+    if (!words.empty()) throw BadCommand("unexpected word " + words[0]);
+  }
+
+  void pressAt(Point point, MouseButton button, bool shift) {
+    if (input_.heldButton()) throw CommandFailed("a button is still held");
+    input_.press(point, button, shift);
+  }
+
+  void pressAndHold(Point point, double seconds) {
+    pressAt(point, VK_LBUTTON, false);
+    machine_.advance(seconds);
+    input_.release(VK_LBUTTON);
+  }
+
+  bool wasCalled(Words words) const {
+    const Words wanted = words.subspan(1);
+    return std::ranges::any_of(machine_.calls().calls(), [&](const standin::CallLog::Call& call) {
+      return call.operation == words[0] && call.arguments.size() >= wanted.size() &&
+             std::equal(wanted.begin(), wanted.end(), call.arguments.begin(), SameArgument);
+    });
+  }
+
+  standin::Machine& machine_;
+  standin::Input& input_;
+  const ScriptOptions& options_;
+  Monkey monkey_;
+};
+
+struct Command {
+  std::string_view name;
+  void (Runner::*run)(Words);
+  std::size_t fewestWords, mostWords;
+  bool keepsCalls = false;  // `expect-call` looks back past it
+};
+
+constexpr Command kCommands[] = {
+    {"start", &Runner::start, 1, 2},
+    {"tap", &Runner::tap, 1, 2},
+    {"hold", &Runner::hold, 2, 3},
+    {"press", &Runner::press, 1, 4},
+    {"move", &Runner::move, 1, 2},
+    {"release", &Runner::release, 0, 0},
+    {"scroll", &Runner::scroll, 2, 2},
+    {"type", &Runner::type, 1, kAny},
+    {"key", &Runner::key, 1, 1},
+    {"wait", &Runner::wait, 1, 1, true},
+    {"call", &Runner::call, 1, kAny},
+    {"event", &Runner::event, 1, kAny},
+    {"give", &Runner::give, 2, 2},
+    {"answer", &Runner::answer, 2, 2},
+    {"expect", &Runner::expect, 2, kAny, true},
+    {"expect-call", &Runner::expectCall, 1, kAny, true},
+    {"expect-no-call", &Runner::expectNoCall, 1, kAny, true},
+    {"shot", &Runner::shot, 1, 1},
+    {"monkey", &Runner::monkey, 1, 1},
+};
+
+struct Step {
+  int line;
+  const Command* command;
+  std::vector<std::string> words;
+};
+
+Step ParseStep(int line, std::vector<std::string> words, bool first) {
+  const auto command = std::ranges::find(kCommands, words.front(), &Command::name);
+  if (command == std::end(kCommands)) throw BadCommand(fmt::format("unknown command \"{}\"", words.front()));
+  words.erase(words.begin());
+  if (words.size() < command->fewestWords || words.size() > command->mostWords) {
+    throw BadCommand(fmt::format("wrong number of words for {}", command->name));
+  }
+  if (command->name == "start" && !first) throw BadCommand("start must be the first command");
+  return {line, command, std::move(words)};
+}
+
+}  // namespace
+
+ScriptResult RunScript(Game& game, std::string_view script, const ScriptOptions& options) {
+  standin::Machine& machine = game.machine();
+  machine.calls().setRecording(true);
+  Runner runner(machine, options);
+  int line = 0;
+  const auto stop = [&](ExitStatus status, const std::exception& error) {
+    return ScriptResult{status, fmt::format("{}:{}: {}", options.name, line, error.what())};
+  };
+  try {
+    // The whole script is read first, so that a slip at its end doesn't leave a profile half played.
+    std::vector<Step> steps;
+    while (!script.empty()) {
+      const std::string_view text = script.substr(0, script.find('\n'));
+      script.remove_prefix(std::min(text.size() + 1, script.size()));
+      ++line;
+      std::vector<std::string> words = SplitWords(text);
+      if (!words.empty()) steps.push_back(ParseStep(line, std::move(words), steps.empty()));
+    }
+    line = 0;
+    machine.settle();
+    runner.failOnHostErrors();
+    for (const Step& step : steps) {
+      line = step.line;
+      if (!step.command->keepsCalls) machine.calls().clear();
+      (runner.*step.command->run)(step.words);
+      machine.settle();
+      runner.failOnHostErrors();
+    }
+    machine.save();
+    runner.failOnHostErrors();
+  } catch (const BadCommand& error) {
+    return stop(ExitStatus::BadInput, error);
+  } catch (const CommandFailed& error) {
+    return stop(ExitStatus::Failed, error);
+  }
+  return {};
+}
+
+}  // namespace vorn::app

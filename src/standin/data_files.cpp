@@ -1,0 +1,111 @@
+#include "standin/data_files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/markup.h"
+#include "standin/bad_data.h"
+
+namespace vorn::standin {
+namespace {
+
+// One member of the outermost object or list, by its place in the file.
+struct Member {
+  std::size_t start = 0, colon = 0;
+};
+
+// The parser keeps neither the order nor the lines of the members, so they are found in the valid text.
+std::vector<Member> SplitMembers(std::string_view text) {
+  std::vector<Member> members;
+  Member member;
+  int depth = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (depth == 1 && member.start == 0 && c > ' ' && c != ',' && c != '}' && c != ']') member.start = at;
+    if (c == '"') {
+      for (++at; text[at] != '"'; ++at) at += text[at] == '\\';
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == ':' && depth == 1) {
+      member.colon = at;
+    } else if (((c == '}' || c == ']') && --depth == 0) || (c == ',' && depth == 1)) {
+      if (member.start != 0) members.push_back(std::exchange(member, {}));
+    }
+  }
+  return members;
+}
+
+}  // namespace
+
+std::vector<std::string> FilesBelow(const std::string& folder, std::string_view extension) {
+  std::error_code error;
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+    if (entry.path().extension() == extension) files.push_back(entry.path());
+  }
+  if (error) throw BadData(fmt::format("{}: {}", folder, error.message()));
+  std::ranges::sort(files);
+  return files;
+}
+
+std::string ReadFile(const std::string& path) {
+  const std::ifstream file(path, std::ios::binary);
+  if (!file || std::filesystem::is_directory(path)) throw BadData(path + ": the file can't be read");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
+}
+
+int LineAt(std::string_view text, std::size_t offset) {
+  return 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'));
+}
+
+Json ParseJson(const std::string& path, std::string_view text) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    throw BadData(path, LineAt(text, error.byte), error.what());
+  } catch (const Json::exception& error) {
+    throw BadData(path, 1, error.what());
+  }
+}
+
+void ForEachEntry(const std::string& path,
+                  const std::function<void(const std::string& key, const Json& value)>& read) {
+  const std::string text = ReadFile(path);
+  const Json document = ParseJson(path, text);
+  if (!document.is_structured()) throw BadData(path, 1, "an object or a list is expected");
+
+  const std::vector<Member> members = SplitMembers(text);
+  std::vector<const Json*> seen;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const Member& member = members[i];
+    try {
+      if (document.is_array()) {
+        read("", document[i]);
+        continue;
+      }
+      const std::string key = Json::parse(text.substr(member.start, member.colon - member.start));
+      const Json& value = document.at(key);
+      if (members.size() != document.size()) {
+        if (std::ranges::count(seen, &value) > 0) throw std::invalid_argument("\"" + key + "\" stands twice");
+        seen.push_back(&value);
+      }
+      read(key, value);
+    } catch (const std::exception& error) {
+      throw BadData(path, LineAt(text, member.start), error.what());
+    }
+  }
+}
+
+Color ParseColor(std::string_view text) {
+  const std::optional<Color> color = text.starts_with('#') ? ColorFromHex(text.substr(1)) : std::nullopt;
+  if (!color) throw std::invalid_argument(fmt::format("\"{}\" is not a colour", text));
+  return *color;
+}
+
+}  // namespace vorn::standin

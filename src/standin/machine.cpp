@@ -1,0 +1,194 @@
+#include "standin/machine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "standin/bad_data.h"
+#include "standin/display/display.h"
+#include "standin/profile.h"
+#include "standin/services/all.h"
+#include "standin/toolkit/input.h"
+#include "standin/toolkit/layout_loader.h"
+#include "standin/toolkit/toolkit.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr Size kPhoneScreen{1280, 720};
+constexpr Size kDesktopScreen{1280, 900};
+constexpr double kMicrosecondsPerSecond = 1e6;
+constexpr double kSaveDelaySeconds = 0.25;  // gathers a burst of changes into one write
+constexpr int kMaxWorkAtOnce = 100000;
+
+std::int64_t Microseconds(double seconds) { return std::llround(seconds * kMicrosecondsPerSecond); }
+
+}  // namespace
+
+CallLog& Service::calls() const { return machine_.calls(); }
+
+Machine::Machine(MachineOptions options, Registry& registry)
+    : options_(std::move(options)),
+      registry_(registry),
+      profile_(std::make_unique<Profile>(options_.profileFolder)),
+      display_(std::make_unique<Display>(dataPath("skin"))),
+      toolkit_(std::make_unique<Toolkit>(options_.desktop ? kDesktopScreen : kPhoneScreen, *display_, log_,
+                                         calls_)) {
+  GameEventQue = this;
+  UIFrameMgr = toolkit_.get();
+  AddServices(*this);
+  for (const Entry& entry : services_) entry.service->start();
+  load(&Service::loadDevice, profile_->device());
+}
+
+Machine::~Machine() {
+  while (!services_.empty()) services_.pop_back();
+  ForgetHostObjects();
+  GameEventQue = nullptr;
+  UIFrameMgr = nullptr;
+}
+
+void Machine::loadUi(const std::vector<std::string>& layouts) {
+  std::vector<std::string> files;
+  for (const std::string& name : layouts) {
+    const std::string path = dataPath("layouts/" + name);
+    const std::vector<std::string> found = name.ends_with(".xml") ? std::vector{path} : FilesBelow(path, ".xml");
+    files.insert(files.end(), found.begin(), found.end());
+  }
+  for (const std::string& name : registry_.duplicates()) log_.error(name + " is registered twice");
+  LoadLayouts(files, *toolkit_, registry_);
+  toolkit_->runLoadHandlers();
+  for (const Entry& entry : services_) entry.service->onUiLoaded();
+  settle();
+}
+
+std::string Machine::dataPath(std::string_view name) const {
+  return fmt::format("{}/{}", options_.dataFolder, name);
+}
+
+void Machine::enlist(const std::type_info& type, Service* service, std::shared_ptr<void> owner) {
+  services_.push_back({&type, service, std::move(owner)});
+}
+
+Service& Machine::find(const std::type_info& type) const {
+  for (const Entry& entry : services_) {
+    if (entry.type == &type) return *entry.service;
+  }
+  throw std::logic_error(fmt::format("no service of type {} was added", type.name()));
+}
+
+// Work and time.
+
+void Machine::post(EventId event, EventBody body) {
+  defer([this, record = GameEvent{event, std::move(body)}]() mutable {
+    currentEvent_ = std::move(record);
+    toolkit_->deliver(currentEvent_.id);
+  });
+}
+
+void Machine::defer(std::function<void()> work) { work_.push_back(std::move(work)); }
+
+void Machine::after(double seconds, std::function<void()> work) {
+  timers_.emplace(now_ + Microseconds(seconds), std::move(work));
+}
+
+void Machine::settle() {
+  toolkit_->input().dropHidden();
+  for (int done = 0; !work_.empty(); ++done) {
+    if (done == kMaxWorkAtOnce) {
+      log_.error("events keep causing each other");
+      work_.clear();
+      break;
+    }
+    const std::function<void()> work = std::move(work_.front());
+    work_.pop_front();
+    work();
+    toolkit_->input().dropHidden();
+  }
+  toolkit_->checkStyles();
+}
+
+void Machine::advance(double seconds) {
+  settle();
+  const std::int64_t whole = Microseconds(kStepSeconds);
+  for (std::int64_t left = Microseconds(seconds); left > 0; left -= whole) step(std::min(left, whole));
+}
+
+void Machine::step(std::int64_t microseconds) {
+  now_ += microseconds;
+  while (!timers_.empty() && timers_.begin()->first <= now_) {
+    defer(std::move(timers_.extract(timers_.begin()).mapped()));
+    settle();
+  }
+  const double seconds = static_cast<double>(microseconds) / kMicrosecondsPerSecond;
+  for (const Entry& entry : services_) entry.service->tick(seconds);
+  settle();
+  toolkit_->tick(seconds);
+  settle();
+  if (saveDue_ && now_ >= *saveDue_) save();
+}
+
+double Machine::uptime() const { return static_cast<double>(now_) / kMicrosecondsPerSecond; }
+
+void Machine::key(std::string_view name, bool down) {
+  if (down && toolkit_->input().editKey(name)) return;
+  for (const Entry& entry : services_) {
+    if (entry.service->onKey(name, down)) return;
+  }
+}
+
+// Saved state.
+
+void Machine::load(void (Service::*level)(const Json&), const Json& saved) {
+  try {
+    for (const Entry& entry : services_) (entry.service->*level)(saved);
+  } catch (const Json::exception& error) {
+    throw BadData(profile_->path(), 1, error.what());
+  }
+}
+
+void Machine::collectState() {
+  const auto collect = [this](void (Service::*level)(Json&), Json& saved) {
+    for (const Entry& entry : services_) (entry.service->*level)(saved);
+  };
+  collect(&Service::saveDevice, profile_->device());
+  if (!account_) return;
+  collect(&Service::saveAccount, profile_->account(*account_));
+  if (world_ && world_->saved) collect(&Service::saveWorld, profile_->world(*account_, world_->id));
+}
+
+void Machine::openAccount(Uin uin) {
+  closeWorld();
+  if (account_) collectState();
+  account_ = uin;
+  load(&Service::loadAccount, profile_->account(uin));
+  changed();
+}
+
+void Machine::openWorld(OpenWorld world) {
+  closeWorld();
+  world_ = std::move(world);
+  const Json fresh = Json::object();
+  load(&Service::loadWorld, account_ && world_->saved ? profile_->world(*account_, world_->id) : fresh);
+  changed();
+}
+
+void Machine::closeWorld() {
+  if (!world_) return;
+  collectState();
+  world_.reset();
+  for (const Entry& entry : services_) entry.service->onWorldClosed();
+  changed();
+}
+
+void Machine::changed() {
+  if (!saveDue_) saveDue_ = now_ + Microseconds(kSaveDelaySeconds);
+}
+
+void Machine::save() {
+  if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return;
+  collectState();
+  if (const std::optional<std::string> failure = profile_->write()) log_.error(*failure);
+}
+
+}  // namespace vorn::standin

@@ -1,0 +1,99 @@
+#include "standin/profile.h"
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "standin/bad_data.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr int kFormatVersion = 1;
+
+Json& Section(Json& parent, const std::string& key) {
+  Json& section = parent[key];
+  if (section.is_null()) section = Json::object();
+  return section;
+}
+
+Json ReadDocument(const std::string& path) {
+  if (!std::filesystem::exists(path)) return {{"version", kFormatVersion}};
+  Json document = ParseJson(path, ReadFile(path));
+  const auto isSection = [&](const char* key) { return !document.contains(key) || document[key].is_object(); };
+  if (!document.is_object() || document["version"] != kFormatVersion || !isSection("device") ||
+      !isSection("accounts")) {
+    throw BadData(path, 1, "this is not a profile that this version can read");
+  }
+  return document;
+}
+
+// Opens a file or folder, writes the bytes and waits until they are on the disk. Leaves `errno` on failure.
+bool WriteThrough(const std::string& path, int flags, std::string_view bytes) {
+  const int file = open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) break;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  const bool done = bytes.empty() && fsync(file) == 0;
+  const int cause = errno;
+  close(file);
+  errno = cause;
+  return done;
+}
+
+}  // namespace
+
+Profile::Profile(std::string folder) : folder_(std::move(folder)) {
+  if (folder_.empty()) {
+    document_ = std::make_unique<Json>(Json::object());
+    return;
+  }
+  path_ = folder_ + "/profile.json";
+  std::error_code ignored;  // opening the lock reports it
+  std::filesystem::create_directories(folder_, ignored);
+  lock_ = open((folder_ + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (lock_ < 0) throw BadData(fmt::format("{}: {}", folder_, std::strerror(errno)));
+  try {
+    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) throw BadData(folder_ + ": another program is using this profile");
+    document_ = std::make_unique<Json>(ReadDocument(path_));
+  } catch (...) {
+    close(lock_);
+    throw;
+  }
+}
+
+Profile::~Profile() {
+  if (lock_ >= 0) close(lock_);
+}
+
+Json& Profile::device() { return Section(*document_, "device"); }
+
+Json& Profile::accounts() { return Section(*document_, "accounts"); }
+
+Json& Profile::account(Uin uin) { return Section(accounts(), std::to_string(uin)); }
+
+Json& Profile::world(Uin uin, WorldId world) {
+  return Section(Section(account(uin), "saves"), std::to_string(world));
+}
+
+void Profile::eraseWorld(Uin uin, WorldId world) { Section(account(uin), "saves").erase(std::to_string(world)); }
+
+std::optional<std::string> Profile::write() {
+  if (folder_.empty()) return std::nullopt;
+  const std::string text = document_->dump(-1, ' ', false, Json::error_handler_t::replace);
+  const std::string draft = path_ + ".new";
+  if (WriteThrough(draft, O_WRONLY | O_CREAT | O_TRUNC, text) && rename(draft.c_str(), path_.c_str()) == 0 &&
+      WriteThrough(folder_, O_RDONLY | O_DIRECTORY, "")) {
+    return std::nullopt;
+  }
+  return fmt::format("{}: saving failed: {}", path_, std::strerror(errno));
+}
+
+}  // namespace vorn::standin

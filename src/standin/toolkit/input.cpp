@@ -1,0 +1,225 @@
+#include "standin/toolkit/input.h"
+
+#include <cmath>
+
+#include "standin/toolkit/toolkit.h"
+#include "standin/toolkit/widget.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr double kDragThreshold = 12;
+constexpr double kWheelNotch = 60;
+
+Widget* HitTest(Widget& widget, Point point) {
+  if (!widget.takesTouches) return nullptr;
+  // A swiped row lets touches through where its plane has slid away.
+  const bool swipes = widget.plane() && widget.extras().scroller.swipe != 0;
+  const double grip = widget.kind == Kind::Slider ? widget.extras().gauge.thumbSize / 2 : 0;
+  const bool inside = widget.rect().inset(-grip).contains(point);
+  if (inside || !widget.clips) {
+    for (auto child = widget.children.rbegin(); child != widget.children.rend(); ++child) {
+      if (!(*child)->visible || (*child)->layer) continue;
+      if (Widget* hit = HitTest(**child, point)) return hit;
+    }
+  }
+  if (swipes) return inside && widget.plane()->rect().contains(point) ? &widget : nullptr;
+  return widget.modal || (inside && (widget.solid || widget.isInteractive())) ? &widget : nullptr;
+}
+
+// The nearest box around a frame that can move along this axis.
+Widget* ScrollerAround(Widget* widget, bool alongX) {
+  for (; widget; widget = widget->layer ? nullptr : widget->parent) {
+    if (!widget->plane()) continue;
+    const Widget::Scroller& scroller = widget->extras().scroller;
+    if (alongX ? scroller.alongX : scroller.alongY) return widget;
+  }
+  return nullptr;
+}
+
+// How far a span must move to lie within a view.
+double ShiftInto(double start, double end, double viewStart, double viewEnd) {
+  if (start < viewStart && end < viewEnd) return std::min(viewStart - start, viewEnd - end);
+  if (end > viewEnd && start > viewStart) return std::max(viewEnd - end, viewStart - start);
+  return 0;
+}
+
+void ScrollIntoView(Widget& widget) {
+  for (Widget* inner = &widget; inner->parent && !inner->layer; inner = inner->parent) {
+    Widget& box = *inner->parent;
+    if (box.plane() != inner || !box.takesTouches) continue;
+    const Rect wanted = widget.rect(), view = box.rect();
+    const Point offset = box.scrollOffset();
+    box.scrollTo({offset.x + ShiftInto(wanted.x, wanted.right(), view.x, view.right()),
+                  offset.y + ShiftInto(wanted.y, wanted.bottom(), view.y, view.bottom())});
+  }
+}
+
+void FollowPointer(Widget& slider, Point point) {
+  const Widget::Gauge& gauge = slider.extras().gauge;
+  const Rect track = slider.rect();
+  const double share = gauge.vertical ? (point.y - track.y) / track.h : (point.x - track.x) / track.w;
+  double along = share * (gauge.max - gauge.min);
+  if (gauge.step > 0) along = std::round(along / gauge.step) * gauge.step;
+  slider.SetValue(gauge.min + along);
+}
+
+}  // namespace
+
+Widget* Input::targetAt(Point point) const {
+  const std::vector<Widget*>& layers = toolkit_.layers();
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    if (Widget* hit = HitTest(**layer, point)) return hit;
+  }
+  return nullptr;
+}
+
+std::optional<Point> Input::reach(Widget& widget) {
+  ScrollIntoView(widget);
+  const Rect area = widget.visibleRect();
+  if (area.empty()) return std::nullopt;
+
+  Widget* cover = ScrollerAround(targetAt(area.center()), true);
+  if (cover && !widget.isWithin(*cover) && widget.isWithin(*cover->parent)) {
+    cover->scrollTo({cover->extras().scroller.swipe, 0});
+  }
+
+  // A frame that takes no touches itself, such as a caption or a row, is reached through its relatives.
+  const auto takes = [&](const Widget* target) {
+    if (!target || target == &widget) return target != nullptr;
+    if (widget.isInteractive() && widget.kind != Kind::Scroll) return false;
+    return target->isWithin(widget) || (target->isInteractive() && widget.isWithin(*target));
+  };
+  for (const double down : {0.5, 0.25, 0.75, 0.05, 0.95}) {
+    for (const double across : {0.5, 0.25, 0.75, 0.05, 0.95}) {
+      const Point point{area.x + area.w * across, area.y + area.h * down};
+      if (takes(targetAt(point))) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<MouseButton> Input::heldButton() const {
+  return press_ ? std::optional(press_->mouse.button) : std::nullopt;
+}
+
+void Input::press(Point at, MouseButton button, bool shift) {
+  if (press_) return;
+  move(at);
+  Widget* target = targetAt(at);
+  const bool onBackdrop = !target;
+  // A touch in the box that is being typed in is the keyboard's business.
+  if (pressObserver_ && (!focused_ || target != focused_)) pressObserver_(at);
+  if (target && (!target->IsShown() || (target->modal && !target->rect().contains(at)))) target = nullptr;
+  focus(target && target->kind == Kind::Edit && target->enabled ? target : nullptr);
+
+  const Mouse mouse{button, button == VK_LBUTTON, button == VK_RBUTTON, shift};
+  press_ = Press{.target = target, .onBackdrop = onBackdrop, .mouse = mouse, .origin = at};
+  if (onBackdrop && toolkit_.backdrop()) toolkit_.backdrop()->press(at, mouse);
+  if (!target || !target->enabled) return;
+  target->touch();
+  target->run(Trigger::MouseDown, {.mouse = mouse});
+  if (target->kind == Kind::Slider) FollowPointer(*target, at);
+}
+
+void Input::move(Point to) {
+  cursor_ = to;
+  if (press_) dragPress();
+  hover(press_ && press_->scrolling ? nullptr : targetAt(to));
+}
+
+void Input::dragPress() {
+  Press& press = *press_;
+  const Point way{cursor_.x - press.origin.x, cursor_.y - press.origin.y};
+  if (press.onBackdrop && toolkit_.backdrop()) toolkit_.backdrop()->drag(cursor_);
+  if (press.target && press.target->kind == Kind::Slider) {
+    if (press.target->enabled) FollowPointer(*press.target, cursor_);
+    return;
+  }
+  if (!press.dragged) {
+    if (std::hypot(way.x, way.y) < kDragThreshold) return;
+    press.dragged = true;
+    press.scrolling = ScrollerAround(press.target, std::abs(way.x) > std::abs(way.y));
+    if (press.scrolling) press.scrollOrigin = press.scrolling->scrollOffset();
+    if (press.target) press.target->touch();
+  }
+  if (press.scrolling) {
+    press.scrolling->scrollTo({press.scrollOrigin.x + way.x, press.scrollOrigin.y + way.y});
+  }
+  if (Widget* moved = press.scrolling ? press.scrolling : press.target) {
+    moved->run(Trigger::MouseMove, {.mouse = press.mouse});
+  }
+}
+
+void Input::release(MouseButton button) {
+  if (heldButton() != button) return;
+  const Press press = *std::exchange(press_, std::nullopt);
+  if (press.onBackdrop && toolkit_.backdrop()) toolkit_.backdrop()->release(cursor_, press.dragged);
+  if (press.scrolling) {
+    // A swiped row comes to rest either open or shut.
+    const double swipe = press.scrolling->extras().scroller.swipe;
+    const Point offset = press.scrolling->scrollOffset();
+    press.scrolling->scrollTo(swipe == 0 ? offset : Point{offset.x / swipe > 0.5 ? swipe : 0, 0});
+  }
+  if (!press.target || !press.target->enabled) return;
+  const HandlerContext context{.seconds = press.seconds, .mouse = {.button = button, .shift = press.mouse.shift}};
+  press.target->touch();
+  press.target->run(Trigger::MouseUp, context);
+  if (!press.dragged) click(*press.target, context);
+}
+
+void Input::click(Widget& widget, const HandlerContext& context) {
+  if (!widget.enabled || !widget.IsShown()) return;
+  const bool wasChecked = widget.checked;
+  widget.run(Trigger::Click, context);
+  if (widget.kind == Kind::Check && widget.flips) widget.SetChecked(!wasChecked);
+}
+
+void Input::wheel(double notches) {
+  Widget* target = targetAt(cursor_);
+  const HandlerContext context{.mouse = {.wheel = notches}};
+  for (Widget* widget = target; widget; widget = widget->parent) {
+    if (widget->has(Trigger::MouseWheel)) return widget->run(Trigger::MouseWheel, context);
+  }
+  Widget* box = ScrollerAround(target, false);
+  const bool alongX = !box;
+  if (alongX) box = ScrollerAround(target, true);
+  if (!box || box->extras().scroller.swipe != 0) return;
+  Point offset = box->scrollOffset();
+  (alongX ? offset.x : offset.y) -= notches * kWheelNotch;
+  box->scrollTo(offset);
+  box->run(Trigger::MouseMove, context);
+}
+
+void Input::tick(double seconds) {
+  if (!press_) return;
+  press_->seconds += seconds;
+  Widget* target = pressed();
+  if (!target || !target->enabled || !target->IsShown()) return;
+  target->run(Trigger::MouseDownUpdate, {.seconds = press_->seconds, .mouse = press_->mouse});
+}
+
+void Input::forgetPress(const Widget& widget) {
+  if (!press_ || press_->target != &widget) return;
+  press_->target = nullptr;
+  widget.touch();
+}
+
+void Input::hover(Widget* widget) {
+  if (widget == hovered_) return;
+  const HandlerContext context{.mouse = press_ ? press_->mouse : Mouse{}};
+  if (Widget* left = std::exchange(hovered_, widget)) {
+    if (left->isButton()) left->touch();
+    left->run(Trigger::MouseLeave, context);
+  }
+  if (!widget) return;
+  if (widget->isButton()) widget->touch();
+  widget->run(Trigger::MouseEnter, context);
+}
+
+void Input::dropHidden() {
+  if (focused_ && !focused_->IsShown()) focus(nullptr);
+  if (hovered_ && !hovered_->IsShown()) hover(nullptr);
+}
+
+}  // namespace vorn::standin
