@@ -54,10 +54,11 @@ ExitStatus ListNames(const Arguments& arguments) {
 
 ExitStatus PlayScript(const Arguments& arguments, const std::string& shotFolder = "") {
   const bool piped = arguments.script == "-";
-  const std::string script = piped ? std::string(std::istreambuf_iterator<char>(std::cin), {})
-                                   : standin::ReadFile(arguments.script);
+  const std::string script =
+      piped ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : standin::ReadFile(arguments.script);
   Game game(arguments.machine);
-  const ScriptResult result = RunScript(game, script, {piped ? "stdin" : arguments.script, arguments.size, shotFolder});
+  const ScriptResult result =
+      RunScript(game, script, {piped ? "stdin" : arguments.script, arguments.size, shotFolder});
   if (result.status != ExitStatus::Held) fmt::print(stderr, "{}\n", result.message);
   return result.status;
 }

@@ -10,11 +10,22 @@ namespace {
 using standin::Point;
 using standin::Widget;
 
-constexpr std::string_view kKeys[] = {"Escape", "Enter", "Backspace", "E", "B", "Q", "1", "2", "6",
+constexpr std::string_view kKeys[] = {"Escape", "Enter", "Backspace", "E", "B", "Q", "1",   "2", "6",
                                       "0",      "W",     "A",         "S", "D", "/", "Tab", "F1"};
-constexpr std::string_view kTexts[] = {
-    "",     "小明",        "10001",     "0",  "-7",       "99999999999999999999", "abc123",
-    "{} %s", "#cff0000红#n", "#c12",      "🙂🙂", "\xff\xe4\xb8", "/gm tools",            "很长很长很长很长很长很长很长很长的一句话"};
+constexpr std::string_view kTexts[] = {"",
+                                       "小明",
+                                       "10001",
+                                       "0",
+                                       "-7",
+                                       "99999999999999999999",
+                                       "abc123",
+                                       "{} %s",
+                                       "#cff0000红#n",
+                                       "#c12",
+                                       "🙂🙂",
+                                       "\xff\xe4\xb8",
+                                       "/gm tools",
+                                       "很长很长很长很长很长很长很长很长的一句话"};
 constexpr double kHoldSeconds[] = {0.3, 0.7, 1.5};
 constexpr double kWaitSeconds[] = {0.05, 0.3, 1, 2.5};
 constexpr int kTriesForATarget = 30;

@@ -43,7 +43,8 @@ std::string TextOf(const Widget& widget) {
 }
 
 bool SameArgument(const std::string& expected, const std::string& actual) {
-  return expected == actual || (actual == "true" && expected == "1") || (actual == "false" && expected == "0");
+  return expected == actual || (actual == "true" && expected == "1") ||
+         (actual == "false" && expected == "0");
 }
 
 class Runner {
@@ -53,9 +54,9 @@ class Runner {
 
   void start(Words words) {
     const std::string mode = words.size() > 1 ? words[1] : "";
-    const bool known = words[0] == "lobby" ? mode.empty()
-                                           : words[0] == "world" && (mode.empty() || mode == "creative" ||
-                                                                     mode == "extreme");
+    const bool known = words[0] == "lobby"
+                           ? mode.empty()
+                           : words[0] == "world" && (mode.empty() || mode == "creative" || mode == "extreme");
     if (!known) throw BadCommand("usage: start lobby, or start world [creative|extreme]");
     CallByName(machine_, "Standin_Start", words);
     machine_.advance(kStartSeconds);
@@ -160,8 +161,8 @@ class Runner {
     for (const auto& call : machine_.calls().calls()) {
       if (call.operation == words[0]) others += fmt::format(" ({})", fmt::join(call.arguments, " "));
     }
-    throw CommandFailed(fmt::format("the host got no {}{}{}", fmt::join(words, " "),
-                                    others.empty() ? "" : ", only", others));
+    throw CommandFailed(
+        fmt::format("the host got no {}{}{}", fmt::join(words, " "), others.empty() ? "" : ", only", others));
   }
 
   void expectNoCall(Words words) {

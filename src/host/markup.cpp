@@ -16,7 +16,8 @@ std::optional<Color> LeadingColorCode(std::string_view text) {
 std::optional<Color> ColorFromHex(std::string_view sixDigits) {
   unsigned rgb = 0;
   const char* end = sixDigits.data() + sixDigits.size();
-  if (sixDigits.size() != 6 || std::from_chars(sixDigits.data(), end, rgb, 16).ptr != end) return std::nullopt;
+  if (sixDigits.size() != 6 || std::from_chars(sixDigits.data(), end, rgb, 16).ptr != end)
+    return std::nullopt;
   const auto channel = [rgb](int shift) { return static_cast<std::uint8_t>(rgb >> shift); };
   return Color{channel(16), channel(8), channel(0)};
 }

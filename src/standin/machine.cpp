@@ -52,7 +52,8 @@ void Machine::loadUi(const std::vector<std::string>& layouts) {
   std::vector<std::string> files;
   for (const std::string& name : layouts) {
     const std::string path = dataPath("layouts/" + name);
-    const std::vector<std::string> found = name.ends_with(".xml") ? std::vector{path} : FilesBelow(path, ".xml");
+    const std::vector<std::string> found =
+        name.ends_with(".xml") ? std::vector{path} : FilesBelow(path, ".xml");
     files.insert(files.end(), found.begin(), found.end());
   }
   for (const std::string& name : registry_.duplicates()) log_.error(name + " is registered twice");

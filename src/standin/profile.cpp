@@ -24,7 +24,9 @@ Json& Section(Json& parent, const std::string& key) {
 Json ReadDocument(const std::string& path) {
   if (!std::filesystem::exists(path)) return {{"version", kFormatVersion}};
   Json document = ParseJson(path, ReadFile(path));
-  const auto isSection = [&](const char* key) { return !document.contains(key) || document[key].is_object(); };
+  const auto isSection = [&](const char* key) {
+    return !document.contains(key) || document[key].is_object();
+  };
   if (!document.is_object() || document["version"] != kFormatVersion || !isSection("device") ||
       !isSection("accounts")) {
     throw BadData(path, 1, "this is not a profile that this version can read");
@@ -61,7 +63,8 @@ Profile::Profile(std::string folder) : folder_(std::move(folder)) {
   lock_ = open((folder_ + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (lock_ < 0) throw BadData(fmt::format("{}: {}", folder_, std::strerror(errno)));
   try {
-    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) throw BadData(folder_ + ": another program is using this profile");
+    if (flock(lock_, LOCK_EX | LOCK_NB) != 0)
+      throw BadData(folder_ + ": another program is using this profile");
     document_ = std::make_unique<Json>(ReadDocument(path_));
   } catch (...) {
     close(lock_);
@@ -83,7 +86,9 @@ Json& Profile::world(Uin uin, WorldId world) {
   return Section(Section(account(uin), "saves"), std::to_string(world));
 }
 
-void Profile::eraseWorld(Uin uin, WorldId world) { Section(account(uin), "saves").erase(std::to_string(world)); }
+void Profile::eraseWorld(Uin uin, WorldId world) {
+  Section(account(uin), "saves").erase(std::to_string(world));
+}
 
 std::optional<std::string> Profile::write() {
   if (folder_.empty()) return std::nullopt;

@@ -162,7 +162,8 @@ void Input::release(MouseButton button) {
     press.scrolling->scrollTo(swipe == 0 ? offset : Point{offset.x / swipe > 0.5 ? swipe : 0, 0});
   }
   if (!press.target || !press.target->enabled) return;
-  const HandlerContext context{.seconds = press.seconds, .mouse = {.button = button, .shift = press.mouse.shift}};
+  const HandlerContext context{.seconds = press.seconds,
+                               .mouse = {.button = button, .shift = press.mouse.shift}};
   press.target->touch();
   press.target->run(Trigger::MouseUp, context);
   if (!press.dragged) click(*press.target, context);

@@ -14,9 +14,10 @@ namespace {
 constexpr std::string_view kKinds[] = {"Frame",  "Texture", "Text",   "Button",    "Check", "Edit",
                                        "Slider", "Bar",     "Scroll", "ModelView", "Lines"};
 constexpr std::string_view kTriggers[] = {
-    "Load",       "Show",        "Hide",      "Event",           "Update",      "Click",
-    "MouseDown",  "MouseUp",     "MouseDownUpdate", "MouseEnter", "MouseLeave", "MouseMove",
-    "MouseWheel", "FocusGained", "FocusLost", "EnterPressed",    "ValueChanged"};
+    "Load",         "Show",        "Hide",       "Event",           "Update",
+    "Click",        "MouseDown",   "MouseUp",    "MouseDownUpdate", "MouseEnter",
+    "MouseLeave",   "MouseMove",   "MouseWheel", "FocusGained",     "FocusLost",
+    "EnterPressed", "ValueChanged"};
 constexpr std::string_view kAnchors[] = {"topleft", "top",        "topright", "left",       "center",
                                          "right",   "bottomleft", "bottom",   "bottomright"};
 constexpr std::string_view kAligns[] = {"left", "center", "right"};
@@ -29,8 +30,9 @@ constexpr std::string_view kLayers[] = {"ground", "hud",    "screen", "bar", "pa
 constexpr int kLayerSpacing = 100;
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"white", kWhite},         {"cream", {255, 244, 220}}, {"gold", {255, 214, 84}}, {"muted", {196, 172, 140}},
-    {"green", {150, 230, 90}}, {"red", {255, 110, 90}},    {"ink", {74, 46, 24}}};
+    {"white", kWhite},          {"cream", {255, 244, 220}}, {"gold", {255, 214, 84}},
+    {"muted", {196, 172, 140}}, {"green", {150, 230, 90}},  {"red", {255, 110, 90}},
+    {"ink", {74, 46, 24}}};
 
 [[noreturn]] void Reject(std::string_view value, std::string_view expected) {
   throw std::invalid_argument(fmt::format("\"{}\" is not {}", value, expected));

@@ -236,7 +236,8 @@ class Loader {
     }
     for (const Parameter& given : instance.parameters) {
       if (!declares(templateOf(instance), given.first)) {
-        Fail(instance, fmt::format("template \"{}\" has no parameter \"{}\"", instance.templateName, given.first));
+        Fail(instance,
+             fmt::format("template \"{}\" has no parameter \"{}\"", instance.templateName, given.first));
       }
     }
     return scope;

@@ -181,7 +181,8 @@ class Painter {
       if (!portrait) continue;
       const Rect rect = widget.actorRect(actor);
       if (actor.effect != 0) {
-        canvas_.draw(Picture{.rect = rect.inset(-rect.w * kHaloShare), .texture = "halo", .alpha = from.alpha});
+        canvas_.draw(
+            Picture{.rect = rect.inset(-rect.w * kHaloShare), .texture = "halo", .alpha = from.alpha});
       }
       // A flat portrait can't turn, so it leans.
       const double lean = kLeanDegrees * std::sin(stage.turn * std::numbers::pi / 180);
@@ -209,7 +210,8 @@ class Painter {
     if (above + below <= 0) return;
     const Rect view = box.rect();
     const double scale = view.h / (view.h + above + below);
-    const Rect mark{view.right() - kScrollMarkWidth, view.y + above * scale, kScrollMarkWidth, view.h * scale};
+    const Rect mark{view.right() - kScrollMarkWidth, view.y + above * scale, kScrollMarkWidth,
+                    view.h * scale};
     canvas_.draw(Picture{.rect = mark, .texture = "bar.white", .alpha = from.alpha * kHintAlpha});
   }
 

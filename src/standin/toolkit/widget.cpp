@@ -381,7 +381,8 @@ Rect Widget::actorRect(const Stage::Actor& actor) const {
 
 int Widget::getActorOnScreenPoint(double x, double y) const {
   for (const auto& [slot, actor] : extras().stage.actors) {
-    if (actor.portrait != IconHandle::None && actor.collides && actorRect(actor).contains({x, y})) return slot;
+    if (actor.portrait != IconHandle::None && actor.collides && actorRect(actor).contains({x, y}))
+      return slot;
   }
   return -1;
 }
@@ -406,6 +407,8 @@ void Widget::SetClientUserDataLL(int slot, std::int64_t value) {
   if (hasSlot(slot, 1)) extras().userDataLL = value;
 }
 
-std::int64_t Widget::GetClientUserDataLL(int slot) const { return hasSlot(slot, 1) ? extras().userDataLL : 0; }
+std::int64_t Widget::GetClientUserDataLL(int slot) const {
+  return hasSlot(slot, 1) ? extras().userDataLL : 0;
+}
 
 }  // namespace vorn::standin
