@@ -40,6 +40,9 @@ class IClientCurGame {
   virtual int getGameTimeHour() = 0;
   virtual void enableMinimap(bool on) = 0;
 
+  // The effect that marks a place in the world.
+  virtual void stopEffect() = 0;
+
   // The players in a room.
   virtual int getNumPlayerBriefInfo() = 0;                           // the others
   virtual const PlayerBriefInfo* getPlayerBriefInfo(int index) = 0;  // -1 is the local player

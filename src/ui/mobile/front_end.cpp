@@ -11,9 +11,22 @@ namespace vorn::mobile {
 
 void RegisterFrontEnd(Registry& registry) {
   hooks = {};
-  (void)registry;
 
   // common
+  MODULE(SharedState);
+  MODULE(MessageBox);
+  MODULE(ShortfallBox);
+  MODULE(Helpers);
+  MODULE(Toasts);
+  MODULE(AchievementToast);
+  MODULE(Pay);
+  MODULE(Inventory);
+  MODULE(AccountItems);
+  MODULE(LoadingScreen);
+  MODULE(ConnectionLost);
+  MODULE(Panels);
+  MODULE(GuideBubble);
+  MODULE(GuideFinger);
 
   // items
 

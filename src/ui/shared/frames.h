@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "host/ui_frame_mgr.h"
 
@@ -39,6 +40,39 @@ void RegisterEvents(Frame* frame, Events... events) {
 // Puts a frame's top-left corner at an offset from that of another; null is its parent.
 inline void PlaceAt(Frame* frame, const Frame* within, double x, double y) {
   frame->SetPoint(Anchor::TopLeft, within, Anchor::TopLeft, x, y);
+}
+
+// One tick of the glow that turns behind a reward.
+inline void TurnHalo(Frame* halo) {
+  constexpr double kDegreesPerTick = 5;
+  const double angle = halo->GetAngle() + kDegreesPerTick;
+  halo->SetAngle(angle > 360 ? angle - 360 : angle);
+}
+
+// A region of a texture, for tables of looks.
+struct Picture {
+  std::string_view texture;
+  TexRect region;
+};
+
+inline void SetPicture(Frame* frame, const Picture& picture) {
+  frame->SetTexture(picture.texture);
+  frame->SetTexUV(picture.region);
+}
+
+// Gives a text view a new text, and makes it forget the earlier ones.
+inline void ReplaceText(Frame* view, std::string_view text) {
+  view->clearHistory();
+  view->SetText(text);
+}
+
+// The first row of a table whose column holds that value, or null.
+template <class Table, class Row, class Key>
+constexpr const Row* FindRow(const Table& table, Key Row::*column, const std::type_identity_t<Key>& value) {
+  for (const Row& row : table) {
+    if (row.*column == value) return &row;
+  }
+  return nullptr;
 }
 
 inline bool Contains(std::string_view text, std::string_view part) {

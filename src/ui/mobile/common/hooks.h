@@ -3,7 +3,14 @@
 // does nothing.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "host/types.h"
+
 namespace vorn::mobile {
+
+enum class PayType;
 
 template <class Signature>
 class Hook;
@@ -21,6 +28,7 @@ class Hook<Result(Args...)> {
 // Grouped by the folder that fills them.
 struct Hooks {
   // items
+  Hook<void(std::string_view text)> UpdateTipsFrame;  // as a text tip
 
   // containers
 
@@ -36,6 +44,9 @@ struct Hooks {
 
   // store
   Hook<void()> StoreFrameVornCoinBtn_OnClick;
+  Hook<void(std::string_view name, int price, int pack)> ChargeVornCoins;
+  Hook<void(std::string_view name, int price, int pack, PayType type)> SdkPay;
+  Hook<std::optional<ItemId>()> RandomGetUnlockRoleItem;
 
   // rooms
 

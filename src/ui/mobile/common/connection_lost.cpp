@@ -1,0 +1,90 @@
+// The dialog that tells the player why the room connection ended.
+#include "host/client_cur_game.h"
+#include "host/client_mgr.h"
+#include "host/def_mgr.h"
+#include "host/game_event.h"
+#include "host/registry.h"
+#include "ui/mobile/common/hooks.h"
+#include "ui/mobile/common/message_box.h"
+#include "ui/mobile/common/panels.h"
+#include "ui/mobile/common/shared_state.h"
+#include "ui/mobile/common/toasts.h"
+#include "ui/shared/frames.h"
+
+namespace vorn::mobile {
+namespace {
+
+enum class Cause { Kicked = 0, Dropped = 1, RoomClosed = 2, OwnerAway = 3, LoadFailed = 99 };
+
+constexpr StringId kKickedOut{134};
+constexpr StringId kConnectionDropped{135};
+constexpr StringId kOwnerClosedRoom{136};
+constexpr StringId kWorldLoadFailed{137};
+
+constexpr int kCauseSlot = 0;
+constexpr int kCustomGameOver = 4;
+
+constexpr StringId TextOf(Cause cause) {
+  switch (cause) {
+    case Cause::Kicked:
+      return kKickedOut;
+    case Cause::RoomClosed:
+      return kOwnerClosedRoom;
+    case Cause::LoadFailed:
+      return kWorldLoadFailed;
+    default:
+      return kConnectionDropped;
+  }
+}
+
+void RSConnectLost(Cause cause) {
+  if (cause == Cause::OwnerAway) return ShowGameTips("房主可能在电话，稍等片刻！");
+  Frame* dialog = Ui("RSConnectLostFrame");
+  if (dialog->IsShown() || roomState.IsCustomGameEnd) return;
+  Ui("RSConnectLostFrameDesc")->SetText(Str(TextOf(cause)));
+  dialog->Show();
+  dialog->SetClientUserData(kCauseSlot, static_cast<int>(cause));
+}
+
+void RSConnectLostFrame_OnLoad(Frame* self) { self->RegisterEvent(GE_CUSTOMGAME_STAGE); }
+
+void RSConnectLostFrame_OnEvent(Frame* self) {
+  if (CurEventBody().cgstage.stage == kCustomGameOver) self->Hide();
+}
+
+void RSConnectLostFrame_OnShow() {
+  Ui("RSConnectLostFrameConfirmBtnName")->SetText(ClientCurGame->isInGame() ? "回到主菜单" : "确定");
+}
+
+void RSConnectLostFrameConfirmBtn_OnClick() {
+  Frame* dialog = Ui("RSConnectLostFrame");
+  if (ClientCurGame->isInGame()) {
+    HideAllFrame();
+    HideDeclared(t_BackMainMenuNeedHideFrame);
+    ClientMgr->gotoGame(kMainMenuStage);
+  } else if (Cause{dialog->GetClientUserData(kCauseSlot)} != Cause::LoadFailed) {
+    dialog->SetClientUserData(kCauseSlot, 0);
+    if (IsShown("LobbyNovice")) Hide("LobbyNovice", "GuideTipsFrame");
+    hooks.LobbyFrameRoomBtn_OnClick();
+  }
+  dialog->Hide();
+}
+
+// An owner who has lost the room server may play on, and leaves by the box's right button.
+void LeaveDisconnectedRoom() {
+  HideAllFrame();
+  ClientMgr->gotoGame(kMainMenuStage);
+}
+
+}  // namespace
+
+void RegisterConnectionLost(Registry& registry) {
+  VORN_EXPOSE(registry, RSConnectLost);
+  VORN_BIND(registry, RSConnectLostFrame_OnLoad);
+  VORN_BIND(registry, RSConnectLostFrame_OnEvent);
+  VORN_BIND(registry, RSConnectLostFrame_OnShow);
+  VORN_BIND(registry, RSConnectLostFrameConfirmBtn_OnClick);
+  OnConfirm(confirm::kOwnerDisconnected, {.right = LeaveDisconnectedRoom});
+}
+
+}  // namespace vorn::mobile

@@ -1,0 +1,93 @@
+// Small questions and guards that many screens share, and the host's notices that need no screen.
+#include "ui/mobile/common/helpers.h"
+
+#include "host/account_manager.h"
+#include "host/client_cur_game.h"
+#include "host/client_mgr.h"
+#include "host/def_mgr.h"
+#include "host/registry.h"
+#include "host/snapshot.h"
+#include "host/world.h"
+#include "ui/mobile/common/message_box.h"
+#include "ui/mobile/common/shared_strings.h"
+#include "ui/mobile/common/toasts.h"
+#include "ui/shared/frames.h"
+
+namespace vorn::mobile {
+namespace {
+
+constexpr StringId kBindBeforePaying{3135};
+
+constexpr Uin kUnassignedUin = 1;
+constexpr double kNoticeSeconds = 0.5;
+
+// The app goes to the background.
+void GameStop() {
+  if (ClientCurGame->isInGame() && IsRoomOwner()) NotifyGuestsThen(LeaveAction::Stay);
+}
+
+void NoBindAccountPayMsgBox() { MessageBox(BoxType::Activate, kBindBeforePaying, confirm::kBindBeforePaying); }
+
+}  // namespace
+
+bool CanUseNet() {
+  if (!ClientMgr->isSharingOWorld()) return true;
+  ShowGameTips(kBusyUploading);
+  return false;
+}
+
+bool CheckFilterString(std::string_view text) {
+  if (!DefMgr->checkFilterString(text)) return false;
+  ShowGameTips(kBannedWord);
+  return true;
+}
+
+std::string GetMyUin() {
+  const Uin uin = AccountManager->getUin();
+  return uin == kUnassignedUin ? "***" : std::to_string(uin);
+}
+
+bool hasUpdate2ShareVersion(WorldId sharedWorld, int shareVersion) {
+  WorldList* worlds = AccountManager->getMyWorldList();
+  for (int i = 0; i < worlds->getNumWorld(); ++i) {
+    const WorldDesc* world = worlds->getWorldDesc(i);
+    if (world && world->fromowid == sharedWorld && shareVersion > world->shareVersion) return true;
+  }
+  return false;
+}
+
+const WorldDesc* CurWorldDesc() { return CurWorld ? AccountManager->findWorldDesc(CurWorld->getOWID()) : nullptr; }
+
+bool InRoom() { return AccountManager->getMultiPlayer() != MultiPlayer::Single; }
+
+bool IsRoomOwner() {
+  const MultiPlayer role = AccountManager->getMultiPlayer();
+  return role == MultiPlayer::Owner || role == MultiPlayer::PlayingOwner;
+}
+
+bool IsRoomGuest() { return AccountManager->getMultiPlayer() == MultiPlayer::Guest; }
+
+void NotifyGuestsThen(LeaveAction action) {
+  AccountManager->sendToClientKickInfo(action == LeaveAction::Stay ? KickCause::OwnerAway : KickCause::RoomClosed);
+  roomState.LeaveRoomType = action;
+  roomState.SendMsgWaitTime = kNoticeSeconds;
+}
+
+void GameSnapshot() {
+  if (!ClientCurGame->isInGame() || !CurWorld || IsRoomGuest()) return;
+  const WorldId world = CurWorld->getOWID();
+  if (AccountManager->isOWSnapLocked(world)) {
+    Snapshot->loadMyWorldThumb(world);
+  } else {
+    Snapshot->requestSnapshot();
+  }
+}
+
+void RegisterHelpers(Registry& registry) {
+  VORN_EXPOSE(registry, GameStop);
+  VORN_EXPOSE(registry, NoBindAccountPayMsgBox);
+  OnConfirm(confirm::kBindBeforePaying, {.left = [] { Show("ActivateAccountFrame"); }});
+  OnConfirm(confirm::kCloseRoom, {.left = [] { NotifyGuestsThen(LeaveAction::MainMenu); }});
+}
+
+}  // namespace vorn::mobile

@@ -1,0 +1,43 @@
+// Small questions and guards that many screens share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/platform.h"
+#include "host/world_desc.h"
+#include "ui/mobile/common/shared_state.h"
+
+namespace vorn::mobile {
+
+// False, after a toast, while an upload holds the connection.
+bool CanUseNet();
+
+// True, after a toast, when the text holds a banned word.
+bool CheckFilterString(std::string_view text);
+
+// The account number as it is shown.
+std::string GetMyUin();
+
+// Days are counted from the epoch, not in local time.
+constexpr bool IsSameDay(EpochSeconds first, EpochSeconds second) {
+  return first / kSecondsPerDay == second / kSecondsPerDay;
+}
+
+// Whether the player has a copy of that shared world from before this version.
+bool hasUpdate2ShareVersion(WorldId sharedWorld, int shareVersion);
+
+// The archive record of the world being played, if there is one.
+const WorldDesc* CurWorldDesc();
+
+bool InRoom();
+bool IsRoomOwner();
+bool IsRoomGuest();
+
+// Tells the room's guests, and leaves the action to the play frame's tick, so that the notice gets out first.
+void NotifyGuestsThen(LeaveAction action);
+
+// Readies the picture that the pause menu shows.
+void GameSnapshot();
+
+}  // namespace vorn::mobile

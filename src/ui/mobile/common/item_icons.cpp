@@ -1,0 +1,75 @@
+#include "ui/mobile/common/item_icons.h"
+
+#include <string>
+
+#include "host/client_backpack.h"
+#include "host/client_mgr.h"
+#include "host/def_mgr.h"
+#include "ui/shared/durability.h"
+
+namespace vorn::mobile {
+namespace {
+
+constexpr TexRect kBarRegion{712, 164, 59, 8};
+constexpr double kBarMargin = 4;
+
+// The fusion's second slot is smaller than most, and a mount's two gear slots are larger.
+constexpr double BarWidth(GridIndex grid) {
+  if (grid == ENCHANT_START_INDEX + 1) return 50;
+  if (grid == HORSE_EQUIP_INDEX || grid == HORSE_EQUIP_INDEX + 1) return 112;
+  return 72;
+}
+
+void PaintEmpty(Frame* icon, Frame* count, Frame* durability) {
+  icon->SetTextureHuires(ClientMgr->getNullItemIcon());
+  icon->SetOverlay(false);
+  count->SetText("");
+  durability->Hide();
+}
+
+void PaintGlow(Frame* icon, GridIndex grid, ItemId item) {
+  const ItemDef* def = DefMgr->getItemDef(item);
+  const bool glows = ClientBackpack->getGridEnchantNum(grid) > 0 || (def && def->IconEffect > 0);
+  if (glows) icon->setMask("particles/texture/item_light.png");
+  icon->SetOverlay(glows);
+}
+
+void PaintGrid(Frame* icon, Frame* count, Frame* durability, GridIndex grid, int shownCount, double barWidth) {
+  const ItemId item = ClientBackpack->getGridItem(grid);
+  if (item == 0) return PaintEmpty(icon, count, durability);
+  SetItemIcon(icon, item);
+  PaintGlow(icon, grid, item);
+  count->SetText(shownCount > 1 ? std::to_string(shownCount) : "");
+  const double ratio = DurabilityRatio(ClientBackpack->getGridDuration(grid), ClientBackpack->getGridMaxDuration(grid));
+  PaintDurabilityBar(durability, ratio, kBarRegion, barWidth);
+}
+
+}  // namespace
+
+void SetItemIcon(Frame* icon, ItemId item) {
+  const ItemIcon picture = ClientMgr->getItemIcon(item);
+  icon->SetTextureHuires(picture.handle);
+  icon->SetTexUV(picture.region);
+  icon->SetColor(picture.tint);
+}
+
+void UpdateItemIconCount(Frame* icon, Frame* count, Frame* durability, GridIndex grid) {
+  PaintGrid(icon, count, durability, grid, ClientBackpack->getGridNum(grid), BarWidth(grid));
+}
+
+void UpdateVirtualItemIcon(Frame* icon, Frame* count, Frame* durability, GridIndex grid, int shownCount) {
+  PaintGrid(icon, count, durability, grid, shownCount, icon->GetRealWidth() - kBarMargin);
+}
+
+void UpdateCratingItemIconCount(Frame* icon, Frame* count, Frame* durability, GridIndex grid, Frame* lack) {
+  const ItemId item = ClientBackpack->getGridItem(grid);
+  const bool lacking = item != 0 && !ClientBackpack->getGridEnough(grid);
+  icon->SetGray(lacking);
+  lack->SetShown(lacking);
+  if (item == 0) return PaintEmpty(icon, count, durability);
+  SetItemIcon(icon, item);
+  count->SetText(lacking ? "" : std::to_string(ClientBackpack->getGridNum(grid)));
+  durability->Hide();
+}
+
+}  // namespace vorn::mobile

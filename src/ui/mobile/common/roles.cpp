@@ -1,0 +1,34 @@
+#include "ui/mobile/common/roles.h"
+
+#include <fmt/core.h>
+
+#include "host/account_manager.h"
+#include "host/buddy_manager.h"
+#include "host/def_mgr.h"
+
+namespace vorn::mobile {
+
+void SetHeadIcon(Frame* icon, int model, int skin) {
+  const RoleSkinDef* worn = skin > 0 ? DefMgr->getRoleSkinDef(skin) : nullptr;
+  icon->SetTexture(fmt::format("ui/roleicons/{}.png", worn ? worn->Head : model));
+}
+
+void SetMyHeadIcon(Frame* icon) {
+  SetHeadIcon(icon, AccountManager->getRoleModel(), AccountManager->getRoleSkinModel());
+}
+
+ModelActor* RoleActor(int model, int skin) {
+  return skin > 0 ? BuddyManager->getSelectRoleSkin(skin) : BuddyManager->getSelectRole(model - 1);
+}
+
+ModelActor* GetPlayer2Model() {
+  return RoleActor(AccountManager->getRoleModel(), AccountManager->getRoleSkinModel());
+}
+
+ModelActor* GetOtherPlayer2Uin(Uin player, OtherPlayer kind) {
+  BuddyInfo* watched = kind == OtherPlayer::Watched ? BuddyManager->getWatchBuddyInfo() : nullptr;
+  if (watched) return RoleActor(watched->getModel(), watched->getSkinMode());
+  return RoleActor(AccountManager->getBuddyModel(player), AccountManager->getBuddySkinModel(player));
+}
+
+}  // namespace vorn::mobile

@@ -1,0 +1,20 @@
+// How a player looks: the head icon, and the actor for a model view.
+#pragma once
+
+#include "host/model_actor.h"
+#include "host/types.h"
+
+namespace vorn::mobile {
+
+// The head of the skin, when one is worn and known, and otherwise that of the role model.
+void SetHeadIcon(Frame* icon, int model, int skin = 0);
+void SetMyHeadIcon(Frame* icon);
+
+enum class OtherPlayer { Followed = 1, Watched = 2 };
+
+// Each answers null when the host has no such actor.
+ModelActor* RoleActor(int model, int skin = 0);
+ModelActor* GetPlayer2Model();
+ModelActor* GetOtherPlayer2Uin(Uin player, OtherPlayer kind);
+
+}  // namespace vorn::mobile

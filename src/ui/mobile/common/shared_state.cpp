@@ -1,0 +1,13 @@
+#include "ui/mobile/common/shared_state.h"
+
+#include "host/registry.h"
+
+namespace vorn::mobile {
+
+void RegisterSharedState(Registry&) {
+  roomState = {};
+  playState = {};
+  navigation = {};
+}
+
+}  // namespace vorn::mobile

@@ -1,0 +1,19 @@
+// The string-table texts that screens of several folders show.
+#pragma once
+
+#include "host/types.h"
+
+namespace vorn::mobile {
+
+inline constexpr StringId kBusyUploading{8};
+inline constexpr StringId kOwnWorldLimit{10};
+inline constexpr StringId kNoNetworkForUpload{18};
+inline constexpr StringId kNoNetworkForDownload{19};
+inline constexpr StringId kMobileDataWarning{21};
+inline constexpr StringId kDownloadLimit{28};
+inline constexpr StringId kDownloadRefused{29};
+inline constexpr StringId kRequestFailed{37};
+inline constexpr StringId kBannedWord{121};
+inline constexpr StringId kServerRefused{282};
+
+}  // namespace vorn::mobile
