@@ -59,7 +59,8 @@ void UpdateAchievementFinishTips(AchievementId id) {
     return;
   }
   state.AchievementFinishTipsShowTime = kShowSeconds;
-  state.TipsAchiType = def->Type == AchievementScope::World ? AchievementScope::World : AchievementScope::Account;
+  state.TipsAchiType =
+      def->Type == AchievementScope::World ? AchievementScope::World : AchievementScope::Account;
   ClientMgr->playSound2D("sounds/ui/info/achievement_reach.ogg", 1);
   SetItemIcon(Ui("AchievementFinishTipsFrameIcon"), def->IconID);
   Ui("AchievementFinishTipsFrameName")->SetText(def->Name);

@@ -11,9 +11,10 @@ namespace vorn::mobile {
 namespace {
 
 constexpr std::string_view kStepKeys[] = {
-    "welcome", "rotationview", "move", "destroy", "finishone", "lumber", "finishtwo", "openBP", "chooseBPmake",
-    "makeCT", "finishthree", "chooseCT", "placeCT", "openCT", "makeWP", "finishfour", "chooseBread", "eatBread",
-    "finishfive", "wearEP1", "wearEP2", "wearEP3", "wearEP4", "wearEP5", "killzombie", "end"};
+    "welcome", "rotationview", "move",        "destroy",     "finishone",  "lumber",  "finishtwo",
+    "openBP",  "chooseBPmake", "makeCT",      "finishthree", "chooseCT",   "placeCT", "openCT",
+    "makeWP",  "finishfour",   "chooseBread", "eatBread",    "finishfive", "wearEP1", "wearEP2",
+    "wearEP3", "wearEP4",      "wearEP5",     "killzombie",  "end"};
 static_assert(std::ssize(kStepKeys) == static_cast<int>(GuideStep::End));
 
 void SetCurGuideStep(GuideStep step) { AccountManager->setCurNoviceGuideTask(static_cast<int>(step)); }

@@ -38,7 +38,8 @@ struct State {
 } state;
 
 void PlaceBubble(Frame* bubble) {
-  bubble->SetPoint(state.side.corner, nullptr, Anchor::TopLeft, state.x + state.side.inwards * state.offset, state.y);
+  bubble->SetPoint(state.side.corner, nullptr, Anchor::TopLeft, state.x + state.side.inwards * state.offset,
+                   state.y);
   guideState.NoviceClickSwitch = state.offset >= kSlideLength;
 }
 
@@ -71,7 +72,8 @@ void GuideTipsFrame_OnHide() {
 
 }  // namespace
 
-void SetGuideTipsInfo(double x, double y, BubbleSlide direction, std::string_view text, std::optional<int> voice) {
+void SetGuideTipsInfo(double x, double y, BubbleSlide direction, std::string_view text,
+                      std::optional<int> voice) {
   state.x = x;
   state.y = y;
   state.side = direction == BubbleSlide::Rightwards ? kFromLeft : kFromRight;
@@ -85,7 +87,9 @@ void ShowGuideBubble(double y, StringId text, std::optional<int> voice) {
   SetGuideTipsInfo(kBubbleOffScreen, y, BubbleSlide::Rightwards, Str(text), voice);
 }
 
-void PlayGuideSounds(int voice) { ClientMgr->playSound2D(fmt::format("sounds/ui/guide/guide_{}.ogg", voice), 1); }
+void PlayGuideSounds(int voice) {
+  ClientMgr->playSound2D(fmt::format("sounds/ui/guide/guide_{}.ogg", voice), 1);
+}
 
 void RegisterGuideBubble(Registry& registry) {
   state = {};

@@ -37,7 +37,9 @@ struct State {
 
 Frame* Finger() { return Ui("GuideFingerFrameFinger"); }
 
-void MoveFinger(double dx, double dy) { PlaceAt(Finger(), nullptr, state.finger.x + dx, state.finger.y + dy); }
+void MoveFinger(double dx, double dy) {
+  PlaceAt(Finger(), nullptr, state.finger.x + dx, state.finger.y + dy);
+}
 
 void ScaleFinger(double scale) {
   state.scale = scale;

@@ -26,7 +26,9 @@ void GameStop() {
   if (ClientCurGame->isInGame() && IsRoomOwner()) NotifyGuestsThen(LeaveAction::Stay);
 }
 
-void NoBindAccountPayMsgBox() { MessageBox(BoxType::Activate, kBindBeforePaying, confirm::kBindBeforePaying); }
+void NoBindAccountPayMsgBox() {
+  MessageBox(BoxType::Activate, kBindBeforePaying, confirm::kBindBeforePaying);
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ bool hasUpdate2ShareVersion(WorldId sharedWorld, int shareVersion) {
   return false;
 }
 
-const WorldDesc* CurWorldDesc() { return CurWorld ? AccountManager->findWorldDesc(CurWorld->getOWID()) : nullptr; }
+const WorldDesc* CurWorldDesc() {
+  return CurWorld ? AccountManager->findWorldDesc(CurWorld->getOWID()) : nullptr;
+}
 
 bool InRoom() { return AccountManager->getMultiPlayer() != MultiPlayer::Single; }
 
@@ -68,7 +72,8 @@ bool IsRoomOwner() {
 bool IsRoomGuest() { return AccountManager->getMultiPlayer() == MultiPlayer::Guest; }
 
 void NotifyGuestsThen(LeaveAction action) {
-  AccountManager->sendToClientKickInfo(action == LeaveAction::Stay ? KickCause::OwnerAway : KickCause::RoomClosed);
+  AccountManager->sendToClientKickInfo(action == LeaveAction::Stay ? KickCause::OwnerAway
+                                                                   : KickCause::RoomClosed);
   roomState.LeaveRoomType = action;
   roomState.SendMsgWaitTime = kNoticeSeconds;
 }

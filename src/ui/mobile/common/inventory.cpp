@@ -32,7 +32,8 @@ int CountItem(ItemId item, GridIndex first, int gridCount) {
 // The player has picked something up.
 void GetItemTips(ItemId item, int count) {
   if (count <= 0) return;
-  if (const ItemDef* def = DefMgr->getItemDef(item)) hooks.UpdateTipsFrame(fmt::format("拾取了{}×{}", def->Name, count));
+  if (const ItemDef* def = DefMgr->getItemDef(item))
+    hooks.UpdateTipsFrame(fmt::format("拾取了{}×{}", def->Name, count));
 }
 
 // The item in hand is used up or broken.
@@ -51,7 +52,8 @@ int StarsHeld() { return MainPlayerAttrib ? MainPlayerAttrib->getExp() / EXP_STA
 
 int GetItemNum2Id(ItemId item) {
   if (item == kStarItem) return StarsHeld();
-  return CountItem(item, SHORTCUT_START_INDEX, MAX_SHORTCUT) + CountItem(item, BACKPACK_START_INDEX, BACK_PACK_GRID_MAX);
+  return CountItem(item, SHORTCUT_START_INDEX, MAX_SHORTCUT) +
+         CountItem(item, BACKPACK_START_INDEX, BACK_PACK_GRID_MAX);
 }
 
 void BackPackAddItem(GridIndex from, int count, PackPriority /*priority*/) {

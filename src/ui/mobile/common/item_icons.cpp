@@ -34,13 +34,15 @@ void PaintGlow(Frame* icon, GridIndex grid, ItemId item) {
   icon->SetOverlay(glows);
 }
 
-void PaintGrid(Frame* icon, Frame* count, Frame* durability, GridIndex grid, int shownCount, double barWidth) {
+void PaintGrid(Frame* icon, Frame* count, Frame* durability, GridIndex grid, int shownCount,
+               double barWidth) {
   const ItemId item = ClientBackpack->getGridItem(grid);
   if (item == 0) return PaintEmpty(icon, count, durability);
   SetItemIcon(icon, item);
   PaintGlow(icon, grid, item);
   count->SetText(shownCount > 1 ? std::to_string(shownCount) : "");
-  const double ratio = DurabilityRatio(ClientBackpack->getGridDuration(grid), ClientBackpack->getGridMaxDuration(grid));
+  const double ratio =
+      DurabilityRatio(ClientBackpack->getGridDuration(grid), ClientBackpack->getGridMaxDuration(grid));
   PaintDurabilityBar(durability, ratio, kBarRegion, barWidth);
 }
 

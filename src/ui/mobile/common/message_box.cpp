@@ -50,7 +50,8 @@ BoxData LoadData() {
 
 void StoreData(const BoxData& data) {
   Frame* box = Box();
-  for (int slot = 0; slot < std::ssize(data.numbers); ++slot) box->SetClientUserData(slot, data.numbers[slot]);
+  for (int slot = 0; slot < std::ssize(data.numbers); ++slot)
+    box->SetClientUserData(slot, data.numbers[slot]);
   box->SetClientUserDataLL(0, data.world);
 }
 
@@ -97,7 +98,9 @@ void ResumeDownload(const BoxData& data) {
 
 }  // namespace
 
-void OnConfirm(std::string_view tag, BoxActions actions) { state.actions[std::string(tag)] = std::move(actions); }
+void OnConfirm(std::string_view tag, BoxActions actions) {
+  state.actions[std::string(tag)] = std::move(actions);
+}
 
 void MessageBox(BoxType type, std::string_view note, std::string_view tag, const BoxData& data) {
   const BoxLook* look = FindRow(kLooks, &BoxLook::type, type);
@@ -119,8 +122,9 @@ void MessageBox(BoxType type, StringId note, std::string_view tag, const BoxData
 
 void RegisterMessageBox(Registry& registry) {
   state = {};
-  registry.expose("MessageBox",
-                  [](BoxType type, std::string_view note, std::string_view tag) { MessageBox(type, note, tag); });
+  registry.expose("MessageBox", [](BoxType type, std::string_view note, std::string_view tag) {
+    MessageBox(type, note, tag);
+  });
   VORN_BIND(registry, MessageBoxFrameLeftBtn_OnClick);
   VORN_BIND(registry, MessageBoxFrameRightBtn_OnClick);
   VORN_BIND(registry, MessageBoxFrameCenterBtn_OnClick);

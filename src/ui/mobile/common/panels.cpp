@@ -23,8 +23,10 @@ struct State {
 
 std::vector<Frame*> FindLobbyLists() {
   std::vector<Frame*> lists = {getglobal("ArchiveBox"), getglobal("ShareListBox")};
-  for (int i = 1; i <= ARCHIVE_MAX; ++i) lists.push_back(getglobal(fmt::format("ArchiveBtn{}SlidingFrame", i)));
-  for (int i = 1; i <= SHARE_LIST_MAX_NUM; ++i) lists.push_back(getglobal(fmt::format("ShareBtn{}SlidingFrame", i)));
+  for (int i = 1; i <= ARCHIVE_MAX; ++i)
+    lists.push_back(getglobal(fmt::format("ArchiveBtn{}SlidingFrame", i)));
+  for (int i = 1; i <= SHARE_LIST_MAX_NUM; ++i)
+    lists.push_back(getglobal(fmt::format("ShareBtn{}SlidingFrame", i)));
   std::erase(lists, nullptr);
   return lists;
 }

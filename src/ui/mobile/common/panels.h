@@ -17,21 +17,32 @@ inline constexpr std::string_view t_UIName[] = {"PlayMainFrame", "GongNengFrame"
 
 // The large panels, of which at most one is open in play.
 inline constexpr std::string_view t_allFrame[] = {
-    "BackpackFrame", "CreateBackpackFrame", "StorageBoxFrame", "FurnaceFrame", "RepairFrame",
-    "CraftingTableFrame", "FriendFrame", "AchievementFrame", "DeathFrame", "ToSeeFriendFrame",
-    "AddFriendFrame", "BuffFrame", "EnchantFrame", "IntroduceFrame", "MonumentFrame", "MapFrame", "StoreFrame",
-    "NpcTradeFrame", "StarConvertFrame", "ExtremityDeathFrame", "ExtremityTipsFrame", "ArchiveGradeFrame",
-    "RideFrame", "BattleDeathFrame", "BattleFrame"};
+    "BackpackFrame",      "CreateBackpackFrame", "StorageBoxFrame",  "FurnaceFrame",
+    "RepairFrame",        "CraftingTableFrame",  "FriendFrame",      "AchievementFrame",
+    "DeathFrame",         "ToSeeFriendFrame",    "AddFriendFrame",   "BuffFrame",
+    "EnchantFrame",       "IntroduceFrame",      "MonumentFrame",    "MapFrame",
+    "StoreFrame",         "NpcTradeFrame",       "StarConvertFrame", "ExtremityDeathFrame",
+    "ExtremityTipsFrame", "ArchiveGradeFrame",   "RideFrame",        "BattleDeathFrame",
+    "BattleFrame"};
 
 // The overlays that close on the way back to the main menu.
 inline constexpr std::string_view t_BackMainMenuNeedHideFrame[] = {
-    "MItemTipsFrame", "StoreFrame", "GameTipsFrame1", "NickModifyFrame", "ChatInputFrame", "ChatContentFrame",
-    "RoomUIFrame", "FriendUIFrame", "ActivityFrame", "GameRewardFrame", "TaskTrackFrame", "BattleDeathFrame"};
+    "MItemTipsFrame", "StoreFrame",       "GameTipsFrame1", "NickModifyFrame",
+    "ChatInputFrame", "ChatContentFrame", "RoomUIFrame",    "FriendUIFrame",
+    "ActivityFrame",  "GameRewardFrame",  "TaskTrackFrame", "BattleDeathFrame"};
 
 // The overlays that a death screen closes.
-inline constexpr std::string_view t_DeathNeedHideFrame[] = {
-    "MItemTipsFrame", "GameTipsFrame1", "NickModifyFrame", "ChatInputFrame", "ChatContentFrame", "RoomUIFrame",
-    "FriendUIFrame", "ActivityFrame", "GameRewardFrame", "GameSetFrame", "AchievementFinishTipsFrame"};
+inline constexpr std::string_view t_DeathNeedHideFrame[] = {"MItemTipsFrame",
+                                                            "GameTipsFrame1",
+                                                            "NickModifyFrame",
+                                                            "ChatInputFrame",
+                                                            "ChatContentFrame",
+                                                            "RoomUIFrame",
+                                                            "FriendUIFrame",
+                                                            "ActivityFrame",
+                                                            "GameRewardFrame",
+                                                            "GameSetFrame",
+                                                            "AchievementFinishTipsFrame"};
 
 // Hides every large panel but the named one.
 void HideAllFrame(std::string_view except = {});

@@ -27,7 +27,8 @@ template <class Suits>
 int ChoosePack(Suits suits) {
   for (const int pack : {kSmallPack, kLargestSmsPack, kLargePack}) {
     const VornCoinDef* def = DefMgr->getVornCoinDef(pack);
-    if (def && suits(*def)) return def->Cost > kSmsPriceLimit && !ClientMgr->hasTPPay() ? kLargestSmsPack : pack;
+    if (def && suits(*def))
+      return def->Cost > kSmsPriceLimit && !ClientMgr->hasTPPay() ? kLargestSmsPack : pack;
   }
   return kSmallPack;
 }

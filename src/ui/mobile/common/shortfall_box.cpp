@@ -37,9 +37,12 @@ struct BuyLook {
 };
 
 constexpr BuyLook kBuyLooks[] = {
-    {ShortfallType::GoToCoinPage, "前往购买", false}, {ShortfallType::UnlockRole, "解锁", true},
-    {ShortfallType::ActivateTalent, "激活", true},    {ShortfallType::UpgradeTalent, "升级", true},
-    {ShortfallType::Stars, "确定", true},             {ShortfallType::Recharge, "确定", false},
+    {ShortfallType::GoToCoinPage, "前往购买", false},
+    {ShortfallType::UnlockRole, "解锁", true},
+    {ShortfallType::ActivateTalent, "激活", true},
+    {ShortfallType::UpgradeTalent, "升级", true},
+    {ShortfallType::Stars, "确定", true},
+    {ShortfallType::Recharge, "确定", false},
 };
 
 constexpr std::string_view kFramesThatKeepTheBox[] = {"DeathFrame",   "StarConvertFrame", "NpcTradeFrame",
@@ -146,9 +149,10 @@ void OfferStarTopUp(int stars, std::string_view tag, StarsNamed named) {
 void OfferRecharge(int coins) {
   const int missing = coins - CoinsHeld();
   const PayOffer offer = GetPayRealCost(missing);
-  const std::string note =
-      fmt::format("你的翡洛币不足，是否花费#cb9ff00{}元#n购买#cfde642{}个翡洛币？#n", offer.price, offer.coins);
-  StoreMsgBox(ShortfallType::Recharge, note, "翡洛币不足", kCoinsTitleId, missing, coins, shortfall::kRecharge);
+  const std::string note = fmt::format("你的翡洛币不足，是否花费#cb9ff00{}元#n购买#cfde642{}个翡洛币？#n",
+                                       offer.price, offer.coins);
+  StoreMsgBox(ShortfallType::Recharge, note, "翡洛币不足", kCoinsTitleId, missing, coins,
+              shortfall::kRecharge);
   Box()->SetClientUserData(kPriceSlot, offer.price);
 }
 

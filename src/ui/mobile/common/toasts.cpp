@@ -56,7 +56,8 @@ Slot* GetNullTipsFrame() {
   if (!IsHasShowTipsFrame()) return &state.slots.front();
   const Frame* previous = state.slots.back().frame;
   for (Slot& slot : state.slots) {
-    if (!slot.frame->IsShown() && slot.frame->GetRealTop() - previous->GetRealTop() > kClearance) return &slot;
+    if (!slot.frame->IsShown() && slot.frame->GetRealTop() - previous->GetRealTop() > kClearance)
+      return &slot;
     previous = slot.frame;
   }
   return nullptr;
@@ -96,7 +97,8 @@ void Fill(const Slot& slot, const Toast& toast) {
 
 void ApplyMotion(const Slot& slot) {
   PlaceAt(slot.frame, nullptr, 0, -slot.motion.rise);
-  for (Frame* part : {slot.shortBkg, slot.shortText, slot.tick, slot.cross}) part->SetBlendAlpha(slot.motion.alpha);
+  for (Frame* part : {slot.shortBkg, slot.shortText, slot.tick, slot.cross})
+    part->SetBlendAlpha(slot.motion.alpha);
 }
 
 void Retire(Slot& slot) {
@@ -107,8 +109,15 @@ void Retire(Slot& slot) {
 
 void GameTipsTemplate_OnLoad(Frame* self) {
   self->setUpdateTime(kSlotTickSeconds);
-  SlotOf(self) = {self,           Ui(self, "Text"), Ui(self, "Bkg"),  Ui(self, "Text1"), Ui(self, "Bkg1"),
-                  Ui(self, "Tick"), Ui(self, "Cross"), Ui(self, "Star"), Ui(self, "Icon")};
+  SlotOf(self) = {self,
+                  Ui(self, "Text"),
+                  Ui(self, "Bkg"),
+                  Ui(self, "Text1"),
+                  Ui(self, "Bkg1"),
+                  Ui(self, "Tick"),
+                  Ui(self, "Cross"),
+                  Ui(self, "Star"),
+                  Ui(self, "Icon")};
 }
 
 void GameTipsTemplate_OnUpdate(Frame* self, double elapsed) {
