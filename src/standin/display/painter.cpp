@@ -49,7 +49,7 @@ void PaintPlanks(cairo_t* cr, const Rect& box, double height) {
     const double top = box.y + row * height;
     FillRect(cr, {box.x, top, box.w, height}, {0, 0, 0, 0.04 + 0.04 * Noise(0, row)});
     if (row == 0) continue;
-    FillRect(cr, {box.x, top - 2, box.w, 2}, {0, 0, 0, 0.1});
+    FillRect(cr, {box.x, top - 2, box.w, 2}, {0, 0, 0, 0.16});
     FillRect(cr, {box.x, top, box.w, 1}, {1, 1, 1, 0.03});
   }
 }
@@ -145,7 +145,7 @@ Rect Placed(const Rect& frame, const Rect& shares) {
 }
 
 void PaintShimmer(cairo_t* cr, const Rect& frame) {
-  constexpr Rgba kDeep{0.62, 0.3, 1, 0.3}, kBright{0.95, 0.8, 1, 0.7};
+  constexpr Rgba kDeep{0.6, 0.25, 1, 0.22}, kBright{0.88, 0.6, 1, 0.85};
   constexpr Rgba kBands[] = {kDeep, kDeep, kDeep, kBright, kDeep, kDeep, kBright, kDeep, kDeep, kDeep};
   SetGradient(cr, Pattern(cairo_pattern_create_linear(frame.x, frame.y, frame.right(), frame.bottom())),
               kBands);

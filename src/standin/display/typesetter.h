@@ -42,8 +42,9 @@ class Typesetter {
  private:
   PangoContext* context();
 
-  std::unique_ptr<PangoContext, FreeWith<g_object_unref>>
-      context_;  // made when first needed: fonts load slowly
+  // Made when first needed: fonts are slow to load.
+  std::unique_ptr<PangoContext, FreeWith<g_object_unref>> context_;
+  std::unique_ptr<PangoFont, FreeWith<g_object_unref>> textFont_;
   CacheKey key_;
   Cache<std::shared_ptr<const ShapedText>> shaped_{8 << 20};
 };
