@@ -82,7 +82,8 @@ TEST_F(DisplayTest, TheMostExactKeyGivesTheStyle) {
   };
   for (const auto& [texture, region, color] : kCases) {
     EXPECT_TRUE(display->hasStyle(texture, region)) << texture;
-    EXPECT_EQ(PixelAt(draw(Picture{.rect = kWhole, .texture = texture, .region = region}), 100, 50), color) << texture;
+    EXPECT_EQ(PixelAt(draw(Picture{.rect = kWhole, .texture = texture, .region = region}), 100, 50), color)
+        << texture;
   }
   EXPECT_TRUE(display->hasStyle("glyph:🍎", {}));
   EXPECT_FALSE(display->hasStyle("ui/other.png", {}));
@@ -103,7 +104,8 @@ TEST_F(DisplayTest, ABrokenStyleIsReportedAtItsOwnLine) {
   };
   for (const auto& [entry, complaint] : kCases) {
     folder.write("c.json", fmt::format("{{\n\"user\": {{\"like\": \"x\"}},\n{}\n}}", entry));
-    EXPECT_THAT([&] { Display broken(folder.path()); }, ThrowsMessage<BadData>(AllOf(HasSubstr("c.json:3:"), HasSubstr(complaint))));
+    EXPECT_THAT([&] { Display broken(folder.path()); },
+                ThrowsMessage<BadData>(AllOf(HasSubstr("c.json:3:"), HasSubstr(complaint))));
   }
 }
 
@@ -112,16 +114,37 @@ TEST_F(DisplayTest, EveryLookIsDrawnDifferently) {
   const Icon apple{.glyph = "🍎"}, badged{.glyph = "🍎", .badge = "⭐"}, tiled{.glyph = "🍎", .tile = Color{}};
   const Icon dark{.columns = 1, .cells = {Color{}}}, light{.columns = 1, .cells = {kWhite}};
   const Picture pictures[] = {
-      {.icon = &apple}, {.icon = &badged}, {.icon = &tiled}, {.icon = &dark}, {.icon = &light},
-      {.icon = &apple, .tint = {90, 90, 255}}, {.icon = &apple, .alpha = 0.5}, {.icon = &apple, .angle = 90},
-      {.icon = &apple, .gray = true}, {.icon = &apple, .glow = true}, {.icon = &apple, .pose = Pose::Hovered},
-      {.icon = &apple, .pose = Pose::Pressed}, {.texture = "glyph:A"}, {.texture = "glyph:B"},
-      {.texture = "flame", .animationFrame = 2}, {.texture = "flame", .animationFrame = 3},
+      {.icon = &apple},
+      {.icon = &badged},
+      {.icon = &tiled},
+      {.icon = &dark},
+      {.icon = &light},
+      {.icon = &apple, .tint = {90, 90, 255}},
+      {.icon = &apple, .alpha = 0.5},
+      {.icon = &apple, .angle = 90},
+      {.icon = &apple, .gray = true},
+      {.icon = &apple, .glow = true},
+      {.icon = &apple, .pose = Pose::Hovered},
+      {.icon = &apple, .pose = Pose::Pressed},
+      {.texture = "glyph:A"},
+      {.texture = "glyph:B"},
+      {.texture = "flame", .animationFrame = 2},
+      {.texture = "flame", .animationFrame = 3},
   };
   const Text texts[] = {
-      {}, {.font = {.size = 20}}, {.font = {.bold = true}}, {.font = {.outline = true}}, {.color = {255, 0, 0}},
-      {.align = Align::End}, {.valign = Align::End}, {.markup = false}, {.wrap = true}, {.wrap = true, .firstLine = 1},
-      {.markup = false, .caret = 0}, {.markup = false, .caret = 3}, {.markup = false, .caret = 3, .composing = 3},
+      {},
+      {.font = {.size = 20}},
+      {.font = {.bold = true}},
+      {.font = {.outline = true}},
+      {.color = {255, 0, 0}},
+      {.align = Align::End},
+      {.valign = Align::End},
+      {.markup = false},
+      {.wrap = true},
+      {.wrap = true, .firstLine = 1},
+      {.markup = false, .caret = 0},
+      {.markup = false, .caret = 3},
+      {.markup = false, .caret = 3, .composing = 3},
   };
   std::set<std::string> seen;
   for (Picture picture : pictures) {
@@ -147,8 +170,13 @@ TEST_F(DisplayTest, TheDesignIsScaledAndCentredAndNothingSpillsOut) {
 TEST_F(DisplayTest, CountsLines) {
   const Font font{.size = 20};
   const std::pair<const char*, int> kCases[] = {
-      {"", 0}, {"一二三四五", 1}, {"一二三四五六", 2}, {"#cff0000一二三#n四五", 1}, {"一\n\n二", 3},
-      {"a wooden axe", 2}, {"mmmmmmmmmm", 2},
+      {"", 0},
+      {"一二三四五", 1},
+      {"一二三四五六", 2},
+      {"#cff0000一二三#n四五", 1},
+      {"一\n\n二", 3},
+      {"a wooden axe", 2},
+      {"mmmmmmmmmm", 2},
       {"12345 678", 1},  // the emoji font has digits and a space too, twice as wide
   };
   for (const auto& [text, lines] : kCases) EXPECT_EQ(display->lineCount(text, font, 105), lines) << text;
@@ -157,14 +185,16 @@ TEST_F(DisplayTest, CountsLines) {
 
 TEST_F(DisplayTest, HostileTextIsDrawnInsideItsRectangle) {
   const std::string texts[] = {
-      "\xff\xfe ok \xe4\xbd", std::string("\0\0after", 7), "#c12#cGGGGGG#", "a\u202eb\u2028c\u200d", Repeated("字", 10'000),
-      Repeated("w", 1'000'000), Repeated("#cff0000a#n😀", 3'000),
+      "\xff\xfe ok \xe4\xbd",          std::string("\0\0after", 7), "#c12#cGGGGGG#",
+      "a\u202eb\u2028c\u200d",         Repeated("字", 10'000),      Repeated("w", 1'000'000),
+      Repeated("#cff0000a#n😀", 3'000),
   };
   const Rect half{0, 0, 100, 100};
   const std::uint32_t ground = PixelAt(draw(Text{}), 0, 0);
   for (const std::string& text : texts) {
-    for (const Text& setting : {Text{half, text}, Text{.rect = half, .text = text, .wrap = true},
-                                Text{.rect = half, .text = text, .markup = false, .caret = text.size() - 1}}) {
+    for (const Text& setting :
+         {Text{half, text}, Text{.rect = half, .text = text, .wrap = true},
+          Text{.rect = half, .text = text, .markup = false, .caret = text.size() - 1}}) {
       const Image image = draw(setting);
       EXPECT_LT(CountPixels(image, ground), 200 * 100) << text.substr(0, 20);
       EXPECT_EQ(CountPixels(image, ground, 104), 96 * 100) << text.substr(0, 20);

@@ -11,7 +11,12 @@ namespace {
 constexpr double kMinShrink = 0.7;
 constexpr double kBaselineBelowCentre = 0.36;  // of the font's size: centres Chinese characters and capitals
 constexpr double kCaretWidth = 2;
-constexpr Rgba kOutlineColor{0.17, 0.10, 0.05};
+
+// Dark letters would drown in a dark edge.
+Rgba OutlineFor(Color letters) {
+  const bool dark = std::max({letters.r, letters.g, letters.b}) < 128;
+  return dark ? Rgba{1, 0.95, 0.84} : Rgba{0.17, 0.10, 0.05};
+}
 
 double Aligned(Align align, double spare) {
   return align == Align::Start ? 0 : align == Align::Center ? spare / 2 : spare;
@@ -32,7 +37,7 @@ std::size_t CharacterStart(std::string_view text, std::size_t offset) {
 
 // Stamps the letters' silhouette all round them, at whole pixels. A stroke would miss the emoji, which have
 // no contours.
-void PaintOutline(cairo_t* cr, cairo_pattern_t* letters, double width) {
+void PaintOutline(cairo_t* cr, cairo_pattern_t* letters, const Rgba& color, double width) {
   double pixel = 1, unused = 0;
   cairo_device_to_user_distance(cr, &pixel, &unused);
   constexpr int kStamps = 12;
@@ -42,7 +47,7 @@ void PaintOutline(cairo_t* cr, cairo_pattern_t* letters, double width) {
     const SavedState saved(cr);
     cairo_translate(cr, std::round(reach * std::cos(angle)) * pixel,
                     std::round(reach * std::sin(angle)) * pixel);
-    SetColor(cr, kOutlineColor);
+    SetColor(cr, color);
     cairo_mask(cr, letters);
   }
 }
@@ -132,7 +137,7 @@ void TextBlock::paint(cairo_t* cr) const {
   cairo_push_group(cr);
   paintRows(cr);
   const Pattern letters(cairo_pop_group(cr));
-  PaintOutline(cr, letters.get(), text_.font.size * shrink_ / 14);
+  PaintOutline(cr, letters.get(), OutlineFor(text_.color), text_.font.size * shrink_ / 14);
   cairo_set_source(cr, letters.get());
   cairo_paint(cr);
 }

@@ -54,10 +54,12 @@ void AddEmojiRuns(PangoAttrList* attributes, const std::string& text, PangoFont*
   for (const char* at = start;; at = g_utf8_next_char(at)) {
     const gunichar character = g_utf8_get_char(at);
     const bool emoji = character != 0 && character != '\n' &&
-                       (!pango_font_has_char(textFont, character) || character == kJoiner || previous == kJoiner ||
-                        g_utf8_get_char(g_utf8_next_char(at)) == kAsEmoji);
+                       (!pango_font_has_char(textFont, character) || character == kJoiner ||
+                        previous == kJoiner || g_utf8_get_char(g_utf8_next_char(at)) == kAsEmoji);
     if (emoji && !run) run = at;
-    if (!emoji && run) AddAttribute(attributes, pango_attr_family_new(kEmojiFamily), std::exchange(run, nullptr) - start, at - start);
+    if (!emoji && run)
+      AddAttribute(attributes, pango_attr_family_new(kEmojiFamily), std::exchange(run, nullptr) - start,
+                   at - start);
     if (character == 0) break;
     previous = character;
   }
@@ -100,7 +102,8 @@ void SetFlow(PangoLayout* layout, const Setting& setting) {
   if (setting.flow == Setting::Flow::OneLine) return;
   // A hair wider, so that a text given its own measured width still fits after rounding.
   pango_layout_set_width(layout, pango_units_from_double(std::clamp(setting.width, 1.0, kMaxWidth)) + 2);
-  pango_layout_set_wrap(layout, HasEndlessWord(pango_layout_get_text(layout)) ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_wrap(
+      layout, HasEndlessWord(pango_layout_get_text(layout)) ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
   if (setting.flow == Setting::Flow::Ellipsis) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
 }
 
