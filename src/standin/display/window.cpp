@@ -316,7 +316,14 @@ Point Window::pointAt(int x, int y) const {
 
 }  // namespace
 
-bool HasDisplay() { return Video().visible(); }
+bool HasDisplay() {
+#ifdef __linux__
+  // Looking for a screen that nothing names would only make the system's libraries print complaints.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+    return false;
+#endif
+  return Video().visible();
+}
 
 bool RunWindow(Machine& machine, std::optional<Size> size) {
   const Video video;
