@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/actor.h"
 #include "host/types.h"
 
 namespace vorn {
@@ -104,6 +105,28 @@ struct ChestDef {
   std::array<int, 10> ItemNum{};
 };
 
+// Mobs and buffs.
+
+struct MonsterDef {
+  MobId ID = 0;
+  std::string Name;
+  double Life = 0;  // full health
+};
+
+enum class BuffType { Helpful, Harmful };
+
+struct BuffDef {
+  BuffId ID = 0;
+  int Level = 0;
+  std::string Name;
+  std::string Desc;
+  std::string IconName;
+  std::string ScriptName;  // its callbacks' names begin with this
+  int EffectTicks = 0;
+  BuffType Type = BuffType::Helpful;
+  std::array<double, 4> AttrValues{};
+};
+
 // The store.
 
 struct RoleSkinDef {
@@ -137,6 +160,9 @@ class IDefMgr {
   virtual const ChestDef* getChestDef(int id) = 0;
   virtual const EnchantDef* getEnchantDef(int id) = 0;
   virtual const CraftingDef* findCrafting(ItemId product) = 0;  // its first recipe
+
+  // Mobs.
+  virtual const MonsterDef* getMonsterDef(MobId mob) = 0;
 
   // The store.
   virtual const RoleSkinDef* getRoleSkinDef(int skin) = 0;

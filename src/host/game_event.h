@@ -45,6 +45,10 @@ struct EventBody {
   } opencontainer;
 
   struct {
+    bool show = false;
+  } oxygen;
+
+  struct {
     int ridetype = 0;  // 0 not riding
   } ridingchange;
 

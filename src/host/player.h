@@ -1,11 +1,15 @@
 // The local player's commands.
 #pragma once
 
-#include "host/types.h"
+#include "host/blocks.h"
 
 namespace vorn {
 
 class IClientBackpack;
+class Mob;
+
+// Refusals that the host words for the player.
+enum class InfoTip { NoWaterOnThisMap = 5, NoBedOnThisMap = 6 };
 
 class Player {
  public:
@@ -35,7 +39,37 @@ class Player {
   // Stars.
   virtual void starConvert(int stars) = 0;
 
+  // Who is playing, and by which rules.
+  virtual Uin getUin() = 0;
+  virtual void changeGameMode() = 0;  // between creative and create-run; GE_TOGGLE_GAMEMODE
+
+  // Acting on the world.
+  virtual Direction getCurPlaceDir() = 0;  // one of the four horizontal facings
+  virtual void placeBlock(BlockId block, BlockPos cell, int data) = 0;
+  virtual void playBlockPlaceSound(BlockId block, BlockPos cell) = 0;
+  virtual void postInfoTips(InfoTip tip) = 0;
+  virtual void throwItem(ItemId item, int count) = 0;
+  virtual void dropItem(ItemId item, int count) = 0;  // at the player's feet
+  virtual void throwBall(ItemId item) = 0;
+  virtual void createEnderEye() = 0;
+  virtual void createFirework(int kind, int effect) = 0;
+
+  // Riding. A change is announced by GIE_RIDING_CHANGE.
+  virtual bool isMounting() = 0;
+  virtual Mob* getRidingHorse() = 0;  // null on foot
+  virtual void dismountActor() = 0;
+
   // Moving, and the view.
+  virtual int getBlockX() = 0;
+  virtual int getBlockY() = 0;
+  virtual int getBlockZ() = 0;
+  virtual bool getFlying() = 0;
+  virtual void setFlying(bool flying) = 0;    // GIE_FLYMODE_CHANGE
+  virtual void setMoveUp(int direction) = 0;  // 1 up, -1 down, 0 level
+  virtual void cancelMoveUp(int direction) = 0;
+  virtual void setSneaking(bool sneaking) = 0;
+  virtual void teleportHome() = 0;
+  virtual bool beginTraceBlock(BlockId block) = 0;  // marks the nearest such block; false: none yet
   virtual void setUIHide(bool hidden, bool forMap = false) = 0;
 };
 

@@ -1,17 +1,22 @@
-// The local player's attributes.
+// The local player's attributes. A change is announced by GE_PLAYERATTR_CHANGE, and one of the buffs by
+// GE_BUFF_CHANGE.
 #pragma once
+
+#include "host/actor.h"
 
 namespace vorn {
 
 inline constexpr int EXP_STAR_RATIO = 100;  // experience for one star
+inline constexpr int kMaxFoodLevel = 20;
+inline constexpr int kMaxOxygen = 10;
 
-class PlayerAttrib {
+class PlayerAttrib : public virtual Actor {
  public:
-  virtual ~PlayerAttrib() = default;
-
   virtual int getExp() = 0;
-  virtual double getHP() = 0;
-  virtual double getMaxHP() = 0;
+  virtual void addExp(int amount) = 0;
+  virtual int getFoodLevel() = 0;
+  virtual int getFoodSatLevel() = 0;
+  virtual int getOxygen() = 0;
 };
 
 // Null outside a world.

@@ -28,6 +28,13 @@
 #include "standin/services/updates.h"
 #include "standin/services/wallet.h"
 #include "standin/services/watched_player.h"
+#include "standin/services/items/player_items.h"
+#include "standin/services/world/actors.h"
+#include "standin/services/world/block_world.h"
+#include "standin/services/world/player_body.h"
+#include "standin/services/world/player_hands.h"
+#include "standin/services/world/player_vitals.h"
+#include "standin/services/world/world_defs.h"
 #include "standin/services/world_clock.h"
 
 namespace vorn::standin {
@@ -51,7 +58,7 @@ void AddServices(Machine& machine) {
   Platform = &machine.add<PlatformService>();
 
   // Definitions.
-  DefMgr = AddJoined<TextDefs, ItemDefs, RecipeDefs, StoreDefs>(machine);
+  DefMgr = AddJoined<TextDefs, ItemDefs, RecipeDefs, WorldDefs, StoreDefs>(machine);
 
   // The client and the account.
   machine.add<OtherPlayers>();
@@ -70,7 +77,13 @@ void AddServices(Machine& machine) {
   machine.add<Crafting>();
   machine.add<BlockContainers>();
 
-  // The world and the player.
+  // The world and the player, whose host objects are set only while a world is open.
+  machine.add<BlockWorld>();
+  Actors& actors = machine.add<Actors>();
+  ActorBoat = ActorMinecart = &actors;
+  MobRules = &actors;
+  machine.add<PlayerVitals>();
+  AddJoined<PlayerItems, PlayerBody, PlayerHands>(machine);
 }
 
 void ForgetHostObjects() {
@@ -83,6 +96,11 @@ void ForgetHostObjects() {
   AchievementMgr = nullptr;
   DefMgr = nullptr;
   ClientBackpack = nullptr;
+  CurWorld = nullptr;
+  ActorBoat = ActorMinecart = nullptr;
+  MobRules = nullptr;
+  MainPlayerAttrib = nullptr;
+  CurMainPlayer = nullptr;
 }
 
 }  // namespace vorn::standin

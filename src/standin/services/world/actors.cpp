@@ -1,0 +1,136 @@
+#include "standin/services/world/actors.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "host/player.h"
+#include "standin/services/world/block_world.h"
+
+namespace vorn::standin {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Prop, item, count, x, z)
+
+namespace {
+
+BlockPos CellOf(WorldPos at) {
+  const auto cell = [](int units) { return static_cast<int>(std::floor(1.0 * units / BLOCK_SIZE)); };
+  return {cell(at.x), cell(at.y), cell(at.z)};
+}
+
+}  // namespace
+
+void Actors::onUiLoaded() { machine().registry().call("InitBreedingItem"); }
+
+void Actors::tick(double seconds) {
+  for (int ticks = clock_.add(seconds); ticks > 0; --ticks) {
+    std::erase_if(mobs_, [](const auto& mob) { return mob->dead(); });
+    for (std::size_t i = 0; i < mobs_.size(); ++i) {  // a callback may add one
+      mobs_[i]->tick();
+      letFall(*mobs_[i]);
+    }
+  }
+}
+
+void Actors::letFall(WorldMob& mob) {
+  const BlockPos cell = mob.state().cell;
+  const BlockPos footing = machine().get<BlockWorld>().standingCell(cell.x, cell.z);
+  if (footing == cell) return;
+  mob.edit().cell = footing;
+  if (footing.y < cell.y) mob.fall(cell.y - footing.y);
+}
+
+void Actors::loadWorld(const Json& saved) {
+  onWorldClosed();
+  const Json actors = saved.value("actors", Json::object());
+  lastSerial_ = actors.value("lastSerial", 0);
+  props_ = actors.value("props", std::vector<Prop>{});
+  for (const Json& mob : actors.value("mobs", Json::array())) {
+    if (const MobTraits* traits = machine().get<WorldDefs>().mob(mob.at("id"))) {
+      mobs_.emplace_back(std::make_unique<WorldMob>(machine(), *traits))->load(mob);
+    }
+  }
+}
+
+void Actors::saveWorld(Json& saved) {
+  Json mobs = Json::array();
+  for (const auto& mob : mobs_) mobs.push_back(mob->save());
+  saved["actors"] = {{"lastSerial", lastSerial_}, {"props", props_}, {"mobs", mobs}};
+}
+
+void Actors::onWorldClosed() {
+  mobs_.clear();
+  props_.clear();
+}
+
+void Actors::spawnMonster(WorldPos at, MobId mob) {
+  VORN_VOID_CALL(at.x, at.y, at.z, mob);
+  spawn(mob, CellOf(at));
+}
+
+void Actors::create(ItemId item, World& /*world*/, WorldPos at) {
+  VORN_VOID_CALL(item, at.x, at.y, at.z);
+  drop(item, 1, CellOf(at));
+}
+
+void Actors::MobAddBreedingItem(MobId mob, ItemId food) {
+  VORN_VOID_CALL(mob, food);
+  breedingFoods_.emplace(mob, food);
+}
+
+bool Actors::TameAnimal_Interact(Mob& mob, Player& player, ItemId food, MobId becomes, int feedings) {
+  VORN_CALL(food, becomes, feedings);
+  if (mob.getTamed() || player.getCurToolID() != food) return false;
+  player.shortcutItemUsed();
+  const bool tamed = ++dynamic_cast<WorldMob&>(mob).edit().feedings >= feedings;
+  if (tamed) mob.mobTamed(player.getUin(), becomes);
+  mob.playTameEffect(tamed);
+  return true;
+}
+
+WorldMob* Actors::spawn(MobId mob, BlockPos cell) {
+  const MobTraits* traits = machine().get<WorldDefs>().mob(mob);
+  if (!traits) return nullptr;
+  WorldMob* spawned = mobs_.emplace_back(std::make_unique<WorldMob>(machine(), *traits)).get();
+  spawned->init(++lastSerial_, cell);
+  return spawned;
+}
+
+template <class Test>
+WorldMob* Actors::findMob(Test test) const {
+  for (auto mob = mobs_.rbegin(); mob != mobs_.rend(); ++mob) {
+    if (!(*mob)->dead() && test(**mob)) return mob->get();
+  }
+  return nullptr;
+}
+
+WorldMob* Actors::mobAt(int x, int z) const {
+  return findMob([&](const WorldMob& mob) { return mob.state().cell.x == x && mob.state().cell.z == z; });
+}
+
+WorldMob* Actors::mobOfKind(MobId kind) const {
+  return findMob([&](const WorldMob& mob) { return mob.id() == kind; });
+}
+
+WorldMob* Actors::mobWithSerial(int serial) const {
+  return findMob([&](const WorldMob& mob) { return mob.state().serial == serial; });
+}
+
+void Actors::drop(ItemId item, int count, BlockPos cell) {
+  if (item <= 0 || count <= 0) return;
+  props_.push_back({item, count, cell.x, cell.z});
+  machine().get<BlockWorld>().touch();
+}
+
+std::vector<Prop> Actors::takePropsAt(int x, int z) {
+  std::vector<Prop> taken;
+  std::erase_if(props_, [&](const Prop& prop) {
+    const bool here = prop.x == x && prop.z == z;
+    if (here) taken.push_back(prop);
+    return here;
+  });
+  if (!taken.empty()) machine().get<BlockWorld>().touch();
+  return taken;
+}
+
+}  // namespace vorn::standin

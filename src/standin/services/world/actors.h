@@ -1,0 +1,60 @@
+// The mobs of the open world, and the things that lie in it: dropped items, boats and minecarts.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "host/actor_classes.h"
+#include "host/world.h"
+#include "standin/services/world/tick_counter.h"
+#include "standin/services/world/world_mob.h"
+
+namespace vorn::standin {
+
+struct Prop {
+  ItemId item = 0;
+  int count = 0;
+  int x = 0, z = 0;
+};
+
+class Actors final : public ActorMgr, public VehicleClass, public IMobRules, public Service {
+ public:
+  using Service::Service;
+
+  void onUiLoaded() override;
+  void tick(double seconds) override;
+  void loadWorld(const Json& saved) override;
+  void saveWorld(Json& saved) override;
+  void onWorldClosed() override;
+
+  void spawnMonster(WorldPos at, MobId mob) override;
+  void create(ItemId item, World& world, WorldPos at) override;
+  void MobAddBreedingItem(MobId mob, ItemId food) override;
+  bool TameAnimal_Interact(Mob& mob, Player& player, ItemId food, MobId becomes, int feedings) override;
+
+  WorldMob* spawn(MobId mob, BlockPos cell);  // null for a kind that isn't defined
+  const std::vector<std::unique_ptr<WorldMob>>& mobs() const { return mobs_; }
+  // These find only the living, and the newest first.
+  WorldMob* mobAt(int x, int z) const;
+  WorldMob* mobOfKind(MobId mob) const;
+  WorldMob* mobWithSerial(int serial) const;
+  bool isBreedingFood(MobId mob, ItemId food) const { return breedingFoods_.contains({mob, food}); }
+
+  void drop(ItemId item, int count, BlockPos cell);
+  const std::vector<Prop>& props() const { return props_; }
+  std::vector<Prop> takePropsAt(int x, int z);
+
+ private:
+  template <class Test>
+  WorldMob* findMob(Test test) const;
+  void letFall(WorldMob& mob);
+
+  std::vector<std::unique_ptr<WorldMob>> mobs_;
+  std::vector<Prop> props_;
+  int lastSerial_ = 0;
+  std::set<std::pair<MobId, ItemId>> breedingFoods_;
+  TickCounter clock_;
+};
+
+}  // namespace vorn::standin

@@ -1,0 +1,206 @@
+#include "standin/services/world/block_world.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "standin/machine.h"
+#include "standin/services/items/block_containers.h"
+#include "standin/services/world/actors.h"
+#include "standin/toolkit/toolkit.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr BlockId kBedrock = 1;
+constexpr BlockId kStone = 104;
+constexpr int kGrowthPerFertilizer = 3;
+constexpr int kGiantHeight = 5;
+constexpr int kLightLossPerCell = 3;  // steep, because the view shows few cells
+
+bool InWorld(BlockPos cell) { return cell.y >= 0 && cell.y < kWorldHeight; }
+
+int Distance(BlockPos a, BlockPos b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z); }
+
+}  // namespace
+
+void BlockWorld::start() {
+  defs_ = &machine().get<WorldDefs>();
+  Registry& registry = machine().registry();
+  registry.expose("Standin_SetCustomGame", [this](bool custom) { setCustomGame(custom); });
+  registry.expose("Standin_EnterMap", [this](int mapId) {
+    if (CurWorld) enterMap(mapId);
+  });
+  registry.expose("Standin_SetBlock", [this](int x, int y, int z, BlockId block, int data) {
+    if (CurWorld) write({x, y, z}, {block, data});
+  });
+}
+
+void BlockWorld::loadWorld(const Json& saved) {
+  columns_.clear();
+  lights_.clear();
+  mapId_ = 0;
+  for (const Json& entry : saved.value("columns", Json::array())) {
+    const int x = entry.at("x"), z = entry.at("z");
+    Column& blocks = columns_[{x, z}];
+    for (const Json& block : entry.at("blocks")) {
+      const int light = defs_->block(block.at(0)).light;
+      if (light > 0) lights_[{x, static_cast<int>(blocks.size()), z}] = light;
+      blocks.push_back({block.at(0), block.at(1)});
+    }
+  }
+  CurWorld = this;
+}
+
+void BlockWorld::saveWorld(Json& saved) {
+  Json& columns = saved["columns"] = Json::array();
+  for (const auto& [place, column] : columns_) {
+    Json blocks = Json::array();
+    for (const Block& block : column) blocks.push_back({block.id, block.data});
+    columns.push_back({{"x", place.first}, {"z", place.second}, {"blocks", blocks}});
+  }
+}
+
+void BlockWorld::onWorldClosed() {
+  CurWorld = nullptr;
+  customGame_ = false;
+}
+
+WorldId BlockWorld::getOWID() { return machine().world()->id; }
+bool BlockWorld::isCreativeMode() { return machine().world()->type == WorldType::Creative; }
+bool BlockWorld::isExtremityMode() { return machine().world()->type == WorldType::Extreme; }
+bool BlockWorld::isCreateRunMode() { return machine().world()->type == WorldType::CreateRun; }
+bool BlockWorld::isCustomGame() { return customGame_; }
+ActorMgr* BlockWorld::getActorMgr() { return &machine().get<Actors>(); }
+ContainerMgr* BlockWorld::getContainerMgr() { return &machine().get<BlockContainers>(); }
+
+// Every map has the same ground here.
+void BlockWorld::enterMap(int mapId) {
+  machine().post(GIE_LEAVE_WORLD, {.enterworld = {mapId_}});
+  mapId_ = mapId;
+  machine().post(GIE_ENTER_WORLD, {.enterworld = {mapId_}});
+  touch();
+}
+
+void BlockWorld::touch() {
+  machine().toolkit().invalidate();
+  machine().changed();
+}
+
+const BlockWorld::Column& BlockWorld::column(int x, int z) const {
+  static const Column kGround = {{kBedrock}, {kStone},     {kStone},     {kStone},
+                                 {kStone},   {BLOCK_DIRT}, {BLOCK_DIRT}, {BLOCK_GRASS}};
+  const Column* changed = FindIn(columns_, std::pair(x, z));
+  return changed ? *changed : kGround;
+}
+
+BlockWorld::Block BlockWorld::blockAt(BlockPos cell) const {
+  const Column& blocks = column(cell.x, cell.z);
+  return cell.y >= 0 && cell.y < std::ssize(blocks) ? blocks[cell.y] : Block{};
+}
+
+const BlockTraits& BlockWorld::traitsAt(BlockPos cell) const { return defs_->block(blockAt(cell).id); }
+
+void BlockWorld::write(BlockPos cell, Block block) {
+  if (!InWorld(cell)) return;
+  Column& blocks = columns_.try_emplace({cell.x, cell.z}, column(cell.x, cell.z)).first->second;
+  if (cell.y >= std::ssize(blocks)) blocks.resize(cell.y + 1);
+  blocks[cell.y] = block;
+  while (!blocks.empty() && blocks.back().id == BLOCK_AIR) blocks.pop_back();
+
+  lights_.erase(cell);
+  if (const int light = defs_->block(block.id).light; light > 0) lights_[cell] = light;
+  touch();
+}
+
+bool BlockWorld::isFree(BlockPos cell) const {
+  const BlockShape shape = traitsAt(cell).shape;
+  return InWorld(cell) && (shape == BlockShape::Air || shape == BlockShape::Liquid);
+}
+
+bool BlockWorld::canPlaceBlockAt(BlockPos cell, BlockId block) {
+  VORN_CALL(cell.x, cell.y, cell.z, block);
+  const BlockTraits& traits = defs_->block(block);
+  if (!isFree(cell) || (traits.tall && !isFree(Above(cell)))) return false;
+  return traits.soil.empty() || std::ranges::count(traits.soil, getBlockID(Below(cell))) > 0;
+}
+
+void BlockWorld::setBlockAll(BlockPos cell, BlockId block, int data) {
+  VORN_VOID_CALL(cell.x, cell.y, cell.z, block, data);
+  write(cell, {block, data});
+}
+
+void BlockWorld::setBlockData(BlockPos cell, int data) {
+  VORN_VOID_CALL(cell.x, cell.y, cell.z, data);
+  write(cell, {getBlockID(cell), data});
+}
+
+ItemId BlockWorld::remove(BlockPos cell) {
+  const BlockId block = getBlockID(cell);
+  const BlockTraits& traits = defs_->block(block);
+  write(cell, {});
+  for (const BlockPos half : {Below(cell), Above(cell)}) {
+    if (traits.tall && getBlockID(half) == block) write(half, {});
+  }
+  return traits.drop.value_or(block);
+}
+
+void BlockWorld::destroyBlock(BlockPos cell, bool drops) {
+  VORN_VOID_CALL(cell.x, cell.y, cell.z, drops);
+  const ItemId yield = remove(cell);
+  if (drops) machine().get<Actors>().drop(yield, 1, cell);
+}
+
+// The smallest portal will do: one cell between two frame blocks.
+bool BlockWorld::tryCreatePortal(BlockPos cell, BlockId portal) {
+  VORN_CALL(cell.x, cell.y, cell.z, portal);
+  const auto framed = [&](Direction side) { return getBlockID(NeighborBlock(cell, side)) == BLOCK_PORTAL_FRAME; };
+  if (!isFree(cell)) return false;
+  if (!(framed(DIR_NEG_X) && framed(DIR_POS_X)) && !(framed(DIR_NEG_Z) && framed(DIR_POS_Z))) return false;
+  write(cell, {portal});
+  return true;
+}
+
+bool BlockWorld::fertilizeBlock(BlockPos cell, ItemId fertilizer) {
+  VORN_CALL(cell.x, cell.y, cell.z, fertilizer);
+  const BlockTraits& traits = traitsAt(cell);
+  if (traits.giant) return growGiant(cell, *traits.giant);
+  const Block crop = blockAt(cell);
+  if (crop.data >= traits.ripeData) return false;
+  write(cell, {crop.id, std::min(crop.data + kGrowthPerFertilizer, traits.ripeData)});
+  return true;
+}
+
+bool BlockWorld::growGiant(BlockPos cell, const BlockTraits::Giant& giant) {
+  machine().registry().call(giant.builder, cell.x, cell.y, cell.z, kGiantHeight, giant.cap, giant.capCenter,
+                            giant.stem);
+  return getBlockID(cell) == giant.stem;
+}
+
+BlockPos BlockWorld::topCell(int x, int z) const { return {x, static_cast<int>(column(x, z).size()) - 1, z}; }
+
+BlockPos BlockWorld::standingCell(int x, int z) const {
+  BlockPos cell = topCell(x, z);
+  while (cell.y >= 0 && !traitsAt(cell).solid()) --cell.y;
+  return Above(cell);
+}
+
+std::optional<BlockPos> BlockWorld::nearestVisible(BlockId block, BlockPos from) const {
+  std::optional<BlockPos> nearest;
+  for (const auto& [place, blocks] : columns_) {
+    if (blocks.empty() || blocks.back().id != block) continue;
+    const BlockPos cell = topCell(place.first, place.second);
+    if (!nearest || Distance(cell, from) < Distance(*nearest, from)) nearest = cell;
+  }
+  return nearest;
+}
+
+int BlockWorld::lightAt(BlockPos cell, int skyLight) const {
+  int light = cell.y >= topCell(cell.x, cell.z).y ? skyLight : 0;
+  for (const auto& [source, strength] : lights_) {
+    light = std::max(light, strength - kLightLossPerCell * std::max(0, Distance(cell, source) - 1));
+  }
+  return light;
+}
+
+}  // namespace vorn::standin

@@ -1,0 +1,81 @@
+// The open world's rules and blocks: an endless flat ground, of which only the changed columns are stored.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "host/world.h"
+#include "standin/services/world/world_defs.h"
+
+namespace vorn::standin {
+
+inline constexpr int kWorldHeight = 256;
+inline constexpr int kGroundY = 7;  // the grass of untouched ground
+inline constexpr int kFullLight = 15;
+
+class BlockWorld : public virtual World, public Service {
+ public:
+  using Service::Service;
+
+  void start() override;
+  void loadWorld(const Json& saved) override;
+  void saveWorld(Json& saved) override;
+  void onWorldClosed() override;
+
+  WorldId getOWID() override;
+  bool isCreativeMode() override;
+  bool isExtremityMode() override;
+  bool isCreateRunMode() override;
+  bool isCustomGame() override;
+  int getCurMapID() override { return mapId_; }
+
+  BlockId getBlockID(BlockPos cell) override { return blockAt(cell).id; }
+  int getBlockData(BlockPos cell) override { return blockAt(cell).data; }
+  bool isBlockSolid(BlockPos cell) override { return traitsAt(cell).solid(); }
+  bool isBlockLiquid(BlockPos cell) override { return traitsAt(cell).shape == BlockShape::Liquid; }
+  bool isBlockNormalCube(BlockPos cell) override { return traitsAt(cell).shape == BlockShape::Cube; }
+  bool canPlaceBlockAt(BlockPos cell, BlockId block) override;
+  void setBlockAll(BlockPos cell, BlockId block, int data) override;
+  void setBlockData(BlockPos cell, int data) override;
+  void destroyBlock(BlockPos cell, bool drops) override;
+  bool tryCreatePortal(BlockPos cell, BlockId portal) override;
+  bool fertilizeBlock(BlockPos cell, ItemId fertilizer) override;
+
+  ActorMgr* getActorMgr() override;
+  ContainerMgr* getContainerMgr() override;
+
+  const BlockTraits& traitsAt(BlockPos cell) const;
+  BlockPos topCell(int x, int z) const;       // the block that is seen from above
+  BlockPos standingCell(int x, int z) const;  // the cell over the highest solid block
+  std::optional<BlockPos> nearestVisible(BlockId block, BlockPos from) const;
+  int lightAt(BlockPos cell, int skyLight) const;
+  // Takes a block away, with the other half of a door, and answers the item that it yields, or 0.
+  ItemId remove(BlockPos cell);
+
+  void setCustomGame(bool custom) { customGame_ = custom; }
+  void enterMap(int mapId);
+  // Something in the world has changed, and must be drawn and saved.
+  void touch();
+
+ private:
+  struct Block {
+    BlockId id = BLOCK_AIR;
+    int data = 0;
+  };
+  using Column = std::vector<Block>;  // from y 0 up to the last block that isn't air
+
+  const Column& column(int x, int z) const;
+  Block blockAt(BlockPos cell) const;
+  void write(BlockPos cell, Block block);
+  bool isFree(BlockPos cell) const;
+  bool growGiant(BlockPos cell, const BlockTraits::Giant& giant);
+
+  const WorldDefs* defs_ = nullptr;
+  std::map<std::pair<int, int>, Column> columns_;
+  std::map<BlockPos, int> lights_;
+  int mapId_ = 0;
+  bool customGame_ = false;
+};
+
+}  // namespace vorn::standin

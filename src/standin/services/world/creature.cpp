@@ -1,0 +1,114 @@
+#include "standin/services/world/creature.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "standin/services/world/callbacks.h"
+#include "standin/services/world/tick_counter.h"
+#include "standin/services/world/world_defs.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr double kFireDamagePerSecond = 1;
+
+BuffId IdOf(const BuffInfo& buff) { return buff.def->ID; }
+
+}  // namespace
+
+CallLog& Creature::calls() const { return host_.calls(); }
+
+void Creature::addHP(double amount) {
+  VORN_VOID_CALL(amount);
+  const double hp = std::clamp(hp_ + amount, 0.0, getMaxHP());
+  if (dead() || hp == hp_) return;
+  hp_ = hp;
+  onHealthChanged();
+}
+
+void Creature::hurt(double damage) {
+  if (vulnerable()) addHP(-damage);
+}
+
+void Creature::restore() {
+  while (!buffs_.empty()) endBuff(IdOf(buffs_.back()));
+  fireTicks_ = 0;
+  hp_ = getMaxHP();
+  onHealthChanged();
+}
+
+void Creature::addBuff(BuffId buff, int level) {
+  VORN_VOID_CALL(buff, level);
+  const BuffDef* def = host_.get<WorldDefs>().buff(buff, level);
+  if (!def || !accepts(buff)) return;
+  endBuff(buff);
+  buffs_.push_back({def});
+  host_.registry().call(CallbackName(def->ScriptName, "Start"), static_cast<Actor*>(this), def);
+  onBuffsChanged();
+}
+
+void Creature::removeBuff(BuffId buff) {
+  VORN_VOID_CALL(buff);
+  endBuff(buff);
+}
+
+void Creature::endBuff(BuffId buff) {
+  const auto found = std::ranges::find(buffs_, buff, IdOf);
+  if (found == buffs_.end()) return;
+  const BuffDef* def = found->def;
+  buffs_.erase(found);
+  host_.registry().call(CallbackName(def->ScriptName, "End"), static_cast<Actor*>(this), def);
+  onBuffsChanged();
+}
+
+const BuffInfo* Creature::getBuffInfo(int position) {
+  return position >= 0 && position < getBuffNum() ? &buffs_[position] : nullptr;
+}
+
+void Creature::attackedByBuff(double element, double damage) {
+  VORN_VOID_CALL(element, damage);
+  hurt(damage);
+}
+
+void Creature::setFire(int ticks, int level) {
+  VORN_VOID_CALL(ticks, level);
+  if (!fireproof()) fireTicks_ = std::max(fireTicks_, ticks);
+}
+
+// Buffs and flames act once a second.
+void Creature::tickCreature() {
+  if (burning() && --fireTicks_ % kTicksPerSecond == 0) hurt(kFireDamagePerSecond);
+
+  for (BuffInfo& buff : buffs_) ++buff.ticks;
+  for (const BuffInfo& buff : std::vector(buffs_)) {  // a callback may change the list
+    if (buff.ticks % kTicksPerSecond == 0) {
+      host_.registry().call(CallbackName(buff.def->ScriptName, "Update"), static_cast<Actor*>(this),
+                            buff.def, buff.ticks);
+      host_.changed();
+    }
+    if (buff.ticks >= buff.def->EffectTicks) endBuff(IdOf(buff));
+  }
+}
+
+void Creature::loadCreature(const Json& saved) {
+  hp_ = saved.value("hp", getMaxHP());
+  fireTicks_ = saved.value("fire", 0);
+  buffs_.clear();
+  for (const Json& buff : saved.value("buffs", Json::array())) {
+    if (const BuffDef* def = host_.get<WorldDefs>().buff(buff.at("id"), buff.at("level"))) {
+      buffs_.push_back({def, buff.at("ticks")});
+    }
+  }
+}
+
+void Creature::saveCreature(Json& saved) const {
+  saved["hp"] = hp_;
+  saved["fire"] = fireTicks_;
+  Json& buffs = saved["buffs"] = Json::array();
+  for (const BuffInfo& buff : buffs_) {
+    buffs.push_back({{"id", buff.def->ID}, {"level", buff.def->Level}, {"ticks", buff.ticks}});
+  }
+}
+
+}  // namespace vorn::standin

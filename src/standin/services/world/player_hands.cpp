@@ -1,0 +1,39 @@
+#include "standin/services/world/player_hands.h"
+
+#include "standin/machine.h"
+#include "standin/services/world/actors.h"
+#include "standin/services/world/block_world.h"
+#include "standin/services/world/player_body.h"
+
+namespace vorn::standin {
+
+void PlayerHands::placeBlock(BlockId block, BlockPos cell, int data) {
+  VORN_VOID_CALL(block, cell.x, cell.y, cell.z, data);
+  if (!CurWorld->canPlaceBlockAt(cell, block)) return;
+  CurWorld->setBlockAll(cell, block, data);
+  shortcutItemUsed();
+}
+
+void PlayerHands::postInfoTips(InfoTip tip) {
+  VORN_VOID_CALL(tip);
+  const char* text = tip == InfoTip::NoWaterOnThisMap ? "这里太热了，水一倒出来就会蒸发" : "这里太危险了，不能放床";
+  machine().post(GIE_INFO_TIPS, {.infotips = {text}});
+}
+
+void PlayerHands::throwItem(ItemId item, int count) {
+  VORN_VOID_CALL(item, count);
+  machine().get<Actors>().drop(item, count, machine().get<PlayerBody>().cellAhead());
+}
+
+void PlayerHands::dropItem(ItemId item, int count) {
+  VORN_VOID_CALL(item, count);
+  machine().get<Actors>().drop(item, count, machine().get<PlayerBody>().cell());
+}
+
+// The stand-in has no sound, and nothing flies in it.
+void PlayerHands::playBlockPlaceSound(BlockId block, BlockPos cell) { VORN_VOID_CALL(block, cell.x, cell.y, cell.z); }
+void PlayerHands::throwBall(ItemId item) { VORN_VOID_CALL(item); }
+void PlayerHands::createEnderEye() { VORN_VOID_CALL(); }
+void PlayerHands::createFirework(int kind, int effect) { VORN_VOID_CALL(kind, effect); }
+
+}  // namespace vorn::standin

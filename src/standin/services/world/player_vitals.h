@@ -1,0 +1,56 @@
+// The player's health, buffs, food, breath and experience.
+#pragma once
+
+#include "host/player_attrib.h"
+#include "standin/services/world/creature.h"
+#include "standin/services/world/tick_counter.h"
+
+namespace vorn::standin {
+
+class PlayerVitals : public PlayerAttrib, public Creature, public Service {
+ public:
+  explicit PlayerVitals(Machine& machine) : Creature(machine), Service(machine) {}
+
+  void start() override;
+  void tick(double seconds) override;
+  void loadWorld(const Json& saved) override;
+  void saveWorld(Json& saved) override;
+  void onWorldClosed() override { MainPlayerAttrib = nullptr; }
+
+  double getMaxHP() override { return 20; }
+  void staminaUsed(double stamina) override;
+  int getExp() override;
+  void addExp(int amount) override;
+  int getFoodLevel() override { return state_.food; }
+  int getFoodSatLevel() override { return state_.saturation; }
+  int getOxygen() override { return state_.oxygen; }
+
+  void feed(int food, int saturation);
+  void setSubmerged(bool submerged);
+  // Takes the stars if the player has them all.
+  bool spendStars(int stars);
+
+ private:
+  using Service::calls;
+
+  struct State {
+    int exp = 0;
+    int food = kMaxFoodLevel;
+    int saturation = 5;
+    double stamina = 0;  // spent since food was last used up
+    int oxygen = kMaxOxygen;
+    bool submerged = false;
+    int submergedTicks = 0;
+  };
+
+  bool vulnerable() override;
+  void onHealthChanged() override;
+  void onBuffsChanged() override;
+  void announce();
+  void tickBreath();
+
+  State state_;
+  TickCounter clock_;
+};
+
+}  // namespace vorn::standin

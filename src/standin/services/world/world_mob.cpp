@@ -1,0 +1,119 @@
+#include "standin/services/world/world_mob.h"
+
+#include <nlohmann/json.hpp>
+
+#include "standin/services/world/actors.h"
+#include "standin/services/world/block_world.h"
+#include "standin/services/world/callbacks.h"
+#include "standin/services/world/tick_counter.h"
+
+namespace vorn {
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BlockPos, x, y, z)
+}
+
+namespace vorn::standin {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldMob::State, serial, cell, owner, feedings, growingAge,
+                                                color, collarColor, angry, sitting, sheared, picksUpLoot,
+                                                headRotRange, fuse, equipment)
+
+namespace {
+
+constexpr int kTickScriptPeriod = 300 * kTicksPerSecond;
+constexpr double kHarmlessFall = 3;  // blocks
+
+}  // namespace
+
+WorldMob::WorldMob(Machine& machine, const MobTraits& traits) : Creature(machine) { become(traits); }
+
+CallLog& WorldMob::calls() const { return host_.calls(); }
+
+void WorldMob::become(const MobTraits& traits) {
+  traits_ = &traits;
+  ai_.clear();
+  fireproof_ = false;
+  host_.registry().call(MobCallbackName(id(), "SetAi"), static_cast<Mob*>(this));
+}
+
+void WorldMob::init(int serial, BlockPos cell) {
+  state_.serial = serial;
+  state_.cell = cell;
+  restore();
+  host_.registry().call(MobCallbackName(id(), "Init"), static_cast<Mob*>(this));
+}
+
+void WorldMob::load(const Json& saved) {
+  state_ = saved.get<State>();
+  loadCreature(saved);
+}
+
+Json WorldMob::save() const {
+  Json saved = state_;
+  saved["id"] = id();
+  saveCreature(saved);
+  return saved;
+}
+
+void WorldMob::tick() {
+  tickCreature();
+  if (state_.growingAge < 0) ++state_.growingAge;
+  if (++ticksLived_ % kTickScriptPeriod == 0) {
+    host_.registry().call(traits_->tickScript, static_cast<Mob*>(this));
+  }
+}
+
+WorldMob::State& WorldMob::edit() {
+  host_.get<BlockWorld>().touch();
+  return state_;
+}
+
+bool WorldMob::interact(Player& player) {
+  return ResultOr(host_.registry().call(MobCallbackName(id(), "Interact"), static_cast<Mob*>(this), &player),
+                  false);
+}
+
+void WorldMob::strike(Creature& target) {
+  const auto lands = host_.registry().call(MobCallbackName(id(), "AttackEntityAsMob"),
+                                           static_cast<Mob*>(this), static_cast<Actor*>(&target));
+  if (ResultOr(lands, true)) target.hurt(traits_->attack);
+}
+
+void WorldMob::fall(double blocks) {
+  const auto hurts = host_.registry().call(MobCallbackName(id(), "OnFall"), static_cast<Mob*>(this), blocks);
+  if (ResultOr(hurts, true) && blocks > kHarmlessFall) hurt(blocks - kHarmlessFall);
+}
+
+bool WorldMob::accepts(BuffId buff) {
+  return ResultOr(host_.registry().call(MobCallbackName(id(), "IsPotionApplicable"), buff), true);
+}
+
+void WorldMob::onHealthChanged() {
+  edit();
+  if (traits_->rideType > 0) host_.post(GE_PLAYERATTR_CHANGE);  // a rider's bar shows the mount's health
+}
+
+void WorldMob::mobTamed(Uin owner, MobId becomes) {
+  VORN_VOID_CALL(owner, becomes);
+  edit().owner = owner;
+  if (const MobTraits* traits = host_.get<WorldDefs>().mob(becomes)) become(*traits);
+  restore();
+}
+
+void WorldMob::playTameEffect(bool succeeded) { VORN_VOID_CALL(succeeded); }
+
+bool WorldMob::isBreedItem(ItemId item) { return host_.get<Actors>().isBreedingFood(id(), item); }
+
+void WorldMob::dropItem(ItemId item, int count) {
+  VORN_VOID_CALL(item, count);
+  host_.get<Actors>().drop(item, count, NeighborBlock(state_.cell, DIR_POS_Z));
+}
+
+ItemId WorldMob::getEquipItem(int slot) {
+  return slot >= 0 && slot < std::ssize(state_.equipment) ? state_.equipment[slot] : 0;
+}
+
+void WorldMob::addInitEquip(int slot, ItemId item) {
+  if (slot >= 0 && slot < std::ssize(state_.equipment)) edit().equipment[slot] = item;
+}
+
+}  // namespace vorn::standin

@@ -1,0 +1,138 @@
+// A mob that keeps what is done to it. It records its AI tasks and doesn't run them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "host/blocks.h"
+#include "host/mob.h"
+#include "standin/services/world/creature.h"
+#include "standin/services/world/world_defs.h"
+
+namespace vorn::standin {
+
+class WorldMob final : public Mob, public Creature, private MobBody {
+ public:
+  struct State {
+    int serial = 0;  // tells it from every other mob that this world has had
+    BlockPos cell;
+    Uin owner = 0;
+    int feedings = 0;  // towards being tamed
+    int growingAge = 0;
+    int color = -1;
+    int collarColor = 0;
+    bool angry = false;
+    bool sitting = false;
+    bool sheared = false;
+    bool picksUpLoot = false;
+    int headRotRange = 0;
+    double fuse = 0;
+    double charge = 0;
+    std::array<ItemId, kMobWeaponSlot + 1> equipment{};
+  };
+
+  // Runs the kind's `_SetAi`. A new mob then needs `init`, and a saved one `load`.
+  WorldMob(Machine& machine, const MobTraits& traits);
+  void init(int serial, BlockPos cell);
+  void load(const Json& saved);
+  Json save() const;
+  void tick();
+
+  MobId id() const { return traits_->def.ID; }
+  const MobTraits& traits() const { return *traits_; }
+  const State& state() const { return state_; }
+  State& edit();  // and has the change saved and drawn
+  // Each flag and task as the operation's name and its arguments, in the order they were set.
+  const std::vector<std::string>& ai() const { return ai_; }
+
+  // Each asks the kind's callback what happens.
+  bool interact(Player& player);
+  void strike(Creature& target);
+  void fall(double blocks);
+
+  double getMaxHP() override { return traits_->def.Life; }
+  void staminaUsed(double) override {}  // mobs don't go hungry
+  const MonsterDef* getDef() override { return &traits_->def; }
+  MobBody* getBody() override { return this; }
+
+  bool getTamed() override { return state_.owner != 0; }
+  Uin getTamedOwnerID() override { return state_.owner; }
+  bool getAngry() override { return state_.angry; }
+  void mobTamed(Uin owner, MobId becomes) override;
+  void playTameEffect(bool succeeded) override;
+  bool getSitting() override { return state_.sitting; }
+  void setAISitting(bool sitting) override { edit().sitting = sitting; }
+  int getCollarColor() override { return state_.collarColor; }
+  void setCollarColor(int color) override { edit().collarColor = color; }
+
+  bool isAdult() override { return state_.growingAge >= 0; }
+  bool isBreedItem(ItemId item) override;
+  int getColor() override { return state_.color; }
+  void setColor(int color) override { edit().color = color; }
+  bool getSheared() override { return state_.sheared; }
+  void setSheared(bool sheared) override { edit().sheared = sheared; }
+  void dropItem(ItemId item, int count) override;
+
+  ItemId getEquipItem(int slot) override;
+  void addInitEquip(int slot, ItemId item) override;
+  void setCanPickUpLoot(bool picksUp) override { edit().picksUpLoot = picksUp; }
+  bool isBurning() override { return burning(); }
+  double getTimeSinceIgnited() override { return state_.fuse; }
+  void setTimeSinceIgnited(double ticks) override { edit().fuse = ticks; }
+
+  double getCurCharge() override { return state_.charge; }
+  double getMaxCharge() override { return 100; }
+
+  void setAvoidWater(bool avoids) override;
+  void setSunHurt(bool hurts) override;
+  void setCanPassClosedWoodenDoors(bool passes) override;
+  void setCanFly(bool flies) override;
+  void setImmuneToFire(bool immune) override;
+  void setPathHide(int mode) override;
+  void setGrowingAge(int ticks) override;
+  void addAiTaskSwimming(int priority) override;
+  void addAiTaskSit(int priority) override;
+  void addAiLeapAtTarget(int priority, double lift, int minRange, int maxRange) override;
+  void addAiTaskAtk(int priority, int targetKind, bool keepsChasing, double speed) override;
+  void addAiTaskFollowOwner(int priority, double speed, int startDistance, int stopDistance) override;
+  void addAiMate(int priority, double speed) override;
+  void addAiTaskWander(int priority, double speed, int interval) override;
+  void addAiTaskBeg(int priority, ItemId food, int distance) override;
+  void addAiTaskWatchClosest(int priority, int distance) override;
+  void addAiTaskLookIdle(int priority, int interval) override;
+  void addAiTaskBreakDoor(int priority) override;
+  void addAiTaskPanic(int priority, double speed) override;
+  void addAiTaskTempt(int priority, double speed, ItemId lure, bool scaredByMovement) override;
+  void addAiTaskFollowParent(int priority, double speed) override;
+  void addAiTaskRestrictSun(int priority) override;
+  void addAiTaskFleeSun(int priority, double speed) override;
+  void addAiTaskArrowAttack(int priority, double speed, int nearTicks, int farTicks, int range) override;
+  void addAiTaskCreeperSwell(int priority) override;
+  void addAiTaskEatGrass(int priority) override;
+  void addAiTaskTargetOnwnerHurtee(int priority) override;
+  void addAiTaskTargetOnwnerHurter(int priority) override;
+  void addAiTaskTargetHurtee(int priority, bool callsForHelp) override;
+  void addAiTaskTargetNearest(int priority, int chance, bool mustSee, double brightness) override;
+  void addAiTaskTargetNonTamed(int priority, MobId prey, int chance) override;
+
+ private:
+  void setHeadRotRange(int degrees) override { edit().headRotRange = degrees; }
+  bool fireproof() override { return fireproof_; }
+  bool accepts(BuffId buff) override;
+  void onHealthChanged() override;
+  void onBuffsChanged() override { edit(); }
+  CallLog& calls() const;
+  void become(const MobTraits& traits);
+
+  template <class... Args>
+  void record(std::string_view operation, const Args&... arguments);
+
+  const MobTraits* traits_ = nullptr;
+  State state_;
+  std::vector<std::string> ai_;
+  bool fireproof_ = false;
+  int ticksLived_ = 0;
+};
+
+}  // namespace vorn::standin
