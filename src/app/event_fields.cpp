@@ -27,6 +27,7 @@ constexpr Field kFields[] = {
     FIELD(infotips.info),
     FIELD(loadprogress.progress),
     FIELD(opencontainer.baseindex),
+    FIELD(oxygen.show),
     FIELD(ridingchange.ridetype),
     FIELD(roomseverdata.result),
     FIELD(shortcut.selectgrid),

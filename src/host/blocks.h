@@ -32,12 +32,18 @@ enum Direction : int { DIR_NEG_X, DIR_POS_X, DIR_NEG_Z, DIR_POS_Z, DIR_NEG_Y, DI
 // Any code that is no face counts as the top one.
 constexpr BlockPos NeighborBlock(BlockPos cell, Direction dir) {
   switch (dir) {
-    case DIR_NEG_X: return cell + BlockPos{.x = -1};
-    case DIR_POS_X: return cell + BlockPos{.x = 1};
-    case DIR_NEG_Z: return cell + BlockPos{.z = -1};
-    case DIR_POS_Z: return cell + BlockPos{.z = 1};
-    case DIR_NEG_Y: return cell + BlockPos{.y = -1};
-    default: return cell + BlockPos{.y = 1};
+    case DIR_NEG_X:
+      return cell + BlockPos{.x = -1};
+    case DIR_POS_X:
+      return cell + BlockPos{.x = 1};
+    case DIR_NEG_Z:
+      return cell + BlockPos{.z = -1};
+    case DIR_POS_Z:
+      return cell + BlockPos{.z = 1};
+    case DIR_NEG_Y:
+      return cell + BlockPos{.y = -1};
+    default:
+      return cell + BlockPos{.y = 1};
   }
 }
 

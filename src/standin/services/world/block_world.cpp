@@ -20,7 +20,9 @@ constexpr int kLightLossPerCell = 3;  // steep, because the view shows few cells
 
 bool InWorld(BlockPos cell) { return cell.y >= 0 && cell.y < kWorldHeight; }
 
-int Distance(BlockPos a, BlockPos b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z); }
+int Distance(BlockPos a, BlockPos b) {
+  return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
+}
 
 }  // namespace
 
@@ -154,7 +156,9 @@ void BlockWorld::destroyBlock(BlockPos cell, bool drops) {
 // The smallest portal will do: one cell between two frame blocks.
 bool BlockWorld::tryCreatePortal(BlockPos cell, BlockId portal) {
   VORN_CALL(cell.x, cell.y, cell.z, portal);
-  const auto framed = [&](Direction side) { return getBlockID(NeighborBlock(cell, side)) == BLOCK_PORTAL_FRAME; };
+  const auto framed = [&](Direction side) {
+    return getBlockID(NeighborBlock(cell, side)) == BLOCK_PORTAL_FRAME;
+  };
   if (!isFree(cell)) return false;
   if (!(framed(DIR_NEG_X) && framed(DIR_POS_X)) && !(framed(DIR_NEG_Z) && framed(DIR_POS_Z))) return false;
   write(cell, {portal});

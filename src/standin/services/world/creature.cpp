@@ -83,8 +83,8 @@ void Creature::tickCreature() {
   for (BuffInfo& buff : buffs_) ++buff.ticks;
   for (const BuffInfo& buff : std::vector(buffs_)) {  // a callback may change the list
     if (buff.ticks % kTicksPerSecond == 0) {
-      host_.registry().call(CallbackName(buff.def->ScriptName, "Update"), static_cast<Actor*>(this),
-                            buff.def, buff.ticks);
+      host_.registry().call(CallbackName(buff.def->ScriptName, "Update"), static_cast<Actor*>(this), buff.def,
+                            buff.ticks);
       host_.changed();
     }
     if (buff.ticks >= buff.def->EffectTicks) endBuff(IdOf(buff));

@@ -16,7 +16,8 @@ void PlayerHands::placeBlock(BlockId block, BlockPos cell, int data) {
 
 void PlayerHands::postInfoTips(InfoTip tip) {
   VORN_VOID_CALL(tip);
-  const char* text = tip == InfoTip::NoWaterOnThisMap ? "这里太热了，水一倒出来就会蒸发" : "这里太危险了，不能放床";
+  const char* text =
+      tip == InfoTip::NoWaterOnThisMap ? "这里太热了，水一倒出来就会蒸发" : "这里太危险了，不能放床";
   machine().post(GIE_INFO_TIPS, {.infotips = {text}});
 }
 
@@ -31,7 +32,9 @@ void PlayerHands::dropItem(ItemId item, int count) {
 }
 
 // The stand-in has no sound, and nothing flies in it.
-void PlayerHands::playBlockPlaceSound(BlockId block, BlockPos cell) { VORN_VOID_CALL(block, cell.x, cell.y, cell.z); }
+void PlayerHands::playBlockPlaceSound(BlockId block, BlockPos cell) {
+  VORN_VOID_CALL(block, cell.x, cell.y, cell.z);
+}
 void PlayerHands::throwBall(ItemId item) { VORN_VOID_CALL(item); }
 void PlayerHands::createEnderEye() { VORN_VOID_CALL(); }
 void PlayerHands::createFirework(int kind, int effect) { VORN_VOID_CALL(kind, effect); }

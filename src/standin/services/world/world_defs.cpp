@@ -30,7 +30,7 @@ BlockTraits ReadBlock(const Json& entry) {
                     .script = entry.value("script", ""),
                     .window = entry.value("window", false),
                     .container = entry.value("container", ""),
-.tall = entry.value("tall", false),
+                    .tall = entry.value("tall", false),
                     .breakable = entry.value("breakable", true),
                     .light = entry.value("light", 0),
                     .soil = entry.value("soil", std::vector<BlockId>{}),

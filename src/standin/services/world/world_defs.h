@@ -17,8 +17,8 @@ enum class BlockShape { Air, Cube, Furniture, Flat, Liquid };
 
 struct BlockTraits {
   BlockShape shape = BlockShape::Cube;
-  std::string script;  // its tap callback is this name and "_OnClick"
-  bool window = false;  // a tap that is consumed also asks `OpenWindowOnBlock`
+  std::string script;     // its tap callback is this name and "_OnClick"
+  bool window = false;    // a tap that is consumed also asks `OpenWindowOnBlock`
   std::string container;  // its kind among the block containers
   bool tall = false;
   bool breakable = true;

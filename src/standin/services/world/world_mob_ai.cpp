@@ -28,27 +28,47 @@ void WorldMob::setCanFly(bool flies) { record(__func__, flies); }
 void WorldMob::setPathHide(int mode) { record(__func__, mode); }
 void WorldMob::addAiTaskSwimming(int priority) { record(__func__, priority); }
 void WorldMob::addAiTaskSit(int priority) { record(__func__, priority); }
-void WorldMob::addAiLeapAtTarget(int priority, double lift, int minRange, int maxRange) { record(__func__, priority, lift, minRange, maxRange); }
-void WorldMob::addAiTaskAtk(int priority, int targetKind, bool keepsChasing, double speed) { record(__func__, priority, targetKind, keepsChasing, speed); }
-void WorldMob::addAiTaskFollowOwner(int priority, double speed, int startDistance, int stopDistance) { record(__func__, priority, speed, startDistance, stopDistance); }
+void WorldMob::addAiLeapAtTarget(int priority, double lift, int minRange, int maxRange) {
+  record(__func__, priority, lift, minRange, maxRange);
+}
+void WorldMob::addAiTaskAtk(int priority, int targetKind, bool keepsChasing, double speed) {
+  record(__func__, priority, targetKind, keepsChasing, speed);
+}
+void WorldMob::addAiTaskFollowOwner(int priority, double speed, int startDistance, int stopDistance) {
+  record(__func__, priority, speed, startDistance, stopDistance);
+}
 void WorldMob::addAiMate(int priority, double speed) { record(__func__, priority, speed); }
-void WorldMob::addAiTaskWander(int priority, double speed, int interval) { record(__func__, priority, speed, interval); }
-void WorldMob::addAiTaskBeg(int priority, ItemId food, int distance) { record(__func__, priority, food, distance); }
+void WorldMob::addAiTaskWander(int priority, double speed, int interval) {
+  record(__func__, priority, speed, interval);
+}
+void WorldMob::addAiTaskBeg(int priority, ItemId food, int distance) {
+  record(__func__, priority, food, distance);
+}
 void WorldMob::addAiTaskWatchClosest(int priority, int distance) { record(__func__, priority, distance); }
 void WorldMob::addAiTaskLookIdle(int priority, int interval) { record(__func__, priority, interval); }
 void WorldMob::addAiTaskBreakDoor(int priority) { record(__func__, priority); }
 void WorldMob::addAiTaskPanic(int priority, double speed) { record(__func__, priority, speed); }
-void WorldMob::addAiTaskTempt(int priority, double speed, ItemId lure, bool scaredByMovement) { record(__func__, priority, speed, lure, scaredByMovement); }
+void WorldMob::addAiTaskTempt(int priority, double speed, ItemId lure, bool scaredByMovement) {
+  record(__func__, priority, speed, lure, scaredByMovement);
+}
 void WorldMob::addAiTaskFollowParent(int priority, double speed) { record(__func__, priority, speed); }
 void WorldMob::addAiTaskRestrictSun(int priority) { record(__func__, priority); }
 void WorldMob::addAiTaskFleeSun(int priority, double speed) { record(__func__, priority, speed); }
-void WorldMob::addAiTaskArrowAttack(int priority, double speed, int nearTicks, int farTicks, int range) { record(__func__, priority, speed, nearTicks, farTicks, range); }
+void WorldMob::addAiTaskArrowAttack(int priority, double speed, int nearTicks, int farTicks, int range) {
+  record(__func__, priority, speed, nearTicks, farTicks, range);
+}
 void WorldMob::addAiTaskCreeperSwell(int priority) { record(__func__, priority); }
 void WorldMob::addAiTaskEatGrass(int priority) { record(__func__, priority); }
 void WorldMob::addAiTaskTargetOnwnerHurtee(int priority) { record(__func__, priority); }
 void WorldMob::addAiTaskTargetOnwnerHurter(int priority) { record(__func__, priority); }
-void WorldMob::addAiTaskTargetHurtee(int priority, bool callsForHelp) { record(__func__, priority, callsForHelp); }
-void WorldMob::addAiTaskTargetNearest(int priority, int chance, bool mustSee, double brightness) { record(__func__, priority, chance, mustSee, brightness); }
-void WorldMob::addAiTaskTargetNonTamed(int priority, MobId prey, int chance) { record(__func__, priority, prey, chance); }
+void WorldMob::addAiTaskTargetHurtee(int priority, bool callsForHelp) {
+  record(__func__, priority, callsForHelp);
+}
+void WorldMob::addAiTaskTargetNearest(int priority, int chance, bool mustSee, double brightness) {
+  record(__func__, priority, chance, mustSee, brightness);
+}
+void WorldMob::addAiTaskTargetNonTamed(int priority, MobId prey, int chance) {
+  record(__func__, priority, prey, chance);
+}
 
 }  // namespace vorn::standin
