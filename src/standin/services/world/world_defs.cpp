@@ -3,20 +3,22 @@
 #include <nlohmann/json.hpp>
 
 #include "standin/machine.h"
+#include "standin/services/table.h"
 
 namespace vorn::standin {
 namespace {
 
 constexpr ItemId kFirstPlainItem = 1000;  // lower ids are blocks
 
+int BuffKey(BuffId id, int level) { return id * 100 + level; }
+
 BlockShape ReadShape(const std::string& name) {
-  static const std::map<std::string, BlockShape> kShapes = {{"air", BlockShape::Air},
-                                                            {"cube", BlockShape::Cube},
-                                                            {"furniture", BlockShape::Furniture},
-                                                            {"flat", BlockShape::Flat},
-                                                            {"liquid", BlockShape::Liquid}};
-  if (const BlockShape* shape = FindIn(kShapes, name)) return *shape;
-  throw std::invalid_argument("unknown shape " + name);
+  static const NameMap<BlockShape> kShapes = {{"air", BlockShape::Air},
+                                              {"cube", BlockShape::Cube},
+                                              {"furniture", BlockShape::Furniture},
+                                              {"flat", BlockShape::Flat},
+                                              {"liquid", BlockShape::Liquid}};
+  return Choose(kShapes, name);
 }
 
 Icon ReadLook(const Json& entry) {
@@ -80,11 +82,6 @@ BuffDef ReadBuff(const Json& entry) {
           .AttrValues = ReadValues(entry)};
 }
 
-template <class Map>
-void AddOnce(Map& map, const typename Map::key_type& id, typename Map::mapped_type value) {
-  if (!map.emplace(id, std::move(value)).second) throw std::invalid_argument("this id is defined twice");
-}
-
 }  // namespace
 
 WorldDefs::WorldDefs(Machine& machine) : Service(machine) {
@@ -92,14 +89,14 @@ WorldDefs::WorldDefs(Machine& machine) : Service(machine) {
     ForEachEntry(machine.dataPath(std::string("definitions/world/") + name),
                  [&](const std::string&, const Json& entry) { add(entry); });
   };
-  read("mobs.json", [&](const Json& entry) { AddOnce(mobs_, entry.at("id"), ReadMob(entry)); });
-  read("foods.json", [&](const Json& entry) { AddOnce(foods_, entry.at("id"), ReadFood(entry)); });
+  read("mobs.json", [&](const Json& entry) { Define(mobs_, entry.at("id"), ReadMob(entry)); });
+  read("foods.json", [&](const Json& entry) { Define(foods_, entry.at("id"), ReadFood(entry)); });
   read("buffs.json", [&](const Json& entry) {
     const BuffDef buff = ReadBuff(entry);
-    AddOnce(buffs_, {buff.ID, buff.Level}, buff);
+    Define(buffs_, BuffKey(buff.ID, buff.Level), buff);
   });
   read("blocks.json", [&](const Json& entry) {
-    for (const BlockId id : entry.at("ids")) AddOnce(blocks_, id, ReadBlock(entry));
+    for (const BlockId id : entry.at("ids")) Define(blocks_, id, ReadBlock(entry));
   });
 }
 
@@ -110,7 +107,7 @@ const MonsterDef* WorldDefs::getMonsterDef(MobId id) {
 
 const MobTraits* WorldDefs::mob(MobId id) const { return FindIn(mobs_, id); }
 const FoodTraits* WorldDefs::food(ItemId item) const { return FindIn(foods_, item); }
-const BuffDef* WorldDefs::buff(BuffId id, int level) const { return FindIn(buffs_, std::pair(id, level)); }
+const BuffDef* WorldDefs::buff(BuffId id, int level) const { return FindIn(buffs_, BuffKey(id, level)); }
 
 const BlockTraits& WorldDefs::block(BlockId id) const {
   static const BlockTraits kPlainCube;

@@ -7,6 +7,7 @@
 
 #include "host/blocks.h"
 #include "host/mob.h"
+#include "host/player.h"
 #include "standin/services/world/creature.h"
 #include "standin/services/world/world_defs.h"
 
