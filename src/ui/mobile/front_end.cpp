@@ -39,6 +39,12 @@ void RegisterFrontEnd(Registry& registry) {
   // tutorial
 
   // menu
+  MODULE(MainMenuStage);
+  MODULE(Login);
+  MODULE(GameNotice);
+  MODULE(SelectRole);
+  MODULE(CreateWorld);
+  MODULE(AdvancedSet);
 
   // store
 

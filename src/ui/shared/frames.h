@@ -75,6 +75,15 @@ constexpr const Row* FindRow(const Table& table, Key Row::*column, const std::ty
   return nullptr;
 }
 
+inline bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\n") == std::string_view::npos;
+}
+
+// What the player typed into an edit box, or else what the box proposes.
+inline std::string TextOrDefault(const Frame* editBox) {
+  return IsBlank(editBox->GetText()) ? editBox->GetDefaultText() : editBox->GetText();
+}
+
 inline bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }

@@ -41,6 +41,7 @@ struct Hooks {
 
   // menu
   Hook<void()> LobbyFrameRoomBtn_OnClick;
+  Hook<void()> ReopenGameNotice;  // shows the notice dialog, with the text as it is now
 
   // store
   Hook<void()> StoreFrameVornCoinBtn_OnClick;

@@ -1,0 +1,31 @@
+// What every way of creating a world has in common.
+#pragma once
+
+#include "host/frame.h"
+#include "ui/mobile/common/pending_work.h"
+
+namespace vorn::mobile {
+
+inline constexpr Color kChosenModeColor{246, 196, 23};
+inline constexpr Color kUnchosenColor{96, 96, 96};
+
+// The mode carries over from the simple screen to the advanced one.
+struct WorldChoice {
+  WorldType CurNewWorldType = WorldType::Survival;
+  Terrain CurNewWorldTerrType = Terrain::Huge;
+};
+
+inline WorldChoice worldChoice;
+
+// Shows the loading screen and asks for the world. When the host refuses, the lobby comes back.
+bool RequestNewWorld(const NewWorld& world);
+// Sends the statistics of a world that was created and is being entered.
+void CountNewWorld(WorldType type);
+
+// For the two creation screens.
+void ChooseWorldType(WorldType type, Frame* nameEdit);  // also proposes a name that fits it
+void PaintWorldOption(Frame* button, bool chosen, Color chosenColor);
+bool ClearBannedName(Frame* nameEdit);  // true when it had to
+void StartChosenWorld(Frame* screen, Terrain terrain, std::string_view seed);
+
+}  // namespace vorn::mobile
