@@ -18,6 +18,8 @@ struct Field {
 
 constexpr Field kFields[] = {
     FIELD(backpack.grid_index),
+    FIELD(bossstate.hp),
+    FIELD(bossstate.id),
     FIELD(cgstage.stage),
     FIELD(entergame.firsttime),
     FIELD(entergame.result),

@@ -28,6 +28,7 @@ class IAchievementMgr {
   virtual AchievementState getAchievementState(AchievementId id) = 0;
   virtual int getAchievementArryNum(AchievementId id) = 0;  // progress towards `GoalNum`
   virtual AchievementId getCurTrackID() = 0;
+  virtual void setCurTrackID(AchievementId id) = 0;  // 0 none
 };
 
 inline IAchievementMgr* AchievementMgr = nullptr;

@@ -15,6 +15,11 @@ struct EventBody {
   } backpack;
 
   struct {
+    int hp = 0;  // below 0: no boss is near
+    int id = 0;  // its kind of mob
+  } bossstate;
+
+  struct {
     int stage = 0;
   } cgstage;
 

@@ -84,6 +84,12 @@ AchievementId AchievementService::getCurTrackID() {
   return tracked_;
 }
 
+void AchievementService::setCurTrackID(AchievementId id) {
+  VORN_VOID_CALL(id);
+  tracked_ = id;
+  machine().changed();
+}
+
 void AchievementService::setProgress(AchievementId id, int count) {
   Progress* progress = progressOf(id);
   if (!progress) return;

@@ -24,6 +24,7 @@ class AchievementService final : public IAchievementMgr, public Service {
   AchievementState getAchievementState(AchievementId id) override;
   int getAchievementArryNum(AchievementId id) override;
   AchievementId getCurTrackID() override;
+  void setCurTrackID(AchievementId id) override;
 
   void setProgress(AchievementId id, int count);
   int points() const;

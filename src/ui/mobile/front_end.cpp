@@ -33,8 +33,12 @@ void RegisterFrontEnd(Registry& registry) {
   // containers
 
   // play
+  MODULE(PlayStage);
+  MODULE(PlayFrame);
+  MODULE(StatusBars);
 
   // settings
+  MODULE(PauseMenu);
 
   // tutorial
 

@@ -42,6 +42,12 @@ inline void PlaceAt(Frame* frame, const Frame* within, double x, double y) {
   frame->SetPoint(Anchor::TopLeft, within, Anchor::TopLeft, x, y);
 }
 
+// Enables a button, or disables it and greys its face.
+inline void SetUsable(Frame* button, bool usable) {
+  button->SetEnabled(usable);
+  Ui(button, "Normal")->SetGray(!usable);
+}
+
 // One tick of the glow that turns behind a reward.
 inline void TurnHalo(Frame* halo) {
   constexpr double kDegreesPerTick = 5;

@@ -29,12 +29,21 @@ class Hook<Result(Args...)> {
 struct Hooks {
   // items
   Hook<void(std::string_view text)> UpdateTipsFrame;  // as a text tip
+  Hook<void()> EndSwapBlink;
 
   // containers
+  Hook<void(GridIndex base)> SetBoxContainerInfo;
 
   // play
+  Hook<int()> GetCurMainTaskId;
+  Hook<void()> UpdateTaskTrackFrame;
+  Hook<void(int mapId)> SetCurIntanceGoal;
+  Hook<void(int hp, int monster)> UpdateBossHpFrame;
+  Hook<void()> ClearInstanceData;
 
   // settings
+  Hook<void()> GoToMainMenu;
+  Hook<void()> GameExit;
 
   // tutorial
   Hook<void()> ShowCurNoviceGuideTask;
