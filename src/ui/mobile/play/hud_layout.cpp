@@ -14,13 +14,31 @@
 namespace vorn::mobile {
 namespace {
 
-constexpr std::string_view kHiddenInTutorial[] = {
-    "PlayerBuff", "PlayerExpBar", "PlayerFoodLevelBar", "PlayerOxygenBar", "TaskTrackFrame", "PlayMainFrameSneak",
-    "PlayMainFrameFly", "PlayMainFrameRide", "RideHpFrame", "Compass", "ArchiveGradeBtn", "PlayAchievementBtn",
-    "PlayEnchantBtn", "GongNengFrameStoreGNBtn", "GongNengFrameActivityGNBtn", "InteractiveBtn", "RideInfoBtn",
-    "MultiPlayerInfo", "MultiChatBtn", "BattleBtn", "GongNengFrame"};
+constexpr std::string_view kHiddenInTutorial[] = {"PlayerBuff",
+                                                  "PlayerExpBar",
+                                                  "PlayerFoodLevelBar",
+                                                  "PlayerOxygenBar",
+                                                  "TaskTrackFrame",
+                                                  "PlayMainFrameSneak",
+                                                  "PlayMainFrameFly",
+                                                  "PlayMainFrameRide",
+                                                  "RideHpFrame",
+                                                  "Compass",
+                                                  "ArchiveGradeBtn",
+                                                  "PlayAchievementBtn",
+                                                  "PlayEnchantBtn",
+                                                  "GongNengFrameStoreGNBtn",
+                                                  "GongNengFrameActivityGNBtn",
+                                                  "InteractiveBtn",
+                                                  "RideInfoBtn",
+                                                  "MultiPlayerInfo",
+                                                  "MultiChatBtn",
+                                                  "BattleBtn",
+                                                  "GongNengFrame"};
 
-bool IsByAnotherAuthor(const WorldDesc* world) { return world && world->realowneruin != AccountManager->getUin(); }
+bool IsByAnotherAuthor(const WorldDesc* world) {
+  return world && world->realowneruin != AccountManager->getUin();
+}
 
 // The lessons bring the controls in one by one.
 void LayOutTutorial() {
@@ -51,7 +69,8 @@ void LayOutForMode() {
   Ui("PlayMainFrameFly")->SetShown(!mounted && creative);
   Ui("PlayMainFrameSneak")->SetShown(!mounted && !creative);
   LayOutHealth(CurMainPlayer->getRidingHorse());
-  for (const char* name : {"PlayerFoodLevelBar", "PlayerExpBar", "PlayEnchantBtn"}) Ui(name)->SetShown(!creative);
+  for (const char* name : {"PlayerFoodLevelBar", "PlayerExpBar", "PlayEnchantBtn"})
+    Ui(name)->SetShown(!creative);
   Ui("PlayerExpBarStarBkg")->SetShown(!CurWorld->isCreateRunMode());
   Ui("PlayerExpBarStarBkg1")->SetShown(CurWorld->isCreateRunMode());
 }
@@ -98,8 +117,8 @@ bool ArchiveGradeBtnCanShow() {
 }
 
 bool PlayAchievementBtnCanShow() {
-  return CurWorld && !CurWorld->isCreativeMode() && !CurWorld->isExtremityMode() && !CurWorld->isCreateRunMode() &&
-         !IsByAnotherAuthor(CurWorldDesc());
+  return CurWorld && !CurWorld->isCreativeMode() && !CurWorld->isExtremityMode() &&
+         !CurWorld->isCreateRunMode() && !IsByAnotherAuthor(CurWorldDesc());
 }
 
 }  // namespace vorn::mobile

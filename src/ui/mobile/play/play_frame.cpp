@@ -158,8 +158,9 @@ void PlayMainFrame_OnUpdate(double elapsed) {
 }
 
 void PlayMainFrame_OnLoad(Frame* self) {
-  RegisterEvents(self, GIE_FLYMODE_CHANGE, GIE_INFO_TIPS, GIE_ENTER_WORLD, GIE_UPDATE_BOSS_STATE, GIE_LEAVE_WORLD,
-                 GE_OPEN_CONTAINER, GE_CLOSE_CONTAINER, GE_TOGGLE_GAMEMODE, GIE_RIDING_CHANGE);
+  RegisterEvents(self, GIE_FLYMODE_CHANGE, GIE_INFO_TIPS, GIE_ENTER_WORLD, GIE_UPDATE_BOSS_STATE,
+                 GIE_LEAVE_WORLD, GE_OPEN_CONTAINER, GE_CLOSE_CONTAINER, GE_TOGGLE_GAMEMODE,
+                 GIE_RIDING_CHANGE);
   self->setUpdateTime(kTickSeconds);
 }
 

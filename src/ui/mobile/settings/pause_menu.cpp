@@ -61,13 +61,15 @@ void LayOutColumn(bool inWorld, bool besidePanel) {
 
 void PaintWorldPanel() {
   const bool locked = IsThumbnailLocked();
-  Ui("ScreenShotFramePic")->SetTextureHuires(Snapshot->getSnapshotTexture(locked ? CurWorld->getOWID() : kLastCapture));
+  Ui("ScreenShotFramePic")
+      ->SetTextureHuires(Snapshot->getSnapshotTexture(locked ? CurWorld->getOWID() : kLastCapture));
   Ui("ScreenShotFrameLockChecked")->SetShown(locked);
 
   Frame* modeButton = Ui("SetMenuFrameLeftSetFrameChangeGameModeBtn");
   const bool canChange = CanChangeGameMode();
   SetUsable(modeButton, canChange);
-  if (canChange) Ui(modeButton, "Name")->SetText(Str(CurWorld->isCreativeMode() ? kSwitchToCreateRun : kSwitchToCreative));
+  if (canChange)
+    Ui(modeButton, "Name")->SetText(Str(CurWorld->isCreativeMode() ? kSwitchToCreateRun : kSwitchToCreative));
 }
 
 void SetMenuFrame_OnShow() {
@@ -96,7 +98,8 @@ void MainMenuBtn_OnClick() {
 }
 
 void GameEndBtn_OnClick() {
-  if (InWorld() && IsRoomOwner()) return MessageBox(BoxType::Confirm, kExitRoomQuestion, confirm::kOwnerExits);
+  if (InWorld() && IsRoomOwner())
+    return MessageBox(BoxType::Confirm, kExitRoomQuestion, confirm::kOwnerExits);
   GameExit();
 }
 
