@@ -53,16 +53,12 @@ void PaintWorldOption(Frame* button, bool chosen, Color chosenColor) {
   Ui(button, "Name")->SetTextColor(chosen ? chosenColor : kUnchosenColor);
 }
 
-bool ClearBannedName(Frame* nameEdit) {
-  if (!CheckFilterString(nameEdit->GetText())) return false;
-  nameEdit->Clear();
-  return true;
+void ClearBannedName(Frame* nameEdit) {
+  if (CheckFilterString(nameEdit->GetText())) nameEdit->Clear();
 }
 
 void StartChosenWorld(Frame* screen, Terrain terrain, std::string_view seed) {
-  Frame* nameEdit = Ui(screen, "NameEdit");
-  if (ClearBannedName(nameEdit)) return;  // the box may still have had the focus
-  const NewWorld world{worldChoice.CurNewWorldType, TextOrDefault(nameEdit), terrain, std::string(seed),
+  const NewWorld world{worldChoice.CurNewWorldType, TextOrDefault(Ui(screen, "NameEdit")), terrain, std::string(seed),
                        AccountManager->getRoleModel()};
   screen->Hide();
   if (!RequestNewWorld(world)) return;

@@ -25,7 +25,7 @@ void CountNewWorld(WorldType type);
 // For the two creation screens.
 void ChooseWorldType(WorldType type, Frame* nameEdit);  // also proposes a name that fits it
 void PaintWorldOption(Frame* button, bool chosen, Color chosenColor);
-bool ClearBannedName(Frame* nameEdit);  // true when it had to
+void ClearBannedName(Frame* nameEdit);
 void StartChosenWorld(Frame* screen, Terrain terrain, std::string_view seed);
 
 }  // namespace vorn::mobile
