@@ -58,8 +58,8 @@ void ClearBannedName(Frame* nameEdit) {
 }
 
 void StartChosenWorld(Frame* screen, Terrain terrain, std::string_view seed) {
-  const NewWorld world{worldChoice.CurNewWorldType, TextOrDefault(Ui(screen, "NameEdit")), terrain, std::string(seed),
-                       AccountManager->getRoleModel()};
+  const NewWorld world{worldChoice.CurNewWorldType, TextOrDefault(Ui(screen, "NameEdit")), terrain,
+                       std::string(seed), AccountManager->getRoleModel()};
   screen->Hide();
   if (!RequestNewWorld(world)) return;
   SetGuideFlag(guide_flag::kCreateWorld);
