@@ -11,6 +11,7 @@ namespace {
 constexpr double kMinShrink = 0.7;
 constexpr double kBaselineBelowCentre = 0.36;  // of the font's size: centres Chinese characters and capitals
 constexpr double kCaretWidth = 2;
+constexpr double kOutlineShare = 0.07, kMaxOutline = 4;
 
 // Dark letters would drown in a dark edge.
 Rgba OutlineFor(Color letters) {
@@ -137,7 +138,7 @@ void TextBlock::paint(cairo_t* cr) const {
   cairo_push_group(cr);
   paintRows(cr);
   const Pattern letters(cairo_pop_group(cr));
-  PaintOutline(cr, letters.get(), OutlineFor(text_.color), text_.font.size * shrink_ / 14);
+  PaintOutline(cr, letters.get(), OutlineFor(text_.color), std::min(text_.font.size * shrink_ * kOutlineShare, kMaxOutline));
   cairo_set_source(cr, letters.get());
   cairo_paint(cr);
 }
