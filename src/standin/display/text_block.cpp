@@ -138,7 +138,8 @@ void TextBlock::paint(cairo_t* cr) const {
   cairo_push_group(cr);
   paintRows(cr);
   const Pattern letters(cairo_pop_group(cr));
-  PaintOutline(cr, letters.get(), OutlineFor(text_.color), std::min(text_.font.size * shrink_ * kOutlineShare, kMaxOutline));
+  PaintOutline(cr, letters.get(), OutlineFor(text_.color),
+               std::min(text_.font.size * shrink_ * kOutlineShare, kMaxOutline));
   cairo_set_source(cr, letters.get());
   cairo_paint(cr);
 }

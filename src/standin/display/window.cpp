@@ -82,6 +82,15 @@ class Video {
   }
 };
 
+// Once it has found a screen it stays up: an X server resets when its last client leaves, and turns away one
+// that comes straight back.
+bool StartVideo() {
+  static std::optional<Video> video;
+  if (!video) video.emplace();
+  if (!video->visible()) video.reset();
+  return video.has_value();
+}
+
 // The design size, or less on a screen that is too small for it.
 Size FirstSize(Size design) {
   SDL_Rect usable;
@@ -322,11 +331,11 @@ bool HasDisplay() {
   if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
     return false;
 #endif
-  return Video().visible();
+  return StartVideo();
 }
 
 bool RunWindow(Machine& machine, std::optional<Size> size) {
-  const Video video;
+  StartVideo();
   return Window(machine, size.value_or(FirstSize(machine.toolkit().screen()))).run();
 }
 
