@@ -1,0 +1,152 @@
+// The lobby's archive page: starting a world, and the ways to a new one.
+#include "ui/mobile/menu/archive_page.h"
+
+#include "host/account_manager.h"
+#include "host/client_mgr.h"
+#include "host/def_mgr.h"
+#include "host/registry.h"
+#include "ui/mobile/common/functions_bar.h"
+#include "ui/mobile/common/guide.h"
+#include "ui/mobile/common/message_box.h"
+#include "ui/mobile/common/shared_strings.h"
+#include "ui/mobile/common/toasts.h"
+#include "ui/mobile/menu/archive_list.h"
+#include "ui/mobile/menu/lobby_hints.h"
+#include "ui/shared/frames.h"
+
+namespace vorn::mobile {
+namespace {
+
+constexpr int kMostOwnWorlds = 5;
+
+constexpr StringId kChooseWorldFirst{13};
+constexpr StringId kWorldIsUploading{14};
+constexpr StringId kWorldIsDownloading{15};
+constexpr StringId kTutorialUnfinished{90};
+constexpr StringId kWorldOnOtherDevice{159};
+constexpr StringId kFetchWorldQuestion{160};
+constexpr StringId kCreateCaption{3002};
+
+void DownMyWorld2Net(int index) {
+  if (ClientMgr->getNetworkState() == NetworkState::None) return ShowGameTips(kNoNetworkForDownload);
+  const WorldDesc* world = WorldOfRow(index);
+  if (!world || !CanPlayVersionOf(*world)) return;
+  archives.IsNeedReset = false;
+  ClientMgr->statisticsGameEvent("LoadWorld");
+  AccountManager->requestDownWorld(world->worldid, DownloadKind::OwnWorld);
+}
+
+void LobbyFrameCreateNewWorldBtn_OnClick() {
+  if (AccountManager->getMyWorldList()->getMyCreateWorldNum() >= kMostOwnWorlds) {
+    return MessageBox(BoxType::Notice, kOwnWorldLimit, confirm::kOwnWorldLimit);
+  }
+  Show("CreateWorldFrame");
+  Hide("LobbyFrame");
+}
+
+void LobbyFrameStartBtn_OnClick() {
+  if (AccountManager->getMyWorldList()->getNumWorld() == 0) return LobbyFrameCreateNewWorldBtn_OnClick();
+  const WorldDesc* world = WorldOfRow(archives.SelectArchiveIndex);
+  if (!world) return ShowGameTips(kChooseWorldFirst);
+  if (!CanEnterDuringUpload(world->worldid)) return;
+  if (IsDownload(world->openpushtype)) return ShowGameTips(kWorldIsDownloading);
+  if (world->openpushtype != Transfer::NoLocalData) return EnterArchive(world->worldid);
+
+  if (world->open == Sharing::None) {
+    MessageBox(BoxType::Notice, kWorldOnOtherDevice, confirm::kWorldNotShared);
+  } else {
+    MessageBox(BoxType::Confirm, kFetchWorldQuestion, confirm::kFetchOwnWorld, {.world = world->worldid});
+  }
+}
+
+void ArchiveFrameDownBtn_OnClick() {
+  Hide("LobbyFrameArchiveFrame");
+  Show("LobbyFrameMoreGame", "LobbyFrameMoreGameRankBtn", "LobbyFrameMoreGameTypeBtn",
+       "LobbyFrameMoreGameAttentionBtn", "LobbyFrameMoreGameMyShareBtn", "LobbyFrameMoreGameSearch");
+  Hide("LobbyFrameMoreGameBackListBtn");
+  Ui("LobbyFrameMoreGameTitle")->SetText("");
+}
+
+void LobbyFrameArchiveFrame_OnLoad() {
+  Ui("LobbyFrameArchiveFrameCreateNewWorldBtnText")->SetText(Str(kCreateCaption));
+}
+
+void LobbyFrameArchiveFrame_OnShow() {
+  ShowFunctionsBarWith("LobbyFrame");
+  Hide("LobbyFrameBackBtn");
+  UpdateArchive();
+  SetDefaultArchiveBtn();
+  Hide("LobbyFrameArchiveFrameCreateNewWorldBtnBlink");
+  if (HasGuideFlag(guide_flag::kNoviceTeach)) return ShowCreateHintIfDue();
+  MessageBox(BoxType::Continue, kTutorialUnfinished, confirm::kTutorialUnfinished);
+}
+
+void LobbyFrameArchiveFrame_OnHide() {
+  Hide("GongNengFrame", "LobbyFrameArchiveFrameCreateNewWorldBtnBlink", "ArchiveInfoFrame");
+}
+
+void ResumeTutorial() {
+  Hide("GuideGrayBkgFrame");
+  EnterArchive(NewbieWorldId);
+}
+
+void DeclineTutorial() {
+  SetGuideFlag(guide_flag::kNoviceTeach);
+  Hide("GuideGrayBkgFrame");
+  ShowCreateHintIfDue();
+}
+
+void MakeRoomForDownloads() {
+  archives.IsNeedReset = true;
+  Hide("ToSeeFriendFrame");
+  ShowArchivePage();
+}
+
+}  // namespace
+
+void EnterArchive(WorldId world) {
+  archives.IsDownWorld = false;
+  Hide("LobbyFrame");
+  Show("LoadingFrame");
+  if (!AccountManager->requestEnterWorld(world)) {
+    Hide("LoadingFrame");
+    Show("LobbyFrame");
+    return ShowGameTips(kRequestFailed);
+  }
+  const WorldDesc* entered = AccountManager->findWorldDesc(world);
+  const WorldType type = entered ? entered->worldtype : WorldType::Survival;
+  if (type == WorldType::Survival) ClientMgr->statisticsGameEvent("EnterSurviveWNum");
+  if (IsCreativeType(type)) ClientMgr->statisticsGameEvent("EnterCreateWNum");
+}
+
+bool CanEnterDuringUpload(WorldId world) {
+  if (RowOfWorld(world) != archives.ShareingMapIndex || !ClientMgr->isSharingOWorld()) return true;
+  ShowGameTips(kWorldIsUploading);
+  return false;
+}
+
+bool CanPlayVersionOf(const WorldDesc& world) {
+  if (ClientMgr->clientVersion() >= ClientMgr->clientVersionFromStr(world.ownerCltVer)) return true;
+  ShowGameTips("您的游戏版本过低，请更新");
+  return false;
+}
+
+void ShowArchivePage() {
+  Show("LobbyFrame");
+  Hide("LobbyFrameRoleInfo", "LobbyFrameMoreGame");
+  Show("LobbyFrameArchiveFrame");
+}
+
+void RegisterArchivePage(Registry& registry) {
+  VORN_BIND(registry, LobbyFrameArchiveFrame_OnLoad);
+  VORN_BIND(registry, LobbyFrameArchiveFrame_OnShow);
+  VORN_BIND(registry, LobbyFrameArchiveFrame_OnHide);
+  VORN_BIND(registry, LobbyFrameStartBtn_OnClick);
+  VORN_BIND(registry, LobbyFrameCreateNewWorldBtn_OnClick);
+  VORN_BIND(registry, ArchiveFrameDownBtn_OnClick);
+  OnConfirm(confirm::kFetchOwnWorld, {.left = [](const BoxData& data) { DownMyWorld2Net(RowOfWorld(data.world)); }});
+  OnConfirm(confirm::kTutorialUnfinished, {.left = ResumeTutorial, .right = DeclineTutorial});
+  OnConfirm(confirm::kDownloadLimit, {.left = MakeRoomForDownloads});
+}
+
+}  // namespace vorn::mobile
