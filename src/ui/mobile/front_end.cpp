@@ -27,6 +27,7 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(Panels);
   MODULE(GuideBubble);
   MODULE(GuideFinger);
+  MODULE(FunctionsBar);
 
   // items
 
@@ -49,6 +50,11 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(SelectRole);
   MODULE(CreateWorld);
   MODULE(AdvancedSet);
+  MODULE(Lobby);
+  MODULE(LobbyHints);
+  MODULE(ArchiveList);
+  MODULE(ArchivePage);
+  MODULE(ArchiveActions);
 
   // store
 

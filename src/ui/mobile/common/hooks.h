@@ -40,6 +40,7 @@ struct Hooks {
   Hook<void(int mapId)> SetCurIntanceGoal;
   Hook<void(int hp, int monster)> UpdateBossHpFrame;
   Hook<void()> ClearInstanceData;
+  Hook<void()> PlayLeftGongNengShrink_OnClick;
 
   // settings
   Hook<void()> GoToMainMenu;

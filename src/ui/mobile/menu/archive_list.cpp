@@ -19,6 +19,7 @@ constexpr int kRowPitch = 140;
 
 struct State {
   std::array<ArchiveRow, ARCHIVE_MAX> rows{};
+  WorldId deletedWorld = 0;  // the one that `DeleteMapIndex` stands for
 } state;
 
 const ArchiveRow& Row(int row) { return state.rows[row - 1]; }
@@ -115,6 +116,8 @@ void UpdateArchive() {
 }
 
 void SetDefaultArchiveBtn() {
+  // A row chosen after the world has left the list must not move up for it later.
+  if (RowOfWorld(state.deletedWorld) == 0) archives.DeleteMapIndex = 0;
   const int row = DefaultRow();
   if (row > 0) Ui("ArchiveBox")->setCurOffsety(-std::max(row - kRowsInView, 0) * (kRowHeight + row));
   SelectRow(row);
@@ -141,7 +144,10 @@ void UpdateArchiveWorld(WorldId world) {
   if (row <= kMostRowsShown) UpdateArchiveBtnInfo(row, false);
 }
 
-void MarkWorldDeleted(WorldId world) { archives.DeleteMapIndex = RowOfWorld(world); }
+void MarkWorldDeleted(WorldId world) {
+  archives.DeleteMapIndex = RowOfWorld(world);
+  state.deletedWorld = world;
+}
 
 void HideArchiveInfoOf(WorldId world) {
   if (archives.ArchiveWorldDesc && archives.ArchiveWorldDesc->worldid == world) Hide("ArchiveInfoFrame");

@@ -12,6 +12,7 @@
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/archive_list.h"
 #include "ui/mobile/menu/lobby_hints.h"
+#include "ui/mobile/menu/new_world.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -114,9 +115,7 @@ void EnterArchive(WorldId world) {
     return ShowGameTips(kRequestFailed);
   }
   const WorldDesc* entered = AccountManager->findWorldDesc(world);
-  const WorldType type = entered ? entered->worldtype : WorldType::Survival;
-  if (type == WorldType::Survival) ClientMgr->statisticsGameEvent("EnterSurviveWNum");
-  if (IsCreativeType(type)) ClientMgr->statisticsGameEvent("EnterCreateWNum");
+  CountWorldEntry(entered ? entered->worldtype : WorldType::Survival);
 }
 
 bool CanEnterDuringUpload(WorldId world) {

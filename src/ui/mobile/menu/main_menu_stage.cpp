@@ -9,6 +9,8 @@
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/pending_work.h"
 #include "ui/mobile/common/shared_state.h"
+#include "ui/mobile/menu/archive_list.h"
+#include "ui/mobile/menu/archive_page.h"
 #include "ui/mobile/menu/new_world.h"
 #include "ui/shared/frames.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 void DeleteTutorialWorld() {
   if (!AccountManager->findWorldDesc(NewbieWorldId)) return;
+  MarkWorldDeleted(NewbieWorldId);
   AccountManager->requestDeleteWorld(NewbieWorldId);
 }
 
@@ -55,9 +58,8 @@ void MainMenuStage_Quit() { Hide("LoadingFrame", "BackgroundFrame"); }
 }  // namespace
 
 void ShowLobby() {
-  Show("BackgroundFrame", "LobbyFrame");
-  Hide("LobbyFrameRoleInfo", "LobbyFrameMoreGame");
-  Show("LobbyFrameArchiveFrame");
+  Show("BackgroundFrame");
+  ShowArchivePage();
 }
 
 void RegisterMainMenuStage(Registry& registry) {

@@ -38,9 +38,13 @@ bool RequestNewWorld(const NewWorld& world) {
 
 void CountNewWorld(WorldType type) {
   if (type == WorldType::Extreme) return;
-  const bool creative = IsCreativeType(type);
-  ClientMgr->statisticsGameEvent(creative ? "CreateWorld" : "SurvivalWorld");
-  ClientMgr->statisticsGameEvent(creative ? "EnterCreateWNum" : "EnterSurviveWNum");
+  ClientMgr->statisticsGameEvent(IsCreativeType(type) ? "CreateWorld" : "SurvivalWorld");
+  CountWorldEntry(type);
+}
+
+void CountWorldEntry(WorldType type) {
+  if (type == WorldType::Extreme) return;
+  ClientMgr->statisticsGameEvent(IsCreativeType(type) ? "EnterCreateWNum" : "EnterSurviveWNum");
 }
 
 void ChooseWorldType(WorldType type, Frame* nameEdit) {

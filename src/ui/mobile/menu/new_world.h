@@ -19,8 +19,9 @@ inline WorldChoice worldChoice;
 
 // Shows the loading screen and asks for the world. When the host refuses, the lobby comes back.
 bool RequestNewWorld(const NewWorld& world);
-// Sends the statistics of a world that was created and is being entered.
+// The statistics of a world that is being entered: a new one, and any. Extreme worlds aren't counted.
 void CountNewWorld(WorldType type);
+void CountWorldEntry(WorldType type);
 
 // For the two creation screens.
 void ChooseWorldType(WorldType type, Frame* nameEdit);  // also proposes a name that fits it
