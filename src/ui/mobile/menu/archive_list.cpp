@@ -55,7 +55,9 @@ int DefaultRow() {
   return newest <= kMostRowsShown ? newest : 0;
 }
 
-void SelectRow(int row) { SetHightLightArchiveBtn(row > 0 && row <= ShownRowCount() ? Row(row).row : nullptr); }
+void SelectRow(int row) {
+  SetHightLightArchiveBtn(row > 0 && row <= ShownRowCount() ? Row(row).row : nullptr);
+}
 
 void ArchiveBox_OnLoad() {
   for (int row = 1; row <= ARCHIVE_MAX; ++row) {

@@ -9,17 +9,17 @@
 namespace vorn::mobile {
 
 struct ArchiveState {
-  int SelectArchiveIndex = 0;  // 0 none
-  int DeleteMapIndex = 0;      // the row whose deletion the next change of the list brings
-  int ShareingMapIndex = 0;    // the row whose upload was started last
-  bool IsDownWorld = false;    // a download has begun, so the newest world is the default row
-  bool IsNeedReset = false;    // each refresh shuts the swiped rows
+  int SelectArchiveIndex = 0;                 // 0 none
+  int DeleteMapIndex = 0;                     // the row whose deletion the next change of the list brings
+  int ShareingMapIndex = 0;                   // the row whose upload was started last
+  bool IsDownWorld = false;                   // a download has begun, so the newest world is the default row
+  bool IsNeedReset = false;                   // each refresh shuts the swiped rows
   std::optional<WorldDesc> ArchiveWorldDesc;  // what the info pop-up shows
 };
 inline ArchiveState archives;
 
-const WorldDesc* WorldOfRow(int row);  // null for a row without one
-int RowOfWorld(WorldId world);         // 0 for a world that isn't listed
+const WorldDesc* WorldOfRow(int row);   // null for a row without one
+int RowOfWorld(WorldId world);          // 0 for a world that isn't listed
 int GetIndexForClientId(int clientId);  // -1 when no row has it
 std::optional<int> GetNewestIndex();
 

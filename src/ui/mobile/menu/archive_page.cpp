@@ -143,7 +143,8 @@ void RegisterArchivePage(Registry& registry) {
   VORN_BIND(registry, LobbyFrameStartBtn_OnClick);
   VORN_BIND(registry, LobbyFrameCreateNewWorldBtn_OnClick);
   VORN_BIND(registry, ArchiveFrameDownBtn_OnClick);
-  OnConfirm(confirm::kFetchOwnWorld, {.left = [](const BoxData& data) { DownMyWorld2Net(RowOfWorld(data.world)); }});
+  OnConfirm(confirm::kFetchOwnWorld,
+            {.left = [](const BoxData& data) { DownMyWorld2Net(RowOfWorld(data.world)); }});
   OnConfirm(confirm::kTutorialUnfinished, {.left = ResumeTutorial, .right = DeclineTutorial});
   OnConfirm(confirm::kDownloadLimit, {.left = MakeRoomForDownloads});
 }

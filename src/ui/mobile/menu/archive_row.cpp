@@ -15,8 +15,9 @@ namespace {
 using enum RowButton;
 
 // In the order of `RowButton`.
-constexpr std::string_view kButtonSuffixes[] = {"Delete",      "Share",  "Author", "CancelUpload", "Upload",
-                                                "UploadPause", "Cancel", "Update", "Load",         "LoadPause"};
+constexpr std::string_view kButtonSuffixes[] = {"Delete", "Share",       "Author", "CancelUpload",
+                                                "Upload", "UploadPause", "Cancel", "Update",
+                                                "Load",   "LoadPause"};
 
 constexpr TexRect kSurvivalIcon{822, 84, 76, 76};
 constexpr TexRect kCreativeIcon{901, 84, 76, 76};
@@ -81,7 +82,8 @@ RowState RowStateOf(const WorldDesc& world, int storedPercent) {
   if (IsNewbieWorld(world.worldid)) {
     state = {.buttons = {Delete}, .note = RowNote::SwipeHint, .foreign = true, .showsHead = false};
   } else {
-    state = IsOthersWorld(world) ? OthersWorldState(world, storedPercent) : OwnWorldState(world, storedPercent);
+    state =
+        IsOthersWorld(world) ? OthersWorldState(world, storedPercent) : OwnWorldState(world, storedPercent);
   }
   state.shared = world.open != Sharing::None;
   state.failed = world.worldtype == WorldType::Extreme && world.flag == kWorldFailedFlag;
@@ -103,7 +105,9 @@ std::string LastLoginText(EpochSeconds logintime, EpochSeconds now) {
 }
 
 void SetWorldTypeIcon(Frame* icon, WorldType type) {
-  icon->SetTexUV(type == WorldType::Extreme ? kExtremeIcon : IsCreativeType(type) ? kCreativeIcon : kSurvivalIcon);
+  icon->SetTexUV(type == WorldType::Extreme ? kExtremeIcon
+                 : IsCreativeType(type)     ? kCreativeIcon
+                                            : kSurvivalIcon);
 }
 
 ArchiveRow FindArchiveRow(Frame* row) {
@@ -124,7 +128,8 @@ ArchiveRow FindArchiveRow(Frame* row) {
                    .uploadFill = Ui(row, "UploadProgressTex"),
                    .downloadTrack = Ui(row, "LoadProgressBarBkg"),
                    .downloadFill = Ui(row, "LoadProgressTex")};
-  std::ranges::transform(kButtonSuffixes, found.buttons.begin(), [row](auto suffix) { return Ui(row, suffix); });
+  std::ranges::transform(kButtonSuffixes, found.buttons.begin(),
+                         [row](auto suffix) { return Ui(row, suffix); });
   return found;
 }
 

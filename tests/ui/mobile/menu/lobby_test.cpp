@@ -1,0 +1,180 @@
+#include <fmt/core.h>
+
+#include "host/account_manager.h"
+#include "host/platform.h"
+#include "support/game_test.h"
+#include "ui/mobile/menu/archive_list.h"
+#include "ui/mobile/menu/archive_row.h"
+
+namespace vorn::mobile {
+namespace {
+
+using enum RowButton;
+
+TEST(ArchiveRowState, FollowsOwnerSharingAndTransfer) {
+  constexpr int kTransferred = 30, kStored = 55;
+  constexpr Uin kMe = 7, kOther = 8;
+  const struct {
+    Uin author;
+    Sharing open;
+    Transfer transfer;
+    RowState::Buttons buttons;
+    std::string downloadText;
+    std::optional<int> upload, download;
+  } cases[] = {
+      {kMe, Sharing::None, Transfer::Idle, {Delete, Share}},
+      {0, Sharing::OwnerOnly, Transfer::Idle, {Cancel, Update}},
+      {kMe, Sharing::Everybody, Transfer::NoLocalData, {Delete}},
+      {kMe, Sharing::None, Transfer::Uploading, {CancelUpload, UploadPause}, "", kTransferred},
+      {kMe, Sharing::Everybody, Transfer::UploadPaused, {CancelUpload, Upload}, "", kTransferred},
+      {kMe, Sharing::Everybody, Transfer::Downloading, {Delete, LoadPause}, "正在下载：55%", {}, kStored},
+      {kOther, Sharing::None, Transfer::NoLocalData, {Delete, Author}},
+      {kOther, Sharing::None, Transfer::Downloading, {Delete, LoadPause}, "正在下载：30%", {}, kTransferred},
+      {kOther, Sharing::None, Transfer::Waiting, {Delete, LoadPause}, "等待下载", {}, kTransferred},
+      {kOther, Sharing::None, Transfer::DownloadPaused, {Delete, Load}, "暂停下载：55%", {}, kTransferred},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    const RowState state = RowStateOf({.open = c.open,
+                                       .openpushtype = c.transfer,
+                                       .openpushprocess = kTransferred,
+                                       .owneruin = kMe,
+                                       .realowneruin = c.author},
+                                      kStored);
+    EXPECT_EQ(state.buttons, c.buttons);
+    EXPECT_EQ(state.downloadText, c.downloadText);
+    EXPECT_EQ(state.uploadPercent, c.upload);
+    EXPECT_EQ(state.downloadPercent, c.download);
+    EXPECT_EQ(state.foreign, c.author == kOther);
+  }
+}
+
+TEST(ArchiveRowState, ExtremeAndTutorialWorldsCanOnlyBeDeleted) {
+  const RowState failed = RowStateOf({.worldtype = WorldType::Extreme, .flag = kWorldFailedFlag}, 0);
+  EXPECT_EQ(failed.buttons, RowState::Buttons{Delete});
+  EXPECT_TRUE(failed.failed);
+  EXPECT_FALSE(RowStateOf({.worldtype = WorldType::Extreme, .flag = kWorldFailedFlag + 1}, 0).failed);
+
+  const RowState tutorial = RowStateOf({.worldid = NewbieWorldId, .openpushtype = Transfer::Uploading}, 0);
+  EXPECT_EQ(tutorial.buttons, RowState::Buttons{Delete});
+  EXPECT_EQ(tutorial.note, RowNote::SwipeHint);
+}
+
+class Lobby : public GameTest {
+ protected:
+  Lobby() { play("start lobby"); }
+
+  // One world for each entry, last played that many days ago.
+  void addWorlds(const std::vector<int>& days) {
+    for (const int ago : days) play(fmt::format("call Standin_AddWorld 世界 0 0 0 20001 {}", ago));
+  }
+
+  void deleteRow(int row) {
+    play(fmt::format("tap ArchiveBtn{}Delete\ntap MessageBoxFrameLeftBtn\nwait 1", row));
+  }
+};
+
+TEST_F(Lobby, LastLoginCountsUniversalDays) {
+  constexpr EpochSeconds kHour = 3600, kMidnight = 20000 * kSecondsPerDay;
+  const std::pair<EpochSeconds, std::string> cases[] = {{0, "未登录过"},
+                                                        {kMidnight + 5 * 60, "00:05"},
+                                                        {kMidnight - kHour, "昨天"},
+                                                        {kMidnight - 25 * kHour, "2天前"},
+                                                        {kMidnight - 30 * kSecondsPerDay, "7天前"}};
+  for (const auto& [played, text] : cases)
+    EXPECT_EQ(LastLoginText(played, kMidnight + kHour), "上次登录   " + text);
+}
+
+TEST_F(Lobby, DefaultRowIsTheLastPlayedOrTheNewestDownload) {
+  addWorlds({-1, -1});
+  SetDefaultArchiveBtn();
+  EXPECT_EQ(archives.SelectArchiveIndex, 0);
+
+  addWorlds({5, 5, 5, 5, 5, 5, 5, 2, 2, 5, 5, 5});
+  SetDefaultArchiveBtn();
+  EXPECT_EQ(archives.SelectArchiveIndex, 10);
+  EXPECT_EQ(Ui("ArchiveBox")->getCanMoveTopDistance(), 1008);
+
+  archives.IsDownWorld = true;
+  SetDefaultArchiveBtn();
+  EXPECT_EQ(archives.SelectArchiveIndex, 14);
+
+  addWorlds(std::vector(10, 0));
+  SetDefaultArchiveBtn();
+  EXPECT_EQ(archives.SelectArchiveIndex, 0);
+  play("expect ArchiveBtn23 shown\nexpect ArchiveBtn24 hidden\ntap ArchiveBtn23SlidingFrameContent");
+  EXPECT_FALSE(archives.IsDownWorld);
+}
+
+TEST_F(Lobby, SelectionStaysWithItsWorld) {
+  addWorlds({1, 1, 1, 1, 1});
+  play("tap ArchiveBtn4SlidingFrameContent");
+  deleteRow(2);
+  EXPECT_EQ(archives.SelectArchiveIndex, 3);
+  deleteRow(3);
+  EXPECT_EQ(archives.SelectArchiveIndex, 0);
+
+  play("tap ArchiveBtn3SlidingFrameContent");
+  AccountManager->requestDeleteWorld(WorldOfRow(3)->worldid);
+  play("wait 1");
+  EXPECT_EQ(archives.SelectArchiveIndex, 0);
+}
+
+TEST_F(Lobby, DeleteQuestionIsAboutTheWorldThatWasNamed) {
+  addWorlds({1, 1, 1});
+  const WorldId first = WorldOfRow(1)->worldid, named = WorldOfRow(2)->worldid, last = WorldOfRow(3)->worldid;
+  play("tap ArchiveBtn2Delete");
+  AccountManager->requestDeleteWorld(first);
+  play("wait 1\ntap MessageBoxFrameLeftBtn\nwait 1");
+  EXPECT_EQ(RowOfWorld(named), 0);
+  EXPECT_EQ(RowOfWorld(last), 1);
+
+  play("tap ArchiveBtn1Delete");
+  AccountManager->requestDeleteWorld(last);
+  addWorlds({1});
+  play("wait 1\ntap MessageBoxFrameLeftBtn\nexpect-no-call requestDeleteWorld");
+}
+
+TEST_F(Lobby, UnfinishedTutorialIsResumedWhereverItStandsInTheList) {
+  addWorlds({1});
+  play("call Standin_AddTutorialWorld");
+  AccountManager->setNoviceGuideState("noviceteach", false);
+  Ui("LobbyFrameArchiveFrame")->Show();
+  play("tap MessageBoxFrameLeftBtn\nexpect-call requestEnterWorld 9999999");
+}
+
+TEST_F(Lobby, CreateHintWaitsForItsBubble) {
+  AccountManager->setNoviceGuideState("noviceteach", false);
+  AccountManager->setNoviceGuideState("createworld", false);
+  Ui("LobbyFrameArchiveFrame")->Show();
+  play(R"(tap MessageBoxFrameRightBtn
+          expect-call setNoviceGuideState noviceteach true
+          tap LobbyNovice
+          expect LobbyFrameArchiveFrameArrow shown
+          wait 2
+          tap LobbyNovice
+          expect LobbyNovice hidden
+          expect LobbyFrameArchiveFrameArrow hidden
+          expect LobbyFrameArchiveFrameCreateNewWorldBtnBlink shown)");
+}
+
+TEST_F(Lobby, RoomLoginFailuresLeaveTheLobbyUsable) {
+  play(R"(tap LobbyFrameMultiPlayerBtn
+          answer loginRoomServer true
+          tap LobbyFrameRoomBtn
+          expect LoadLoopFrame shown
+          event GIE_RSCONNECT_RESULT roomseverdata.result=1
+          expect LoadLoopFrame hidden
+          wait 0.1
+          expect GameTipsFrame1Tips1 text 房间服务器连接失败！
+          answer loginRoomServer true
+          tap LobbyFrameLanRoomBtn
+          expect-call loginRoomServer true
+          event GIE_NET_ANOMALY
+          expect LoadLoopFrame hidden
+          tap LobbyFrameMultiPlayerBtn
+          expect LobbyFrameRoomBtn hidden)");
+}
+
+}  // namespace
+}  // namespace vorn::mobile
