@@ -50,7 +50,7 @@ void LoadingFrame_OnEvent(Frame* self, EventId event) {
   const int percent = CurEventBody().loadprogress.progress;
   if (percent >= 0) return ShowProgress(percent / 100.0);
   self->Hide();
-  Show("LobbyFrame");
+  Show("BackgroundFrame", "LobbyFrame");  // not every way into a world starts in the lobby
 }
 
 void LoadLoopFrame_OnLoad(Frame* self) { self->setUpdateTime(kTickSeconds); }
