@@ -1,0 +1,185 @@
+// The shared boxes, the toasts and the loading screen.
+#include <gmock/gmock.h>
+
+#include "host/account_data.h"
+#include "host/account_manager.h"
+#include "support/game_test.h"
+#include "ui/mobile/common/achievement_toast.h"
+#include "ui/mobile/common/hooks.h"
+#include "ui/mobile/common/inventory.h"
+#include "ui/mobile/common/message_box.h"
+#include "ui/mobile/common/pay.h"
+#include "ui/mobile/common/shared_state.h"
+#include "ui/mobile/common/shortfall_box.h"
+#include "ui/mobile/common/toasts.h"
+#include "ui/shared/frames.h"
+
+namespace vorn::mobile {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// What the hooks and buy actions, which can't capture, were asked to do.
+std::vector<std::string> asked;
+
+class Boxes : public GameTest {
+ protected:
+  Boxes() {
+    asked.clear();
+    play("start world");
+  }
+
+  static int coins() { return AccountManager->getAccountData()->getVornCoin(); }
+};
+
+TEST_F(Boxes, AnAnswerGetsItsOwnQuestionsDataAndMayAskAnother) {
+  std::vector<WorldId> worlds;
+  const auto note = [&](const BoxData& data) { worlds.push_back(data.world); };
+  OnConfirm("first", {.left = [&](const BoxData& data) {
+              note(data);
+              MessageBox(BoxType::Confirm, "真的吗？", "second");
+            }});
+  OnConfirm("second", {.left = note, .right = note});
+
+  MessageBox(BoxType::Delete, "删除吗？", "first", {.world = 5'000'000'000});
+  play("tap MessageBoxFrameLeftBtn\nexpect MessageBoxFrameDesc text 真的吗？\ntap MessageBoxFrameLeftBtn");
+  EXPECT_FALSE(IsShown("MessageBoxFrame"));
+  MessageBox(BoxType::Confirm, "这个呢？", "second", {.world = 7});
+  play("tap MessageBoxFrameRightBtn");
+  EXPECT_THAT(worlds, ElementsAre(5'000'000'000, 0, 7));
+}
+
+TEST_F(Boxes, ADownloadResumesOnlyForANamedWorld) {
+  for (const WorldId world : {0, 1001}) {
+    MessageBox(BoxType::ContinueDownload, "继续吗？", confirm::kResumeDownloadOnMobileData, {.world = world});
+    play("tap MessageBoxFrameLeftBtn");
+    EXPECT_EQ(callsOf("continueDownloadWorld").size(), world ? 1 : 0);
+  }
+}
+
+TEST_F(Boxes, ADisconnectedOwnerPlaysOnOrLeaves) {
+  play(R"(call MessageBox 8 连接断开 主机断连
+          tap MessageBoxFrameLeftBtn
+          expect PlayMainFrame shown
+          call MessageBox 8 连接断开 主机断连
+          tap MessageBoxFrameRightBtn
+          expect PlayMainFrame hidden)");
+}
+
+TEST_F(Boxes, ThePayLadderOffersTheSmallestPackThatCanBePaidFor) {
+  const struct {
+    bool externalPayment;
+    int missing, price, pack;
+  } cases[] = {{true, 60, 6, 15}, {true, 61, 30, 16}, {true, 321, 98, 17}, {false, 321, 30, 16}, {true, 1101, 6, 15}};
+  for (const auto& c : cases) {
+    registry().call("Standin_SetChannel", 1, c.externalPayment);
+    EXPECT_EQ(GetPayRealCost(c.missing).price, c.price) << c.missing;
+    EXPECT_EQ(GetPayCostId(c.price), c.pack) << c.missing;
+  }
+  EXPECT_EQ(GetPayCostId(7), 15);
+}
+
+TEST_F(Boxes, CoinsMakeUpMissingStarsUnlessTheServerRefuses) {
+  OnShortfall("test", [] {
+    if (TopUpStars(5)) asked.emplace_back("act");
+  });
+  play("call Standin_SetCoins 10\ncall Standin_AddExp 250");
+  OfferStarTopUp(5, "test");
+  play(R"(expect StoreMsgboxFrameTitleIconText text 2/5
+          expect StoreMsgboxFrameText text 星星×3
+          expect StoreMsgboxFrameRightBtnName2 text "×3  确定"
+          answer notifyServerConsumeVornCoin 1
+          tap StoreMsgboxFrameRightBtn
+          expect-no-call starConvert
+          expect GameTipsFrame1 shown)");
+  EXPECT_THAT(asked, IsEmpty());
+
+  OfferStarTopUp(5, "test");
+  play("tap StoreMsgboxFrameRightBtn\nexpect StoreMsgboxFrame hidden");
+  EXPECT_THAT(asked, ElementsAre("act"));
+  EXPECT_EQ(StarsHeld(), 5);
+  EXPECT_TRUE(TopUpStars(5));
+  EXPECT_EQ(coins(), 7);
+}
+
+TEST_F(Boxes, MissingCoinsLeadToTheCoinPageOrToARecharge) {
+  hooks.StoreFrameVornCoinBtn_OnClick.fill([] { asked.emplace_back("coin page"); });
+  hooks.ChargeVornCoins.fill([](std::string_view, int price, int pack) {
+    asked.push_back(std::to_string(price) + " for " + std::to_string(pack));
+  });
+  play("call Standin_SetCoins 9");
+  EXPECT_FALSE(TopUpStars(70));
+  EXPECT_FALSE(IsShown("StoreMsgboxFrame"));
+
+  Show("DeathFrame");
+  EXPECT_FALSE(TopUpStars(70));
+  play("answer isPaying true\ntap StoreMsgboxFrameRightBtn");
+  EXPECT_FALSE(TopUpStars(70));
+  play("expect StoreMsgboxFrameText text 30元购买320个\ntap StoreMsgboxFrameRightBtn");
+  EXPECT_THAT(asked, ElementsAre("coin page", "30 for 16"));
+  EXPECT_EQ(payState.payVornCoinNum, 320);
+  EXPECT_EQ(coins(), 9);
+}
+
+TEST_F(Boxes, TheChooserPaysByTheChosenService) {
+  hooks.SdkPay.fill([](std::string_view name, int, int, PayType type) {
+    asked.push_back(std::string(name) + (type == PayType::Sms ? " by SMS" : " externally"));
+  });
+  for (const std::string button : {"SMSPayBtn", "CancelBtn", "TPPayBtn"}) {
+    SetPayInfo("bag", 6, 15);
+    Show("ChoosePayTypeFrame");
+    play("tap ChoosePayTypeFrame" + button + "\nexpect ChoosePayTypeFrame hidden");
+  }
+  EXPECT_THAT(asked, ElementsAre("bag by SMS", "bag externally"));
+}
+
+TEST_F(Boxes, HiddenToastsDoNotComeBack) {
+  ShowGameTips("在飞的");
+  ShowGameTips("在等的");
+  play("wait 0.4");
+  Hide("GameTipsFrame1");
+  ShowGameTips("新的");
+  play(R"(wait 0.1
+          expect GameTipsFrame1Tips1Text text 新的
+          wait 0.8
+          expect GameTipsFrame1Tips2 hidden)");
+}
+
+TEST_F(Boxes, AReachedAchievementSlidesInAndOut) {
+  Frame* toast = Ui("AchievementFinishTipsFrame");
+  UpdateAchievementFinishTips(1000);
+  EXPECT_FALSE(toast->IsShown());
+
+  play("answer getAchievementArryNum 99");
+  UpdateAchievementFinishTips(1000);
+  play("wait 2.9\nexpect PlayAchievementBtnRewardTag shown");
+  EXPECT_EQ(toast->GetRealBottom(), 100);
+  playState.AchievementFrameType = AchievementScope::Account;
+  play("tap AchievementFinishTipsFrame\nexpect AchievementFrame shown\nwait 0.6");
+  EXPECT_EQ(playState.AchievementFrameType, AchievementScope::World);
+  EXPECT_FALSE(toast->IsShown());
+}
+
+TEST_F(Boxes, NoDialogFollowsTheEndOfACustomGame) {
+  roomState.IsCustomGameEnd = true;
+  play("call RSConnectLost 2\nexpect RSConnectLostFrame hidden");
+}
+
+using LoadingScreen = GameTest;
+
+TEST_F(LoadingScreen, FollowsTheProgressAndGivesWayToTheLobbyOnFailure) {
+  const auto travelled = [] {
+    return Ui("LoadProgressBarSmoke")->GetRealRight() - Ui("LoadProgressBar")->GetRealLeft();
+  };
+  play("event GE_LOAD_PROGRESS loadprogress.progress=-1\nexpect LobbyFrame hidden\n");
+  Show("LoadingFrame");
+  play("event GE_LOAD_PROGRESS loadprogress.progress=50\nevent GE_LOAD_COMPLETE");
+  EXPECT_EQ(travelled(), 550);
+  play("event GE_LOAD_PROGRESS loadprogress.progress=-1\nexpect LoadingFrame hidden\nexpect LobbyFrame shown");
+  Show("LoadingFrame");
+  EXPECT_EQ(travelled(), 0);
+}
+
+}  // namespace
+}  // namespace vorn::mobile
