@@ -71,7 +71,8 @@ TEST_F(Boxes, ThePayLadderOffersTheSmallestPackThatCanBePaidFor) {
   const struct {
     bool externalPayment;
     int missing, price, pack;
-  } cases[] = {{true, 60, 6, 15}, {true, 61, 30, 16}, {true, 321, 98, 17}, {false, 321, 30, 16}, {true, 1101, 6, 15}};
+  } cases[] = {
+      {true, 60, 6, 15}, {true, 61, 30, 16}, {true, 321, 98, 17}, {false, 321, 30, 16}, {true, 1101, 6, 15}};
   for (const auto& c : cases) {
     registry().call("Standin_SetChannel", 1, c.externalPayment);
     EXPECT_EQ(GetPayRealCost(c.missing).price, c.price) << c.missing;
@@ -176,7 +177,8 @@ TEST_F(LoadingScreen, FollowsTheProgressAndGivesWayToTheLobbyOnFailure) {
   Show("LoadingFrame");
   play("event GE_LOAD_PROGRESS loadprogress.progress=50\nevent GE_LOAD_COMPLETE");
   EXPECT_EQ(travelled(), 550);
-  play("event GE_LOAD_PROGRESS loadprogress.progress=-1\nexpect LoadingFrame hidden\nexpect LobbyFrame shown");
+  play(
+      "event GE_LOAD_PROGRESS loadprogress.progress=-1\nexpect LoadingFrame hidden\nexpect LobbyFrame shown");
   Show("LoadingFrame");
   EXPECT_EQ(travelled(), 0);
 }
