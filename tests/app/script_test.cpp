@@ -1,0 +1,91 @@
+#include "app/script.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "standin/toolkit/toolkit.h"
+#include "standin/toolkit/widget.h"
+#include "support/game_test.h"
+
+namespace vorn::app {
+namespace {
+
+using enum ExitStatus;
+
+// Every journey relies on these commands being able to fail.
+TEST(Script, StopsAtTheLineThatDoesNotHold) {
+  const struct {
+    std::string script;
+    ExitStatus status;
+    std::string message;
+  } cases[] = {
+      {"# a comment\n\nexpect LoginScreenFrame hidden", Failed, "script:3: LoginScreenFrame is not hidden"},
+      {"expect Nobody shown", Failed, "no frame named \"Nobody\""},
+      {"tap MessageBoxFrameLeftBtn", Failed, "is hidden"},
+      {"call MessageBox 5 \"two #cff0000words\"\nexpect MessageBoxFrameDesc text two words\n"
+       "expect MessageBoxFrameDesc text three",
+       Failed, "script:3:"},
+      {"call MessageBox 5 note\ntap LoginScreenFrame", Failed, "takes the touch"},
+      {"tap 640 600\nwait 0.1\nexpect-call createClickPos 640\nexpect-call createClickPos 641", Failed,
+       "script:4:"},
+      {"tap 640 600\nexpect-no-call requestEnterGame", Failed, "script:2:"},
+      {"tap 640 600\nkey E\nexpect-call requestEnterGame", Failed, "script:3:"},
+      {"call Nothing", Failed, "no callback"},
+      {"give 800 1", Failed, "can't be given"},
+      {"expect LoginScreenFrame hidden\njump", BadInput, "script:2: unknown command"},
+      {"wait 1\nstart lobby", BadInput, "first command"},
+      {"start world peaceful", BadInput, "usage"},
+      {"wait soon", BadInput, "not a number"},
+      {"wait -1", BadInput, "out of range"},
+      {"tap", BadInput, "number of words"},
+      {"call ShowGameTips \"open", BadInput, "quote"},
+      {"call RSConnectLost 1 2", BadInput, "don't fit"},
+      {"event GE_NOTHING", BadInput, "no event"},
+      {"event GE_LOAD_PROGRESS loadprogress.speed=1", BadInput, "field"},
+  };
+  for (const auto& [script, status, message] : cases) {
+    SCOPED_TRACE(script);
+    Game game({});
+    const ScriptResult result = RunScript(game, script);
+    EXPECT_EQ(result.status, status);
+    EXPECT_THAT(result.message, ::testing::HasSubstr(message));
+  }
+}
+
+TEST(Script, AHostErrorFailsIt) {
+  Game game({});
+  game.registry().expose("Stumble", [] { Ui("Nobody")->Show(); });
+  EXPECT_EQ(RunScript(game, "call Stumble").status, Failed);
+}
+
+// Loading has already refused any binding of a handler that doesn't exist.
+TEST(Bindings, EveryRegisteredHandlerIsBound) {
+  for (const bool desktop : {false, true}) {
+    Game game({.desktop = desktop});
+    std::set<const Handler*> bound;
+    for (const auto& widget : game.machine().toolkit().widgets()) {
+      bound.insert(widget->handlers.begin(), widget->handlers.end());
+    }
+    for (const std::string_view name : game.registry().handlerNames()) {
+      EXPECT_TRUE(bound.contains(game.registry().findHandler(name))) << name << " is bound by no layout";
+    }
+    EXPECT_THAT(game.machine().log().takeErrors(), ::testing::IsEmpty());
+  }
+}
+
+TEST(Registry, RunsACallbackOnlyWithArgumentsThatFit) {
+  Registry registry;
+  registry.expose("Scale", [](int number, bool twice) { return twice ? 2 * number : number; });
+  registry.expose("NeedsPlayer", [](Player&) { ADD_FAILURE(); });
+  EXPECT_EQ(registry.call("Scale", 4, true), ToValue(8));
+  EXPECT_EQ(registry.call("Scale", 4), ToValue(4));
+  EXPECT_FALSE(registry.call("Scale", "four"));
+  EXPECT_FALSE(registry.call("Scale", 4, true, 1));
+  EXPECT_FALSE(registry.call("NeedsPlayer"));
+  EXPECT_FALSE(registry.call("NeedsPlayer", static_cast<Player*>(nullptr)));
+  EXPECT_FALSE(registry.call("Nothing"));
+}
+
+}  // namespace
+}  // namespace vorn::app
