@@ -5,7 +5,6 @@
 #include "host/game_event.h"
 #include "host/registry.h"
 #include "ui/mobile/common/hooks.h"
-#include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/common/toasts.h"
@@ -70,12 +69,6 @@ void RSConnectLostFrameConfirmBtn_OnClick() {
   dialog->Hide();
 }
 
-// An owner who has lost the room server may play on, and leaves by the box's right button.
-void LeaveDisconnectedRoom() {
-  HideAllFrame();
-  ClientMgr->gotoGame(kMainMenuStage);
-}
-
 }  // namespace
 
 void RegisterConnectionLost(Registry& registry) {
@@ -84,7 +77,6 @@ void RegisterConnectionLost(Registry& registry) {
   VORN_BIND(registry, RSConnectLostFrame_OnEvent);
   VORN_BIND(registry, RSConnectLostFrame_OnShow);
   VORN_BIND(registry, RSConnectLostFrameConfirmBtn_OnClick);
-  OnConfirm(confirm::kOwnerDisconnected, {.right = LeaveDisconnectedRoom});
 }
 
 }  // namespace vorn::mobile

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "host/client_backpack.h"
+#include "standin/services/archives.h"
+#include "standin/services/items/grid_space.h"
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/account_items.h"
@@ -15,6 +17,7 @@
 #include "ui/mobile/common/inventory.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/panels.h"
+#include "ui/mobile/common/roles.h"
 #include "ui/shared/durability.h"
 #include "ui/shared/frames.h"
 
@@ -70,6 +73,36 @@ TEST_F(Helpers, ASlotShowsCountGlowAndWearOnlyWhereTheyTellSomething) {
 
   UpdateItemIconCount(icon, count, bar, 2);
   EXPECT_FALSE(bar->IsShown() || glows());
+}
+
+TEST_F(Helpers, AnIngredientShowsEvenACountOfOneUnlessItIsLacking) {
+  Frame* count = Ui("GetAccountItemTipsFrameNum");
+  Frame* lack = Ui("PlayAchievementBtnRewardTag");
+  standin::Stack bread = standin::Stack::Of(kBread, 1);
+  for (const bool enough : {true, false}) {
+    bread.enough = enough;
+    service<standin::GridSpace>().set(0, bread);
+    UpdateCratingItemIconCount(Ui("GetAccountItemTipsFrameIcon"), count, Ui("PlayerExpBarExp"), 0, lack);
+    EXPECT_EQ(count->GetText(), enough ? "1" : "");
+    EXPECT_EQ(lack->IsShown(), !enough);
+  }
+}
+
+TEST_F(Helpers, OnlyAKnownSkinReplacesTheRolesHead) {
+  auto* icon = static_cast<standin::Widget*>(Ui("GuideTipsFrameHeadIcon"));
+  SetHeadIcon(icon, 3, 1);
+  EXPECT_EQ(icon->look.texture, "ui/roleicons/21.png");
+  SetHeadIcon(icon, 3, 777);
+  EXPECT_EQ(icon->look.texture, "ui/roleicons/3.png");
+}
+
+TEST_F(Helpers, OnlyANewerVersionOfACopiedWorldIsAnUpdate) {
+  WorldDesc* copy = service<standin::ArchiveService>().find(standin::kFirstWorldId);
+  copy->fromowid = 42;
+  copy->shareVersion = 2;
+  EXPECT_TRUE(hasUpdate2ShareVersion(42, 3));
+  EXPECT_FALSE(hasUpdate2ShareVersion(42, 2));
+  EXPECT_FALSE(hasUpdate2ShareVersion(43, 3));
 }
 
 TEST_F(Helpers, AnEmptyHandIsRefilledFromTheBarBeforeThePack) {
