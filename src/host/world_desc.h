@@ -16,6 +16,9 @@ enum class Terrain { Flat, Huge, Limited };
 enum class Sharing { None, Everybody, OwnerOnly };
 enum class Transfer { Idle, Uploading, UploadPaused, NoLocalData, Downloading, Waiting, DownloadPaused };
 
+// What a room or a shared world is about. As a filter, All lets every label through.
+enum class GameLabel { None, All, Survival, Creative, Battle, Circuits, Puzzle, Parkour, Other };
+
 // `WorldDesc::flag` of an extreme world whose player has died.
 inline constexpr int kWorldFailedFlag = 32;
 
@@ -40,6 +43,7 @@ struct WorldDesc {
   int credit = 0;        // likes received
   WorldId fromowid = 0;  // the shared world that this one is a copy of
   int shareVersion = 0;
+  GameLabel gameLabel = GameLabel::None;
 };
 
 constexpr bool IsCreativeType(WorldType type) {

@@ -21,6 +21,7 @@ void ForEachOptionalField(auto& world, auto visit) {
   visit("seed", world.createdata.seedstr);
   visit("clientVersion", world.ownerCltVer);
   visit("memo", world.memo);
+  visit("label", world.gameLabel);
   visit("likes", world.credit);
   visit("copyOf", world.fromowid);
   visit("shareVersion", world.shareVersion);

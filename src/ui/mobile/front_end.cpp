@@ -28,6 +28,7 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(GuideBubble);
   MODULE(GuideFinger);
   MODULE(FunctionsBar);
+  MODULE(TypePicker);
 
   // items
 
