@@ -8,8 +8,10 @@
 
 namespace vorn {
 
+inline constexpr double kMostArmorPoints = 20;
+
 // In the order of the equipment grids.
-inline constexpr std::array<ToolKind, kEquipGridCount> kWornKinds{
+inline constexpr std::array<ToolKind, kEquipGridCount> EquipSlotTypes{
     ToolKind::Helmet, ToolKind::Chestplate, ToolKind::Leggings, ToolKind::Boots, ToolKind::Cape};
 
 }  // namespace vorn

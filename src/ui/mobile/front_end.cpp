@@ -31,13 +31,27 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(TypePicker);
 
   // items
+  MODULE(SlotInput);
+  MODULE(ItemTip);
+  MODULE(ItemCard);
+  MODULE(ShortcutBar);
+  MODULE(ShortcutInput);
+  MODULE(Backpack);
+  MODULE(PackPage);
+  MODULE(CraftPage);
+  MODULE(MakePage);
+  MODULE(RolePage);
+  MODULE(CraftingTable);
+  MODULE(Palette);
 
   // containers
+  MODULE(StorageBox);
 
   // play
   MODULE(PlayStage);
   MODULE(PlayFrame);
   MODULE(StatusBars);
+  MODULE(BackpackButton);
 
   // settings
   MODULE(PauseMenu);

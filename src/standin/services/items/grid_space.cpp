@@ -15,7 +15,6 @@ namespace {
 constexpr int kPhoneShortcuts = 6;
 constexpr int kDesktopShortcuts = 10;
 constexpr int kCommonUseGrids = 6;
-constexpr double kMostArmorPoints = 20;
 constexpr ItemId kCreativeShortcuts[] = {101, 104, 200, 206, 505, 600};
 
 // The phone keeps, but doesn't offer, what a desktop left in the slots that it lacks.
@@ -33,7 +32,7 @@ class Equipment final : public Slots {
   Equipment() : Slots(EQUIP_START_INDEX, kEquipGridCount) {}
   bool fits(int slot, ItemId item) const override {
     const ToolDef* tool = DefMgr->getToolDef(item);
-    return tool && tool->Type == kWornKinds[slot];
+    return tool && tool->Type == EquipSlotTypes[slot];
   }
 };
 

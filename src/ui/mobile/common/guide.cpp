@@ -43,11 +43,21 @@ void CompleteGuideStep(GuideStep step) {
   hooks.ShowCurNoviceGuideTask();
 }
 
+void PassGuideStep(GuideStep step) {
+  HideGuideFingerFrame();
+  CompleteGuideStep(step);
+}
+
 void RollBackGuideSteps(GuideStep first, GuideStep last) {
   SetCurGuideStep(first);
   for (GuideStep step = first; step <= last; step = StepAfter(step)) {
     AccountManager->setNoviceGuideState(GuideKey(step), false);
   }
+}
+
+void RepeatGuideSteps(GuideStep first, GuideStep last) {
+  RollBackGuideSteps(first, last);
+  hooks.ShowCurNoviceGuideTask();
 }
 
 }  // namespace vorn::mobile

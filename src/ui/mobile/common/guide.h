@@ -67,9 +67,11 @@ bool AtGuideStep(Steps... steps) {
 // Sets the step's key and makes the next one current. `CompleteGuideStep` also shows it.
 void MarkGuideStepDone(GuideStep step);
 void CompleteGuideStep(GuideStep step);
+void PassGuideStep(GuideStep step);  // the same, after taking its finger and bubble away
 
 // Clears the keys of a range of steps, both included, and makes the first current. Shows nothing.
 void RollBackGuideSteps(GuideStep first, GuideStep last);
+void RepeatGuideSteps(GuideStep first, GuideStep last);  // the same, and shows the first
 
 // The bubble.
 

@@ -10,6 +10,7 @@
 
 namespace vorn::mobile {
 
+enum class GuideStep;
 enum class PayType;
 
 template <class Signature>
@@ -33,6 +34,7 @@ struct Hooks {
 
   // containers
   Hook<void(GridIndex base)> SetBoxContainerInfo;
+  Hook<void(GridIndex grid)> SetMoveStorageItemIndex;
 
   // play
   Hook<int()> GetCurMainTaskId;
@@ -48,6 +50,7 @@ struct Hooks {
 
   // tutorial
   Hook<void()> ShowCurNoviceGuideTask;
+  Hook<void(GuideStep stageStart, int count)> AddGuideTaskCurNum;
 
   // menu
   Hook<void()> LobbyFrameRoomBtn_OnClick;

@@ -41,8 +41,7 @@ void AutoAddCurShortCutItem(ItemId item) {
   if (playState.ShortCut_SelectedIndex < 0 || !CurMainPlayer) return;
   const GridIndex hand = SHORTCUT_START_INDEX + playState.ShortCut_SelectedIndex;
   if (ClientBackpack->getGridItem(hand) != 0) return;
-  GridIndex spare = FindItem(item, SHORTCUT_START_INDEX, MAX_SHORTCUT);
-  if (spare == kNoGrid) spare = FindItem(item, BACKPACK_START_INDEX, kBackpackGridCount);
+  const GridIndex spare = FindInBags(item);
   if (spare != kNoGrid) CurMainPlayer->swapItem(spare, hand);
 }
 
@@ -54,6 +53,11 @@ int GetItemNum2Id(ItemId item) {
   if (item == kStarItem) return StarsHeld();
   return CountItem(item, SHORTCUT_START_INDEX, MAX_SHORTCUT) +
          CountItem(item, BACKPACK_START_INDEX, BACK_PACK_GRID_MAX);
+}
+
+GridIndex FindInBags(ItemId item) {
+  const GridIndex grid = FindItem(item, SHORTCUT_START_INDEX, MAX_SHORTCUT);
+  return grid != kNoGrid ? grid : FindItem(item, BACKPACK_START_INDEX, kBackpackGridCount);
 }
 
 void BackPackAddItem(GridIndex from, int count, PackPriority /*priority*/) {

@@ -14,6 +14,9 @@ inline constexpr ItemId kStarItem = 14001;
 int StarsHeld();
 int GetItemNum2Id(ItemId item);
 
+// The first grid of the shortcut bar that holds the item, else the first of the backpack, else `kNoGrid`.
+GridIndex FindInBags(ItemId item);
+
 // Only a wish: the host decides where the items go.
 enum class PackPriority { ShortcutFirst = 1, BackpackFirst };
 
