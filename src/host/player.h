@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/blocks.h"
+#include "host/model_actor.h"
 
 namespace vorn {
 
@@ -11,10 +12,8 @@ class Mob;
 // Refusals that the host words for the player.
 enum class InfoTip { NoWaterOnThisMap = 5, NoBedOnThisMap = 6 };
 
-class Player {
+class Player : public ModelActor {
  public:
-  virtual ~Player() = default;
-
   // Items. Each changed grid is announced by GE_BACKPACK_CHANGE.
   virtual void swapItem(GridIndex first, GridIndex second) = 0;
   virtual void mergeItem(GridIndex from, GridIndex to) = 0;  // as many as fit

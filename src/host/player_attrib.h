@@ -17,6 +17,7 @@ class PlayerAttrib : public virtual Actor {
   virtual int getFoodLevel() = 0;
   virtual int getFoodSatLevel() = 0;
   virtual int getOxygen() = 0;
+  virtual double getArmorPointVal(int damageKind) = 0;  // kind 0: physical
 };
 
 // Null outside a world.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/account_manager.h"
+#include "host/buddy_manager.h"
 #include "standin/machine.h"
 #include "standin/services/items/crafting.h"
 #include "standin/services/items/grid_space.h"
@@ -142,6 +144,18 @@ void PlayerItems::addCurToolDuration(int change) {
   Stack tool = grids().stack(hand());
   tool.durability = std::min(tool.durability + change, full);
   tool.durability > 0 ? grids().set(hand(), tool) : useUpHeldItem();
+}
+
+void PlayerItems::attachUIModelView(Frame* view, int slot) {
+  VORN_VOID_CALL();
+  portrait_ = BuddyManager->getSelectRoleSkin(AccountManager->getRoleSkinModel());
+  if (!portrait_) portrait_ = BuddyManager->getSelectRole(AccountManager->getRoleModel() - 1);
+  if (portrait_) portrait_->attachUIModelView(view, slot);
+}
+
+void PlayerItems::detachUIModelView(Frame* view, int slot) {
+  VORN_VOID_CALL();
+  if (portrait_) portrait_->detachUIModelView(view, slot);
 }
 
 int PlayerItems::pickUp(ItemId item, int count) {

@@ -31,6 +31,8 @@ class PlayerItems : public virtual Player, public Service {
   ItemId getCurToolID() override;
   void shortcutItemUsed() override;
   void addCurToolDuration(int change) override;
+  void attachUIModelView(Frame* view, int slot) override;
+  void detachUIModelView(Frame* view, int slot) override;
 
   // Puts what the player found in the world into the bags, and tells the front end. Answers how many fitted.
   int pickUp(ItemId item, int count);
@@ -42,6 +44,7 @@ class PlayerItems : public virtual Player, public Service {
   void useUpHeldItem();
 
   int shortcut_ = 0;
+  ModelActor* portrait_ = nullptr;  // that stands for the player on the equipment page
 };
 
 }  // namespace vorn::standin

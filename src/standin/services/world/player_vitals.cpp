@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "host/world.h"
+#include "standin/services/items/grid_space.h"
 
 namespace vorn::standin {
 namespace {
@@ -119,6 +120,11 @@ void PlayerVitals::onBuffsChanged() {
 void PlayerVitals::announce() {
   machine().post(GE_PLAYERATTR_CHANGE);
   machine().changed();
+}
+
+double PlayerVitals::getArmorPointVal(int damageKind) {
+  VORN_CALL(damageKind);
+  return machine().get<GridSpace>().armorPoints();
 }
 
 }  // namespace vorn::standin

@@ -24,6 +24,7 @@ class PlayerVitals : public PlayerAttrib, public Creature, public Service {
   int getFoodLevel() override { return state_.food; }
   int getFoodSatLevel() override { return state_.saturation; }
   int getOxygen() override { return state_.oxygen; }
+  double getArmorPointVal(int damageKind) override;
 
   void feed(int food, int saturation);
   void setSubmerged(bool submerged);

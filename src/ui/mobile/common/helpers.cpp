@@ -62,6 +62,8 @@ const WorldDesc* CurWorldDesc() {
   return CurWorld ? AccountManager->findWorldDesc(CurWorld->getOWID()) : nullptr;
 }
 
+bool InCreativeMode() { return CurWorld && CurWorld->isCreativeMode(); }
+
 bool InRoom() { return AccountManager->getMultiPlayer() != MultiPlayer::Single; }
 
 bool IsRoomOwner() {

@@ -30,6 +30,8 @@ bool hasUpdate2ShareVersion(WorldId sharedWorld, int shareVersion);
 // The archive record of the world being played, if there is one.
 const WorldDesc* CurWorldDesc();
 
+bool InCreativeMode();  // false outside a world
+
 bool InRoom();
 bool IsRoomOwner();
 bool IsRoomGuest();

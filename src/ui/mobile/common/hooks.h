@@ -30,10 +30,8 @@ class Hook<Result(Args...)> {
 struct Hooks {
   // items
   Hook<void(std::string_view text)> UpdateTipsFrame;  // as a text tip
-  Hook<void()> EndSwapBlink;
 
   // containers
-  Hook<void(GridIndex base)> SetBoxContainerInfo;
   Hook<void(GridIndex grid)> SetMoveStorageItemIndex;
 
   // play

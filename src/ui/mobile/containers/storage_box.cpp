@@ -55,7 +55,8 @@ const Kind* CurKind() { return FindRow(kKinds, &Kind::name, Ui("StorageBoxFrame"
 
 int SlotCount(const Kind* kind) {
   if (!kind) return 0;
-  return kind->slots > 0 ? kind->slots : std::min(ClientBackpack->getGridCount(kind->base), STORAGEBOX_GRID_MAX);
+  return kind->slots > 0 ? kind->slots
+                         : std::min(ClientBackpack->getGridCount(kind->base), STORAGEBOX_GRID_MAX);
 }
 
 int RowsFor(int slots) { return std::max((slots + kColumns - 1) / kColumns, kVisibleRows); }

@@ -98,7 +98,8 @@ void GuideAfterTap(const CraftPage& page, GridIndex tapped) {
   const GridIndex goal = FindProduct(page, lesson.goal, 0);
   if (goal == kNoGrid) return;
   if (!ClientBackpack->getGridEnough(goal)) return Hide("GuideFingerFrame");
-  tapped == goal ? SetGuideFingerInfo(lesson.onMakeButton) : PointAtProduct(lesson, goal, lesson.rowPitchAfterTap);
+  tapped == goal ? SetGuideFingerInfo(lesson.onMakeButton)
+                 : PointAtProduct(lesson, goal, lesson.rowPitchAfterTap);
 }
 
 void GuideAfterChange(const CraftPage& page, bool wasMakeable) {

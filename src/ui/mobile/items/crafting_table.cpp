@@ -128,7 +128,9 @@ void TapMaterial(Frame* /*button*/, GridIndex grid) { ShowGridTip(grid); }
 
 }  // namespace
 
-GridIndex CheckNormalProductId(ItemId product, int recipe) { return FindProduct(state.page, product, recipe); }
+GridIndex CheckNormalProductId(ItemId product, int recipe) {
+  return FindProduct(state.page, product, recipe);
+}
 
 std::string WithoutFirstColor(std::string text) {
   constexpr std::size_t kCodeLength = 8;  // "#cRRGGBB"
@@ -145,7 +147,8 @@ std::string WithoutFirstColor(std::string text) {
 
 void RegisterCraftingTable(Registry& registry) {
   state = {};
-  AddSlotOwner({.family = "NormalProduct", .tap = TapProduct, .clearPicks = HideCraftingFrameAllItemBoxTexture});
+  AddSlotOwner(
+      {.family = "NormalProduct", .tap = TapProduct, .clearPicks = HideCraftingFrameAllItemBoxTexture});
   AddSlotOwner({.family = "CraftingFrameStuffGrid", .tap = TapMaterial});
   VORN_BIND(registry, CraftingTableFrame_OnLoad);
   VORN_BIND(registry, CraftingTableFrame_OnShow);

@@ -36,8 +36,8 @@ constexpr double kTextLeft = 112;
 constexpr double kMargin = 14;
 
 // The screens on which a tap beside the card must still reach the slots.
-constexpr std::string_view kSourcesWithoutCatcher[] = {"Enchant", "PackFrame", "ToolShortcut", "Storage",
-                                                       "Equip",   "Ride",      "DiduProduct",  "NormalProduct"};
+constexpr std::string_view kSourcesWithoutCatcher[] = {
+    "Enchant", "PackFrame", "ToolShortcut", "Storage", "Equip", "Ride", "DiduProduct", "NormalProduct"};
 
 // The card's corner `point` lies at this offset from the screen's point `from`.
 struct Placement {

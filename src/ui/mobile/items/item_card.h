@@ -26,8 +26,8 @@ struct PlaceAction {
   std::string_view family;  // a part of the source's name
   std::string_view label;
   void (*place)(GridIndex grid) = nullptr;
-  void (*clearMarks)() = nullptr;            // when the card is tapped away
-  bool (*applies)(ItemId item) = nullptr;    // without one, always
+  void (*clearMarks)() = nullptr;          // when the card is tapped away
+  bool (*applies)(ItemId item) = nullptr;  // without one, always
 };
 
 // Of several for one source, the first that applies counts.

@@ -2,6 +2,7 @@
 #include "ui/mobile/items/item_tip.h"
 
 #include "host/client_backpack.h"
+#include "host/client_cur_game.h"
 #include "host/registry.h"
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/items/item_card.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr double kTipSeconds = 1.0;
 constexpr int kFadeTicks = 10;
+
+// From the foot of the screen: clear of the status bars in play, and of the slots of an open window.
+constexpr double kLiftOverHud = 168;
+constexpr double kLiftUnderWindow = 98;
 
 struct BoxSize {
   double height, descHeight;
@@ -36,6 +41,8 @@ void ShowTip(std::string_view variant, std::string_view text) {
   Ui(variant, "Font")->SetText(text);
   Hide("TipsFrameType1", "TipsFrameType2");
   Show("TipsFrame", variant);
+  const double lift = ClientCurGame->isOperateUI() ? kLiftUnderWindow : kLiftOverHud;
+  Ui("TipsFrame")->SetPoint(Anchor::Bottom, nullptr, Anchor::Bottom, 0, -lift);
   state.tipsDisplayTime = kTipSeconds;
 }
 

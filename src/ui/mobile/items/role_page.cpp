@@ -163,8 +163,10 @@ void RegisterRolePage(Registry& registry) {
   state = {};
   AddSlotOwner({.family = kListFamily, .tap = TapWearable, .releaseClosesCard = true});
   AddSlotOwner({.family = kWornFamily, .tap = TapWorn, .releaseClosesCard = true});
-  AddPlaceAction({.family = kListFamily, .label = "装备", .place = EquipBoxItemPlace, .clearMarks = ClearMarks});
-  AddPlaceAction({.family = kWornFamily, .label = "脱下", .place = RoleFrameEquipPlace, .clearMarks = ClearMarks});
+  AddPlaceAction(
+      {.family = kListFamily, .label = "装备", .place = EquipBoxItemPlace, .clearMarks = ClearMarks});
+  AddPlaceAction(
+      {.family = kWornFamily, .label = "脱下", .place = RoleFrameEquipPlace, .clearMarks = ClearMarks});
   VORN_BIND(registry, RoleFrame_OnLoad);
   VORN_BIND(registry, RoleFrame_OnShow);
   VORN_BIND(registry, RoleFrame_OnHide);

@@ -53,7 +53,8 @@ void TickSlideIn(Frame* bar) {
   if (!shortcutState.ShortCutNoviceShow) return;
   shortcutState.ShortCutNoviceShow = state.ShortCutOffset + kSlideStep <= kSlideDistance;
   state.ShortCutOffset = std::min(state.ShortCutOffset + kSlideStep, kSlideDistance);
-  bar->SetPoint(Anchor::Bottom, Ui("PlayMainFrame"), Anchor::Bottom, 0, kSlideDistance - state.ShortCutOffset);
+  bar->SetPoint(Anchor::Bottom, Ui("PlayMainFrame"), Anchor::Bottom, 0,
+                kSlideDistance - state.ShortCutOffset);
 }
 
 void PlayShortcut_OnLoad(Frame* self) {
@@ -96,7 +97,8 @@ void PaintHint(Frame* button) {
 
 void ForEachBagButton(void (*visit)(Frame* button)) {
   for (const Slot& slot : state.slots) visit(slot.button);
-  for (int number = 1; number <= kBackpackGridCount; ++number) visit(Ui("BackpackFramePackFrameItem", number));
+  for (int number = 1; number <= kBackpackGridCount; ++number)
+    visit(Ui("BackpackFramePackFrameItem", number));
 }
 
 }  // namespace
@@ -122,7 +124,8 @@ void SetToolShortcutTexture(std::string_view button) {
 
 void SuspendShortcutSelection() {
   ShowSelectionFrame(false);
-  if (const Frame* button = ShortcutButton(SelectedShortcutGrid())) Ui(button, "ContentUVAnimationTex")->Hide();
+  if (const Frame* button = ShortcutButton(SelectedShortcutGrid()))
+    Ui(button, "ContentUVAnimationTex")->Hide();
 }
 
 void ResumeShortcutSelection() {
@@ -138,7 +141,8 @@ void StartSwapBlink(std::string_view button) {
 }
 
 void EndSwapBlink() {
-  if (!shortcutState.SwapBlinkBtnName.empty()) Ui(shortcutState.SwapBlinkBtnName, "ContentBlinkTexture")->Hide();
+  if (!shortcutState.SwapBlinkBtnName.empty())
+    Ui(shortcutState.SwapBlinkBtnName, "ContentBlinkTexture")->Hide();
   shortcutState.SwapBlinkBtnName.clear();
   shortcutState.SwapBlinkTime = kBlinkToggles;
 }

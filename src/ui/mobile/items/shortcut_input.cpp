@@ -53,7 +53,8 @@ void MItemButton_OnClick(Frame* self) {
   const GridIndex grid = GridOf(self);
   if (grid == kNoGrid || IsShortcutLongPress() || !CurMainPlayer) return;
   if (IsShown("BackpackFramePackFrame")) return TapOnPackPage(self, grid);
-  if (IsShown("CreateBackpackFrame") && paletteState.selectCreateItemId > 0) return PutPaletteItem(self, grid);
+  if (IsShown("CreateBackpackFrame") && paletteState.selectCreateItemId > 0)
+    return PutPaletteItem(self, grid);
   if (StorageShows()) return TapToMove(self, grid, SetToolShortcutTexture);
   TakeInHand(grid);
 }

@@ -28,7 +28,7 @@ const Slot* SlotShowing(std::span<const Slot> slots, GridIndex grid);  // or nul
 
 // Painting.
 void PaintSlot(const Slot& slot, GridIndex grid);
-void PaintSlots(std::span<const Slot> slots, GridIndex base);  // from consecutive grids
+void PaintSlots(std::span<const Slot> slots, GridIndex base);                     // from consecutive grids
 void RepaintSlotOf(std::span<const Slot> slots, GridIndex base, GridIndex grid);  // if it is one of those
 void PaintEmptySlot(const Slot& slot);
 

@@ -14,6 +14,8 @@
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/common/toasts.h"
+#include "ui/mobile/containers/storage_box.h"
+#include "ui/mobile/items/shortcut_bar.h"
 #include "ui/mobile/play/hud_layout.h"
 #include "ui/shared/frames.h"
 
@@ -51,7 +53,7 @@ constexpr BlockTrace kBlockTraces[] = {{GuideStep::BreakBlock, 650}, {GuideStep:
 void OpenContainerPanel(GridIndex base) {
   const ContainerPanel* panel = FindRow(kContainerPanels, &ContainerPanel::base, base);
   if (!panel) return;
-  if (panel->frame == kStoragePanel) return hooks.SetBoxContainerInfo(base);
+  if (panel->frame == kStoragePanel) return SetBoxContainerInfo(base);
   UIFrameMgr->frameShow(Ui(panel->frame));
   ClientCurGame->setOperateUI(true);
 }
@@ -169,7 +171,7 @@ void PlayMainFrame_OnShow() {
   ClientMgr->setGameData(kHideUISetting, 0);
 }
 
-void PlayMainFrame_OnHide() { hooks.EndSwapBlink(); }
+void PlayMainFrame_OnHide() { EndSwapBlink(); }
 
 }  // namespace
 
