@@ -17,6 +17,7 @@ struct Field {
   Field{#path, [](EventBody& body, std::string_view word) { body.path = WordAs<decltype(body.path)>(word); }}
 
 constexpr Field kFields[] = {
+    FIELD(attentionresult.result),
     FIELD(backpack.grid_index),
     FIELD(bossstate.hp),
     FIELD(bossstate.id),
@@ -29,9 +30,11 @@ constexpr Field kFields[] = {
     FIELD(infotips.info),
     FIELD(loadprogress.progress),
     FIELD(opencontainer.baseindex),
+    FIELD(owresult.result),
     FIELD(oxygen.show),
     FIELD(ridingchange.ridetype),
     FIELD(roomseverdata.result),
+    FIELD(setAccount.result),
     FIELD(shortcut.selectgrid),
     FIELD(worldchange.owid),
 };

@@ -14,7 +14,32 @@ class AccountData;
 
 enum class MultiPlayer { Single = 0, Owner = 1, Guest = 2, PlayingOwner = 3 };
 enum class KickCause { Kicked = 0, RoomClosed = 2, OwnerAway = 3 };
-enum class DownloadKind { OthersWorld = 0, OwnWorld = 4 };
+enum class DownloadKind { OthersWorld = 0, Browsed = 2, Followed = 3, OwnWorld = 4 };
+enum class WorldOrder { Default, Recommended, MostLiked, MostDownloaded, Newest };
+enum class RatingResult { Failed = -1, Accepted, AlreadyRated };
+
+enum class BindResult {
+  NoNetwork = -1,
+  Bound,
+  AlreadyBound,
+  ServerBusy,
+  AccountLocked,
+  TooShort,
+  TooLong,
+  BadCharacter,
+  ServerError,
+};
+
+// `setAccount.result` of GIE_SETACCOUNT_RESULT. Anything below 0 is a network failure.
+enum class SwitchResult {
+  NoNetwork = -1,
+  Switched,
+  NoSuchAccount,
+  ServerBusy,
+  AccountLocked,
+  ServerError,
+  WrongPassword,
+};
 
 class IAccountManager {
  public:
@@ -25,6 +50,8 @@ class IAccountManager {
   virtual bool requestEnterGame() = 0;  // GE_ENTER_GAME
   virtual bool needConvertDBData() = 0;
   virtual bool isBindAccount() = 0;
+  virtual BindResult bindAccount(std::string_view password) = 0;
+  virtual void setAccountPasswd(Uin account, std::string_view password) = 0;  // GIE_SETACCOUNT_RESULT
   virtual Uin getUin() = 0;
   virtual std::string getNickName() = 0;
   virtual int getRoleModel() = 0;
@@ -34,6 +61,9 @@ class IAccountManager {
   virtual bool requestModifyRole(std::string_view nickname, int roleModel) = 0;
   virtual int getDiamond() = 0;
   virtual int getAchievementPoints() = 0;
+  virtual int getAchievementFinishNum() = 0;
+  virtual int getCredit() = 0;  // likes received
+  virtual int getFlower() = 0;
   virtual AccountData* getAccountData() = 0;  // never null
 
   // The tutorial's progress, and other one-time flags.
@@ -50,6 +80,7 @@ class IAccountManager {
                                   std::string_view seed, int roleModel) = 0;  // and enters it
   virtual bool requestEnterWorld(WorldId world) = 0;  // GE_LOAD_PROGRESS, then the play stage
   virtual bool requestDeleteWorld(WorldId world) = 0;
+  virtual bool requestMemoOWorld(WorldId world, std::string_view memo) = 0;
   virtual bool isOWSnapLocked(WorldId world) = 0;
   virtual void setOWSnapLock(WorldId world, bool locked) = 0;
 
@@ -58,13 +89,29 @@ class IAccountManager {
   virtual void continueDownloadWorld(WorldId world) = 0;
   virtual void pauseDownloadWorld(WorldId world) = 0;
   virtual int checkLoadWorld(WorldId world) = 0;  // percent downloaded
-  virtual bool requestOpenOWorld(WorldId world, Sharing sharing) = 0;
+  virtual bool requestOpenOWorld(WorldId world, Sharing sharing, GameLabel label = GameLabel::None,
+                                 std::string_view name = {}, std::string_view description = {}) = 0;
   virtual bool requestContinueOpenWorld(WorldId world) = 0;
   virtual bool requestPauseOpenWorld(WorldId world) = 0;
   virtual bool requestAbortOpenWorld(WorldId world) = 0;
 
-  // Other players' shared worlds.
+  // Shared worlds. A record is valid until the running handler returns, and null outside its list.
+  // GIE_OWWATCH_RESULT answers; with an author, the list is all that this player shares.
+  virtual bool requestWatchOWList(WorldOrder order, GameLabel label, Uin author = 0) = 0;
+  virtual int getWarchOwNum() = 0;
+  virtual const WorldDesc* getWarchOwDesc(int index) = 0;
+  virtual void requestWatchOWPic(WorldId sharedWorld) = 0;  // it arrives behind `getSnapshotTexture`'s handle
+  virtual RatingResult requestAddCreditWorld(Uin author, WorldId sharedWorld, int grade) = 0;
   virtual bool isGradeOW(WorldId sharedWorld) = 0;
+
+  // Followed worlds.
+  virtual bool isAttentionWorld(WorldId sharedWorld) = 0;
+  virtual bool addAttentionIds(WorldId sharedWorld) = 0;
+  virtual void removeAttentionIds(WorldId sharedWorld) = 0;
+  virtual int getAttentionOwNum() = 0;
+  virtual void clearAttentionOW() = 0;       // drops the records, not the following
+  virtual bool requestWatchAttention() = 0;  // GIE_ATTENTION_OWWATCH_RESULT
+  virtual const WorldDesc* getAttentionWorldDesc(int index) = 0;
 
   // Rooms.
   virtual MultiPlayer getMultiPlayer() = 0;
@@ -74,8 +121,13 @@ class IAccountManager {
 
   // Followed players.
   virtual bool requestBuddyWatch(Uin player) = 0;  // GE_WATCHBUDDY_SUCCESS
+  virtual int getBuddyNum() = 0;
+  virtual Uin getBuddyUin(int index) = 0;  // from 0; 0 outside the list
+  virtual std::string getBuddyName(Uin player) = 0;
   virtual int getBuddyModel(Uin player) = 0;
   virtual int getBuddySkinModel(Uin player) = 0;
+  virtual int getWater(Uin player) = 0;  // what that player has given to the garden's plant
+  virtual int getWorms(Uin player) = 0;
 };
 
 inline IAccountManager* AccountManager = nullptr;

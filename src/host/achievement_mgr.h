@@ -24,6 +24,7 @@ class IAchievementMgr {
  public:
   virtual ~IAchievementMgr() = default;
 
+  virtual int getAchievementSize() = 0;
   virtual const AchievementDef* getAchievementDef(AchievementId id) = 0;
   virtual AchievementState getAchievementState(AchievementId id) = 0;
   virtual int getAchievementArryNum(AchievementId id) = 0;  // progress towards `GoalNum`

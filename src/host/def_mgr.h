@@ -142,6 +142,18 @@ struct VornCoinDef {
   int Num = 0;   // coins
 };
 
+// The account.
+
+enum class HeadRarity { Rare = 1, Epic, Legendary };
+
+struct HeadIconDef {
+  int IconID = 0;  // the number of its picture
+  std::string Name;
+  HeadRarity Color = HeadRarity::Rare;
+  std::string Desc;
+  std::string SeriesName;
+};
+
 class IDefMgr {
  public:
   virtual ~IDefMgr() = default;
@@ -163,6 +175,11 @@ class IDefMgr {
 
   // Mobs.
   virtual const MonsterDef* getMonsterDef(MobId mob) = 0;
+
+  // The account.
+  virtual int getAchievementDefNum() = 0;
+  virtual int getHeadIconNum() = 0;
+  virtual const HeadIconDef* getHeadIconDef(int number) = 0;  // from 1
 
   // The store.
   virtual const RoleSkinDef* getRoleSkinDef(int skin) = 0;

@@ -11,6 +11,10 @@ namespace vorn {
 // One part for each kind of event, in alphabetical order. An event fills only its own.
 struct EventBody {
   struct {
+    int result = 0;  // as `owresult`
+  } attentionresult;
+
+  struct {
     GridIndex grid_index = 0;  // below 0: all grids
   } backpack;
 
@@ -50,6 +54,10 @@ struct EventBody {
   } opencontainer;
 
   struct {
+    int result = 0;  // 0 failed, 1 the list has arrived
+  } owresult;
+
+  struct {
     bool show = false;
   } oxygen;
 
@@ -60,6 +68,10 @@ struct EventBody {
   struct {
     int result = 0;
   } roomseverdata;
+
+  struct {
+    int result = 0;  // a `SwitchResult`
+  } setAccount;
 
   struct {
     int selectgrid = 0;

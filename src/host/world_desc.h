@@ -43,11 +43,25 @@ struct WorldDesc {
   int credit = 0;        // likes received
   WorldId fromowid = 0;  // the shared world that this one is a copy of
   int shareVersion = 0;
+
+  // What the servers add to a shared world.
+  std::string realNickName;  // the author's
+  int realModel = 0;
+  int fileSize = 0;  // bytes
+  int downloadNum = 0;
+  double creditfloat = 0;  // the average rating, up to 5
   GameLabel gameLabel = GameLabel::None;
 };
 
 constexpr bool IsCreativeType(WorldType type) {
   return type == WorldType::Creative || type == WorldType::CreateRun;
+}
+
+// The stored label, or else the one that goes with the world's type. An extreme world has none.
+constexpr GameLabel DisplayLabel(GameLabel stored, WorldType type) {
+  if (stored != GameLabel::None) return stored;
+  if (type == WorldType::Survival) return GameLabel::Survival;
+  return IsCreativeType(type) ? GameLabel::Creative : GameLabel::None;
 }
 
 // Running, waiting or paused.
@@ -66,6 +80,7 @@ class WorldList {
   virtual int getNumWorld() = 0;
   virtual const WorldDesc* getWorldDesc(int position) = 0;  // from 0; null outside the list
   virtual int getMyCreateWorldNum() = 0;
+  virtual int getDownWorldNum() = 0;
 };
 
 }  // namespace vorn

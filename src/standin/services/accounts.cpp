@@ -5,9 +5,12 @@
 #include "standin/machine.h"
 #include "standin/profile.h"
 #include "standin/services/achievements.h"
+#include "standin/services/archives.h"
 #include "standin/services/network.h"
 #include "standin/services/other_players.h"
+#include "standin/services/passwords.h"
 #include "standin/services/roles.h"
+#include "standin/services/stages.h"
 #include "standin/services/wallet.h"
 
 namespace vorn::standin {
@@ -15,8 +18,17 @@ namespace {
 
 constexpr Uin kFirstUin = 100001;
 constexpr int kNetworkFailure = -1;
+constexpr std::size_t kLongestPassword = 64;  // bytes
 
 }  // namespace
+
+void AccountService::start() {
+  // Another account on this device, as far through the tutorial as the open one. Numbers count from 100001.
+  machine().registry().expose("Standin_AddAccount",
+                              [this](std::string_view nickname, int roleModel, std::string_view password) {
+                                addAccount(nickname, roleModel, password);
+                              });
+}
 
 void AccountService::loadDevice(const Json& saved) { remembered_ = saved.value("account", 0); }
 
@@ -28,6 +40,7 @@ void AccountService::loadAccount(const Json& saved) {
   ReadSaved(saved, "roleModel", account_.roleModel);
   ReadSaved(saved, "skin", account_.skin);
   ReadSaved(saved, "diamonds", account_.diamonds);
+  ReadSaved(saved, "flowers", account_.flowers);
   ReadSaved(saved, "passwordHash", account_.passwordHash);
   ReadSaved(saved, "guideFlags", account_.guideFlags);
   ReadSaved(saved, "guideTask", account_.guideTask);
@@ -38,6 +51,7 @@ void AccountService::saveAccount(Json& saved) {
   saved["roleModel"] = account_.roleModel;
   saved["skin"] = account_.skin;
   saved["diamonds"] = account_.diamonds;
+  saved["flowers"] = account_.flowers;
   saved["passwordHash"] = account_.passwordHash;
   saved["guideFlags"] = account_.guideFlags;
   saved["guideTask"] = account_.guideTask;
@@ -90,6 +104,52 @@ bool AccountService::needConvertDBData() {
 bool AccountService::isBindAccount() {
   VORN_CALL();
   return !account_.passwordHash.empty();
+}
+
+BindResult AccountService::bindAccount(std::string_view password) {
+  VORN_CALL();
+  if (!machine().get<NetworkService>().online()) return BindResult::NoNetwork;
+  if (!account_.passwordHash.empty()) return BindResult::AlreadyBound;
+  if (password.empty()) return BindResult::TooShort;
+  if (password.size() > kLongestPassword) return BindResult::TooLong;
+  account_.passwordHash = HashPassword(password);
+  machine().changed();
+  return account_.passwordHash.empty() ? BindResult::ServerError : BindResult::Bound;
+}
+
+SwitchResult AccountService::checkPassword(Uin account, std::string_view password) const {
+  const Json& accounts = machine().profile().accounts();
+  const auto saved = accounts.find(std::to_string(account));
+  if (saved == accounts.end()) return SwitchResult::NoSuchAccount;
+  const std::string hash =
+      account == machine().account() ? account_.passwordHash : saved->value("passwordHash", "");
+  return PasswordMatches(hash, password) ? SwitchResult::Switched : SwitchResult::WrongPassword;
+}
+
+void AccountService::setAccountPasswd(Uin account, std::string_view password) {
+  VORN_VOID_CALL(account);
+  const SwitchResult result =
+      machine().get<NetworkService>().online() ? checkPassword(account, password) : SwitchResult::NoNetwork;
+  machine().after(kServerDelay, [this, account, result] { answerSwitch(account, result); });
+}
+
+void AccountService::answerSwitch(Uin account, SwitchResult result) {
+  // A world that was entered meanwhile belongs to the account that is open.
+  if (!machine().get<StageService>().canEnterWorld()) result = SwitchResult::ServerBusy;
+  if (result == SwitchResult::Switched) machine().openAccount(account);
+  EventBody body;
+  body.setAccount.result = static_cast<int>(result);
+  machine().post(GIE_SETACCOUNT_RESULT, body);
+}
+
+Uin AccountService::addAccount(std::string_view nickname, int roleModel, std::string_view password) {
+  const Uin uin = unusedUin();
+  machine().profile().account(uin) = {{"nickname", nickname},
+                                      {"roleModel", roleModel},
+                                      {"passwordHash", HashPassword(password)},
+                                      {"guideFlags", account_.guideFlags}};
+  machine().changed();
+  return uin;
 }
 
 Uin AccountService::getUin() {
@@ -155,6 +215,25 @@ int AccountService::getDiamond() {
 int AccountService::getAchievementPoints() {
   VORN_CALL();
   return machine().get<AchievementService>().points();
+}
+
+int AccountService::getAchievementFinishNum() {
+  VORN_CALL();
+  return machine().get<AchievementService>().finishedCount();
+}
+
+int AccountService::getCredit() {
+  VORN_CALL();
+  int likes = 0;
+  for (const WorldDesc& world : machine().get<ArchiveService>().worlds()) {
+    if (!IsOthersWorld(world)) likes += world.credit;
+  }
+  return likes;
+}
+
+int AccountService::getFlower() {
+  VORN_CALL();
+  return account_.flowers;
 }
 
 AccountData* AccountService::getAccountData() { return &machine().get<WalletService>(); }

@@ -1,4 +1,4 @@
-// The accounts of this device: logging in, the role, and the tutorial's flags.
+// The accounts of this device: logging in, passwords, the role, and the tutorial's flags.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,7 @@ class AccountService : public virtual IAccountManager, public Service {
  public:
   using Service::Service;
 
+  void start() override;
   void loadDevice(const Json& saved) override;
   void saveDevice(Json& saved) override;
   void loadAccount(const Json& saved) override;
@@ -25,6 +26,8 @@ class AccountService : public virtual IAccountManager, public Service {
   bool requestEnterGame() override;
   bool needConvertDBData() override;
   bool isBindAccount() override;
+  BindResult bindAccount(std::string_view password) override;
+  void setAccountPasswd(Uin account, std::string_view password) override;
   Uin getUin() override;
   std::string getNickName() override;
   int getRoleModel() override;
@@ -34,6 +37,9 @@ class AccountService : public virtual IAccountManager, public Service {
   bool requestModifyRole(std::string_view nickname, int roleModel) override;
   int getDiamond() override;
   int getAchievementPoints() override;
+  int getAchievementFinishNum() override;
+  int getCredit() override;
+  int getFlower() override;
   AccountData* getAccountData() override;
 
   bool getNoviceGuideState(std::string_view key) override;
@@ -45,6 +51,7 @@ class AccountService : public virtual IAccountManager, public Service {
   void logIn();
   void remember(Uin account);
   Uin unusedUin() const;
+  SwitchResult checkPassword(Uin account, std::string_view password) const;  // a guest has none that fits
   bool isNicknameFree(std::string_view name) const;  // the account's own name is free to it
   bool hasRole() const { return !account_.nickname.empty(); }
   void setRole(std::string_view nickname, int roleModel);
@@ -56,12 +63,15 @@ class AccountService : public virtual IAccountManager, public Service {
     int roleModel = 1;
     int skin = 0;
     int diamonds = 0;
+    int flowers = 0;
     std::string passwordHash;  // empty for a guest
     std::set<std::string, std::less<>> guideFlags;
     int guideTask = 0;
   };
 
   void answerEnterGame();
+  void answerSwitch(Uin account, SwitchResult result);
+  Uin addAccount(std::string_view nickname, int roleModel, std::string_view password);
 
   Uin remembered_ = 0;
   Account account_;

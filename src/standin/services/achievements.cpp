@@ -97,13 +97,20 @@ void AchievementService::setProgress(AchievementId id, int count) {
   machine().changed();
 }
 
-int AchievementService::points() const {
-  int points = 0;
+int AchievementService::getAchievementSize() {
+  VORN_CALL();
+  return static_cast<int>(definitions_.size());
+}
+
+int AchievementService::points() const { return finishedCount() * kPointsPerAchievement; }
+
+int AchievementService::finishedCount() const {
+  int count = 0;
   for (const auto& [id, progress] : accountProgress_) {
     const AchievementDef* def = FindIn(definitions_, id);
-    if (def && progress.count >= def->GoalNum) points += kPointsPerAchievement;
+    if (def && progress.count >= def->GoalNum) ++count;
   }
-  return points;
+  return count;
 }
 
 }  // namespace vorn::standin

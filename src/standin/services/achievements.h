@@ -20,6 +20,7 @@ class AchievementService final : public IAchievementMgr, public Service {
   void saveWorld(Json& saved) override;
   void onWorldClosed() override;
 
+  int getAchievementSize() override;
   const AchievementDef* getAchievementDef(AchievementId id) override;
   AchievementState getAchievementState(AchievementId id) override;
   int getAchievementArryNum(AchievementId id) override;
@@ -28,6 +29,7 @@ class AchievementService final : public IAchievementMgr, public Service {
 
   void setProgress(AchievementId id, int count);
   int points() const;
+  int finishedCount() const;
 
  private:
   struct Progress {

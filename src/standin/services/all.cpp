@@ -1,11 +1,13 @@
 #include "standin/services/all.h"
 
 #include "standin/machine.h"
+#include "standin/services/account_defs.h"
 #include "standin/services/accounts.h"
 #include "standin/services/achievements.h"
 #include "standin/services/archives.h"
 #include "standin/services/client.h"
 #include "standin/services/followed_players.h"
+#include "standin/services/garden.h"
 #include "standin/services/items/block_containers.h"
 #include "standin/services/items/crafting.h"
 #include "standin/services/items/grid_space.h"
@@ -58,18 +60,19 @@ void AddServices(Machine& machine) {
   Platform = &machine.add<PlatformService>();
 
   // Definitions.
-  DefMgr = AddJoined<TextDefs, ItemDefs, RecipeDefs, WorldDefs, StoreDefs>(machine);
+  DefMgr = AddJoined<TextDefs, AccountDefs, ItemDefs, RecipeDefs, WorldDefs, StoreDefs>(machine);
 
   // The client and the account.
   machine.add<OtherPlayers>();
   ClientMgr = AddJoined<ClientService, NetworkService, SettingService, UpdateService>(machine);
   ClientCurGame = AddJoined<StageService, WorldClockService, RoomPlayerService>(machine);
-  AccountManager = AddJoined<AccountService, ArchiveService, TransferService, SharedWorldService, RoomService,
-                             FollowedPlayerService>(machine);
+  AccountManager = AddJoined<AccountService, ArchiveService, TransferService, SharedWorldService,
+                             GardenService, RoomService, FollowedPlayerService>(machine);
   machine.add<WalletService>();
   BuddyManager = AddJoined<RoleService, WatchedPlayerService>(machine);
   Snapshot = &machine.add<SnapshotService>();
   AchievementMgr = &machine.add<AchievementService>();
+  HomeChestMgr = &machine.get<GardenService>();
   machine.add<QuickStart>();
 
   // Items.
@@ -94,6 +97,7 @@ void ForgetHostObjects() {
   BuddyManager = nullptr;
   Snapshot = nullptr;
   AchievementMgr = nullptr;
+  HomeChestMgr = nullptr;
   DefMgr = nullptr;
   ClientBackpack = nullptr;
   CurWorld = nullptr;

@@ -8,6 +8,8 @@
 #include "standin/machine.h"
 #include "standin/profile.h"
 #include "standin/services/accounts.h"
+#include "standin/services/network.h"
+#include "standin/services/other_players.h"
 #include "standin/services/snapshots.h"
 #include "standin/services/stages.h"
 #include "standin/services/updates.h"
@@ -80,6 +82,11 @@ int ArchiveService::getMyCreateWorldNum() {
   }));
 }
 
+int ArchiveService::getDownWorldNum() {
+  VORN_CALL();
+  return static_cast<int>(std::ranges::count_if(worlds_, IsOthersWorld));
+}
+
 WorldDesc* ArchiveService::find(WorldId world) {
   const auto found = std::ranges::find(worlds_, world, &WorldDesc::worldid);
   return found == worlds_.end() ? nullptr : &*found;
@@ -90,7 +97,8 @@ WorldDesc ArchiveService::newRecord(WorldType type, std::string_view name) {
   world.worldname = name;
   world.worldtype = type;
   world.owneruin = world.realowneruin = machine().account().value_or(kPlaceholderUin);
-  world.createdata.rolemodel = getRoleModel();
+  world.realNickName = getNickName();
+  world.createdata.rolemodel = world.realModel = getRoleModel();
   world.ownerCltVer = VersionText(kClientVersion);
   return world;
 }
@@ -122,6 +130,10 @@ void ArchiveService::addFixture(std::string_view name, WorldType type, Sharing s
   const bool firstUpload = transfer == Transfer::Uploading || transfer == Transfer::UploadPaused;
   if (sharing != Sharing::None && !firstUpload) world.shareVersion = 1;
   if (author != 0) world.realowneruin = author;
+  if (const PlayerBriefInfo* player = machine().get<OtherPlayers>().find(author)) {
+    world.realNickName = player->nickname;
+    world.realModel = player->model;
+  }
   if (daysSincePlayed >= 0) world.logintime = Platform->now() - daysSincePlayed * kSecondsPerDay;
 }
 
@@ -165,6 +177,15 @@ bool ArchiveService::requestDeleteWorld(WorldId world) {
   machine().get<SnapshotService>().forget(world);
   if (const auto account = machine().account()) machine().profile().eraseWorld(*account, world);
   announce();
+  return true;
+}
+
+bool ArchiveService::requestMemoOWorld(WorldId world, std::string_view memo) {
+  VORN_CALL(world, memo);
+  WorldDesc* record = find(world);
+  if (!record || !machine().get<NetworkService>().online()) return false;
+  record->memo = memo;
+  machine().changed();
   return true;
 }
 

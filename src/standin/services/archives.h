@@ -30,6 +30,7 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
                           int roleModel) override;
   bool requestEnterWorld(WorldId world) override;
   bool requestDeleteWorld(WorldId world) override;
+  bool requestMemoOWorld(WorldId world, std::string_view memo) override;
   bool isOWSnapLocked(WorldId world) override;
   void setOWSnapLock(WorldId world, bool locked) override;
 
@@ -43,6 +44,7 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
   int getNumWorld() override;
   const WorldDesc* getWorldDesc(int position) override;
   int getMyCreateWorldNum() override;
+  int getDownWorldNum() override;
 
   WorldDesc newRecord(WorldType type, std::string_view name);
   WorldDesc* playedRecord();

@@ -28,10 +28,10 @@ class SnapshotService final : public ISnapshot, public Service {
   // What draws the open world as a mosaic.
   void setCamera(std::function<Icon()> camera) { camera_ = std::move(camera); }
   void forget(WorldId world) { thumbnails_.erase(world); }
+  IconHandle publish(WorldId worldOrCapture);  // its handle then shows the picture as it is now
 
  private:
   void takeCapture();
-  IconHandle publish(WorldId worldOrCapture);
 
   std::function<Icon()> camera_;
   std::optional<Icon> capture_;  // always of the open world

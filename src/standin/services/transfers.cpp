@@ -1,8 +1,11 @@
 #include "standin/services/transfers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "standin/machine.h"
+#include "standin/profile.h"
 #include "standin/services/archives.h"
 #include "standin/services/network.h"
 #include "standin/services/shared_worlds.h"
@@ -13,8 +16,14 @@ namespace {
 constexpr int kTicksPerStep = 5;
 constexpr int kPercentPerStep = 5;
 constexpr int kComplete = 100;
+constexpr int kUploadBytes = 1'300'000;
 
 }  // namespace
+
+void TransferService::start() {
+  // The next transfer to get halfway breaks off there, and can be resumed.
+  machine().registry().expose("Standin_FailNextTransfer", [this] { failNext_ = true; });
+}
 
 WorldDesc* TransferService::find(WorldId world) const { return machine().get<ArchiveService>().find(world); }
 
@@ -40,6 +49,11 @@ void TransferService::tick(double /*seconds*/) {
 
 void TransferService::advance(WorldDesc& world) {
   world.openpushprocess += kPercentPerStep;
+  if (world.openpushprocess >= kComplete / 2 && world.openpushprocess < kComplete &&
+      std::exchange(failNext_, false)) {
+    change(world, IsDownload(world.openpushtype) ? Transfer::DownloadPaused : Transfer::UploadPaused);
+    return machine().post(GIE_NET_ANOMALY);
+  }
   const bool done = world.openpushprocess >= kComplete;
   if (done && world.openpushtype == Transfer::Uploading) ++world.shareVersion;
   change(world, done ? Transfer::Idle : world.openpushtype);
@@ -60,20 +74,28 @@ void TransferService::queueDownload(WorldDesc& world) {
 }
 
 WorldDesc* TransferService::copyOfShared(WorldId sharedWorld) {
-  const WorldDesc* shared = machine().get<SharedWorldService>().findShared(sharedWorld);
-  if (!shared) return nullptr;
-  WorldDesc copy = *shared;
-  copy.fromowid = sharedWorld;
-  copy.open = Sharing::None;
-  copy.openpushtype = Transfer::NoLocalData;
-  return &machine().get<ArchiveService>().add(std::move(copy));
+  std::optional<WorldDesc> copy = machine().get<SharedWorldService>().findShared(sharedWorld);
+  if (!copy) return nullptr;
+  copy->fromowid = sharedWorld;
+  copy->open = Sharing::None;
+  copy->openpushtype = Transfer::NoLocalData;
+  copy->openpushprocess = copy->flag = copy->credit = 0;
+  copy->logintime = 0;
+  WorldDesc& added = machine().get<ArchiveService>().add(std::move(*copy));
+  if (find(sharedWorld)) {  // the account's own, whose blocks are in the profile
+    Profile& profile = machine().profile();
+    profile.world(added.owneruin, added.worldid) = Json(profile.world(added.owneruin, sharedWorld));
+  }
+  return &added;
 }
 
 bool TransferService::requestDownWorld(WorldId world, DownloadKind kind) {
   VORN_CALL(world, kind);
   if (!online()) return false;
-  WorldDesc* record = kind == DownloadKind::OwnWorld ? find(world) : copyOfShared(world);
-  if (!record || record->openpushtype != Transfer::NoLocalData) return false;
+  // One of the account's own that this device lacks is fetched in place.
+  WorldDesc* record = kind == DownloadKind::OwnWorld ? find(world) : nullptr;
+  if (!record || record->openpushtype != Transfer::NoLocalData) record = copyOfShared(world);
+  if (!record) return false;
   queueDownload(*record);
   return true;
 }
@@ -97,14 +119,23 @@ int TransferService::checkLoadWorld(WorldId world) {
   return IsDownload(record->openpushtype) ? record->openpushprocess : kComplete;
 }
 
-bool TransferService::requestOpenOWorld(WorldId world, Sharing sharing) {
-  VORN_CALL(world, sharing);
+bool TransferService::requestOpenOWorld(WorldId world, Sharing sharing, GameLabel label,
+                                        std::string_view name, std::string_view description) {
+  VORN_CALL(world, sharing, label, name, description);
   WorldDesc* record = find(world);
   if (!online() || !record || IsOthersWorld(*record) || record->openpushtype != Transfer::Idle) return false;
   const bool withdrawn = sharing == Sharing::None;
   if (!withdrawn && uploading()) return false;
   record->open = sharing;
-  if (withdrawn) record->shareVersion = 0;
+  if (withdrawn) {
+    record->shareVersion = 0;
+  } else {
+    if (!name.empty()) record->worldname = name;
+    record->gameLabel = label;
+    record->memo = description;
+    record->fileSize = kUploadBytes;
+    machine().get<ArchiveService>().announce();
+  }
   change(*record, withdrawn ? Transfer::Idle : Transfer::Uploading);
   return true;
 }

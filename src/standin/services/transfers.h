@@ -11,13 +11,15 @@ class TransferService : public virtual IAccountManager, public Service {
  public:
   using Service::Service;
 
+  void start() override;
   void tick(double seconds) override;
 
   bool requestDownWorld(WorldId world, DownloadKind kind) override;
   void continueDownloadWorld(WorldId world) override;
   void pauseDownloadWorld(WorldId world) override;
   int checkLoadWorld(WorldId world) override;
-  bool requestOpenOWorld(WorldId world, Sharing sharing) override;
+  bool requestOpenOWorld(WorldId world, Sharing sharing, GameLabel label, std::string_view name,
+                         std::string_view description) override;
   bool requestContinueOpenWorld(WorldId world) override;
   bool requestPauseOpenWorld(WorldId world) override;
   bool requestAbortOpenWorld(WorldId world) override;
@@ -34,6 +36,7 @@ class TransferService : public virtual IAccountManager, public Service {
   void change(WorldDesc& world, Transfer transfer);
 
   int ticks_ = 0;
+  bool failNext_ = false;
 };
 
 }  // namespace vorn::standin

@@ -25,6 +25,11 @@ void ForEachOptionalField(auto& world, auto visit) {
   visit("likes", world.credit);
   visit("copyOf", world.fromowid);
   visit("shareVersion", world.shareVersion);
+  visit("authorName", world.realNickName);
+  visit("authorModel", world.realModel);
+  visit("bytes", world.fileSize);
+  visit("downloads", world.downloadNum);
+  visit("rating", world.creditfloat);
 }
 
 }  // namespace

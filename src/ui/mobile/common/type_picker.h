@@ -28,13 +28,6 @@ struct RoomTypeInfo {
 // Null for `None` and for a number that is no label.
 const RoomTypeInfo* FindRoomType(GameLabel label);
 
-// The stored label, or else the one that goes with the world's type. An extreme world has none.
-constexpr GameLabel DisplayLabel(GameLabel stored, WorldType type) {
-  if (stored != GameLabel::None) return stored;
-  if (type == WorldType::Survival) return GameLabel::Survival;
-  return IsCreativeType(type) ? GameLabel::Creative : GameLabel::None;
-}
-
 // Changes nothing for a label that isn't in the table. The icon's layout is the template `LabelIcon`.
 void SetRoomTag(Frame* icon, Frame* font, GameLabel index);
 
