@@ -239,6 +239,8 @@ int GridSpace::moveInto(GridIndex from, Bases bases, int count) {
 int GridSpace::add(const Stack& stack, Bases bases) { return fill(stack, gridsOf(bases)); }
 
 void GridSpace::swap(GridIndex first, GridIndex second) {
+  // A result is taken before it is put down, since that may change the recipe that made it.
+  if (stack(first).empty()) std::swap(first, second);
   const Stack a = stack(first), b = stack(second);
   const auto admits = [this](GridIndex grid, const Stack& incoming) {
     if (incoming.empty()) return access(grid) != Access::Picture;

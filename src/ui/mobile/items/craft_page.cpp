@@ -53,7 +53,7 @@ void PaintPreview(const CraftPage& page) {
   }
 }
 
-void PaintDescription(const CraftPage& page, GridIndex grid) {
+void UpdateProductTips(const CraftPage& page, GridIndex grid) {
   Frame *name = Ui(page.spec->panel, "Name"), *desc = Ui(page.spec->panel, "ItemDesc");
   const ItemId item = grid == kNoGrid ? 0 : ClientBackpack->getGridItem(grid);
   if (item == 0) {
@@ -70,12 +70,12 @@ void SetChoice(CraftPage& page, GridIndex grid) {
   const bool chosen = grid != kNoGrid;
   chosen ? SetOnclikItemBoxTexture(SlotShowing(page.products, grid)->button->GetName())
          : HidePickFrames(page.products);
-  page.product = chosen ? ClientBackpack->getGridItem(grid) : 0;
-  page.recipe = chosen ? ClientBackpack->getGridSortId(grid) : 0;
-  ClientBackpack->updateCraftContainer(page.recipe, page.spec->previewBase,
+  page.selectProductId = chosen ? ClientBackpack->getGridItem(grid) : 0;
+  page.productSortId = chosen ? ClientBackpack->getGridSortId(grid) : 0;
+  ClientBackpack->updateCraftContainer(page.productSortId, page.spec->previewBase,
                                        chosen && ClientBackpack->getGridEnough(grid));
   PaintPreview(page);
-  PaintDescription(page, grid);
+  UpdateProductTips(page, grid);
 }
 
 // The tutorial.
@@ -114,7 +114,8 @@ void GuideAfterChange(const CraftPage& page, bool wasMakeable) {
 
 // Making.
 
-std::optional<std::string> FirstLackingMaterial(const CraftPage& page) {
+// The name of the first material that is lacking.
+std::optional<std::string> CheckIsLackItem(const CraftPage& page) {
   for (const Slot& material : page.materials) {
     const GridIndex grid = GridOf(material.button);
     if (ClientBackpack->getGridItem(grid) != 0 && !ClientBackpack->getGridEnough(grid)) {
@@ -132,9 +133,9 @@ void Refuse(std::string_view reason) {
 void MakeProduct(const CraftPage& page) {
   if (page.spec->makingHidesCard) HideItemCard();
   if (!CurMainPlayer) return;
-  if (FindProduct(page, page.product, page.recipe) == kNoGrid) return ShowGameTips(kNothingChosen);
-  if (const auto material = FirstLackingMaterial(page)) return Refuse(Str(kLacking) + *material);
-  if (!CurMainPlayer->craftItem(page.recipe)) return Refuse("背包已满");
+  if (FindProduct(page, page.selectProductId, page.productSortId) == kNoGrid) return ShowGameTips(kNothingChosen);
+  if (const auto material = CheckIsLackItem(page)) return Refuse(Str(kLacking) + *material);
+  if (!CurMainPlayer->craftItem(page.productSortId)) return Refuse("背包已满");
 
   const GridIndex result = GridOf(page.result.button);
   ShowGameTips(fmt::format("{}{}×{}", Str(kMade), ClientBackpack->getGridItemName(result),
@@ -144,7 +145,7 @@ void MakeProduct(const CraftPage& page) {
   ClientMgr->playSound2D("sounds/ui/info/crafting_success.ogg", 1);
 
   const CraftLesson& lesson = page.spec->lesson;
-  if (AtGuideStep(lesson.step) && page.product == lesson.goal) {
+  if (AtGuideStep(lesson.step) && page.selectProductId == lesson.goal) {
     hooks.AddGuideTaskCurNum(lesson.stageStart, 1);
     PassGuideStep(lesson.step);
   }
@@ -179,7 +180,7 @@ GridIndex FindProduct(const CraftPage& page, ItemId product, int recipe) {
 
 void RedrawCraftPage(CraftPage& page) {
   PaintRecipeSlots(page.products);
-  SetChoice(page, FindProduct(page, page.product, page.recipe));
+  SetChoice(page, FindProduct(page, page.selectProductId, page.productSortId));
 }
 
 void RefreshCraftPage(CraftPage& page, GridIndex list) {

@@ -39,8 +39,8 @@ struct CraftPage {
   SlotList products, materials;
   Slot result;
   // The choice. One item may be listed under several recipes.
-  ItemId product = 0;
-  int recipe = 0;
+  ItemId selectProductId = 0;
+  int productSortId = 0;  // its recipe
 };
 
 CraftPage LoadCraftPage(const CraftPageSpec& spec);
