@@ -10,7 +10,9 @@ inline constexpr ItemId kPlanks = 206, kStone = 104, kStick = 11323, kPickaxe = 
 
 class ItemTest : public GameTest {
  protected:
-  explicit ItemTest(standin::MachineOptions options = {}) : GameTest(std::move(options)) { play("start world"); }
+  explicit ItemTest(standin::MachineOptions options = {}) : GameTest(std::move(options)) {
+    play("start world");
+  }
 
   standin::GridSpace& grids() { return service<standin::GridSpace>(); }
 

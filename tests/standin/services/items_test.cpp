@@ -15,7 +15,8 @@ using Grids = ItemTest;
 
 TEST_F(Grids, NoMoveMakesOrLosesAnItem) {
   play("call Standin_OpenContainer funnel 40 7 40");
-  play("give 206 900\ngive 104 700\ngive 11013 4\ngive 12201 3\ngive 12052 40\ncall Standin_Enchant 1000 901");
+  play(
+      "give 206 900\ngive 104 700\ngive 11013 4\ngive 12201 3\ngive 12052 40\ncall Standin_Enchant 1000 901");
   const auto bases = {BACKPACK_START_INDEX, SHORTCUT_START_INDEX, EQUIP_START_INDEX, FUNNEL_START_INDEX,
                       MOUSE_PICKITEM_INDEX};
   const ItemCounts before = totals(bases);
@@ -54,7 +55,8 @@ TEST_F(Grids, ArmorGoesOnlyIntoItsOwnGridAndProtectsLessAsItWears) {
   EXPECT_EQ(grids().getGridItem(0), kHelmet);
   CurMainPlayer->swapItem(0, EQUIP_START_INDEX);
   const double whenNew = MainPlayerAttrib->getArmorPointVal(0);
-  ClientBackpack->replaceItem(EQUIP_START_INDEX, kHelmet, 1, grids().getGridMaxDuration(EQUIP_START_INDEX) / 2);
+  ClientBackpack->replaceItem(EQUIP_START_INDEX, kHelmet, 1,
+                              grids().getGridMaxDuration(EQUIP_START_INDEX) / 2);
   EXPECT_NEAR(MainPlayerAttrib->getArmorPointVal(0) / whenNew, 0.5, 0.02);
 }
 
@@ -96,7 +98,9 @@ TEST_F(Grids, ABrokenChestKeepsWhatTheBagsCantTake) {
 TEST_F(Grids, ItemsAreSavedWithTheirWorld) {
   const TempFolder profile;
   restart({.profileFolder = profile.path()});
-  play("start world\ngive 11013 1\ngive 206 9\ncall Standin_Enchant 1000 603\ncall Standin_SetDurability 1000 17");
+  play(
+      "start world\ngive 11013 1\ngive 206 9\ncall Standin_Enchant 1000 603\ncall Standin_SetDurability 1000 "
+      "17");
   play("call Standin_OpenContainer chest 40 7 40\ntap ToolShortcut2");
   const Stack tool = grids().stack(SHORTCUT_START_INDEX);
   const WorldId world = machine().world()->id;

@@ -133,7 +133,8 @@ void Refuse(std::string_view reason) {
 void MakeProduct(const CraftPage& page) {
   if (page.spec->makingHidesCard) HideItemCard();
   if (!CurMainPlayer) return;
-  if (FindProduct(page, page.selectProductId, page.productSortId) == kNoGrid) return ShowGameTips(kNothingChosen);
+  if (FindProduct(page, page.selectProductId, page.productSortId) == kNoGrid)
+    return ShowGameTips(kNothingChosen);
   if (const auto material = CheckIsLackItem(page)) return Refuse(Str(kLacking) + *material);
   if (!CurMainPlayer->craftItem(page.productSortId)) return Refuse("背包已满");
 

@@ -35,7 +35,8 @@ TEST_F(ItemScreens, TheCraftingTablesChoiceFollowsItsRecipeThroughTheList) {
   play("expect NormalProductBoxItem3ContentBoxTexture shown\ntap 1080 435");
   EXPECT_EQ(grids().holdings(), (standin::ItemCounts{{kPlanks, 4}, {kStick, 4}}));
 
-  play("tap 1080 435\nexpect-no-call craftItem\ntap CraftingTableFrameEquipBtn\nexpect MItemTipsFrame hidden");
+  play(
+      "tap 1080 435\nexpect-no-call craftItem\ntap CraftingTableFrameEquipBtn\nexpect MItemTipsFrame hidden");
   EXPECT_EQ(Ui("CraftingTableFrameCraftingFrameName")->GetText(), "");
   play("tap CraftingTableFrameCloseBtn\ngive 206 1\nexpect-no-call updateProductContainer");
 }
@@ -89,7 +90,8 @@ TEST_F(ItemScreens, ALongPressCardStaysOnTheScreenAndOffTheFinger) {
   for (const char* name : {"BackpackFrameCloseBtn", "BackpackFramePackFrameItem10", "ToolShortcut1"}) {
     Frame* button = Ui(name);
     ShowLongPressItemCard(button, kPickaxe);
-    EXPECT_TRUE(card->GetRealBottom() == button->GetRealTop() || card->GetRealTop() == button->GetRealBottom());
+    EXPECT_TRUE(card->GetRealBottom() == button->GetRealTop() ||
+                card->GetRealTop() == button->GetRealBottom());
     EXPECT_TRUE(card->GetRealLeft() >= 0 && card->GetRealRight() <= 1280 && card->GetRealTop() >= 0) << name;
     EXPECT_FALSE(IsShown("TipsBkgFrame"));
   }
