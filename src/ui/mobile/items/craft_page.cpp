@@ -49,19 +49,19 @@ void PaintPreview(const CraftPage& page) {
   PaintRecipeSlots({&page.result, 1});
   const GridIndex result = GridOf(page.result.button);
   if (ClientBackpack->getGridItem(result) != 0) {
-    Ui(page.spec->panel, "MakeBtnNormal")->SetGray(!ClientBackpack->getGridEnough(result));
+    Ui(page.setup->panel, "MakeBtnNormal")->SetGray(!ClientBackpack->getGridEnough(result));
   }
 }
 
 void UpdateProductTips(const CraftPage& page, GridIndex grid) {
-  Frame *name = Ui(page.spec->panel, "Name"), *desc = Ui(page.spec->panel, "ItemDesc");
+  Frame *name = Ui(page.setup->panel, "Name"), *desc = Ui(page.setup->panel, "ItemDesc");
   const ItemId item = grid == kNoGrid ? 0 : ClientBackpack->getGridItem(grid);
   if (item == 0) {
     name->SetText("");
     desc->Clear();
   } else if (const ItemDef* def = DefMgr->getItemDef(item)) {
     name->SetText(ClientBackpack->getGridItemName(grid));
-    page.spec->describe(desc, def->Desc);
+    page.setup->describe(desc, def->Desc);
   }
 }
 
@@ -72,7 +72,7 @@ void SetChoice(CraftPage& page, GridIndex grid) {
          : HidePickFrames(page.products);
   page.selectProductId = chosen ? ClientBackpack->getGridItem(grid) : 0;
   page.productSortId = chosen ? ClientBackpack->getGridSortId(grid) : 0;
-  ClientBackpack->updateCraftContainer(page.productSortId, page.spec->previewBase,
+  ClientBackpack->updateCraftContainer(page.productSortId, page.setup->previewBase,
                                        chosen && ClientBackpack->getGridEnough(grid));
   PaintPreview(page);
   UpdateProductTips(page, grid);
@@ -82,7 +82,7 @@ void SetChoice(CraftPage& page, GridIndex grid) {
 
 // The grid of the lesson's product, while the player has the materials for it.
 GridIndex MakeableGoal(const CraftPage& page) {
-  const GridIndex grid = FindProduct(page, page.spec->lesson.goal, 0);
+  const GridIndex grid = FindProduct(page, page.setup->lesson.goal, 0);
   return grid != kNoGrid && ClientBackpack->getGridEnough(grid) ? grid : kNoGrid;
 }
 
@@ -94,7 +94,7 @@ void PointAtProduct(const CraftLesson& lesson, GridIndex grid, double rowPitch) 
 }
 
 void GuideAfterTap(const CraftPage& page, GridIndex tapped) {
-  const CraftLesson& lesson = page.spec->lesson;
+  const CraftLesson& lesson = page.setup->lesson;
   const GridIndex goal = FindProduct(page, lesson.goal, 0);
   if (goal == kNoGrid) return;
   if (!ClientBackpack->getGridEnough(goal)) return Hide("GuideFingerFrame");
@@ -103,7 +103,7 @@ void GuideAfterTap(const CraftPage& page, GridIndex tapped) {
 }
 
 void GuideAfterChange(const CraftPage& page, bool wasMakeable) {
-  const CraftLesson& lesson = page.spec->lesson;
+  const CraftLesson& lesson = page.setup->lesson;
   const GridIndex goal = MakeableGoal(page);
   if ((goal != kNoGrid) == wasMakeable) return;
   HideGuideFingerFrame();
@@ -131,7 +131,7 @@ void Refuse(std::string_view reason) {
 }
 
 void MakeProduct(const CraftPage& page) {
-  if (page.spec->makingHidesCard) HideItemCard();
+  if (page.setup->makingHidesCard) HideItemCard();
   if (!CurMainPlayer) return;
   if (FindProduct(page, page.selectProductId, page.productSortId) == kNoGrid)
     return ShowGameTips(kNothingChosen);
@@ -142,10 +142,10 @@ void MakeProduct(const CraftPage& page) {
   ShowGameTips(fmt::format("{}{}×{}", Str(kMade), ClientBackpack->getGridItemName(result),
                            ClientBackpack->getGridNum(result)),
                TipKind::Tick);
-  PlayEffect(Ui(page.spec->panel, "Effect"));
+  PlayEffect(Ui(page.setup->panel, "Effect"));
   ClientMgr->playSound2D("sounds/ui/info/crafting_success.ogg", 1);
 
-  const CraftLesson& lesson = page.spec->lesson;
+  const CraftLesson& lesson = page.setup->lesson;
   if (AtGuideStep(lesson.step) && page.selectProductId == lesson.goal) {
     hooks.AddGuideTaskCurNum(lesson.stageStart, 1);
     PassGuideStep(lesson.step);
@@ -157,16 +157,16 @@ void MakeBtn_OnMouseDown() { state = {}; }
 
 }  // namespace
 
-CraftPage LoadCraftPage(const CraftPageSpec& spec) {
-  return {.spec = &spec,
-          .products = FindSlots(spec.products, kProductListSize),
-          .materials = FindSlots(fmt::format("{}StuffGrid", spec.panel), spec.materialCount),
-          .result = FindSlot(Ui(spec.panel, "MakeResult"))};
+CraftPage LoadCraftPage(const CraftPageSetup& setup) {
+  return {.setup = &setup,
+          .products = FindSlots(setup.products, kProductListSize),
+          .materials = FindSlots(fmt::format("{}StuffGrid", setup.panel), setup.materialCount),
+          .result = FindSlot(Ui(setup.panel, "MakeResult"))};
 }
 
-void LabelCraftPage(const CraftPageSpec& spec) {
-  Ui(spec.panel, "LeftTips")->SetText(Str(kProductsLabel));
-  Ui(spec.panel, "RightTips")->SetText(Str(kMaterialsLabel));
+void LabelCraftPage(const CraftPageSetup& setup) {
+  Ui(setup.panel, "LeftTips")->SetText(Str(kProductsLabel));
+  Ui(setup.panel, "RightTips")->SetText(Str(kMaterialsLabel));
 }
 
 GridIndex FindProduct(const CraftPage& page, ItemId product, int recipe) {
@@ -185,8 +185,8 @@ void RedrawCraftPage(CraftPage& page) {
 }
 
 void RefreshCraftPage(CraftPage& page, GridIndex list) {
-  if (!IsShown(page.spec->panel)) return;
-  const bool teaching = AtGuideStep(page.spec->lesson.step) && list == page.spec->lesson.list;
+  if (!IsShown(page.setup->panel)) return;
+  const bool teaching = AtGuideStep(page.setup->lesson.step) && list == page.setup->lesson.list;
   const bool wasMakeable = teaching && MakeableGoal(page) != kNoGrid;
   ClientBackpack->updateProductContainer(list);
   RedrawCraftPage(page);
@@ -194,7 +194,7 @@ void RefreshCraftPage(CraftPage& page, GridIndex list) {
 }
 
 void ChooseProduct(CraftPage& page, Frame* button, GridIndex grid) {
-  if (AtGuideStep(page.spec->lesson.step)) GuideAfterTap(page, grid);
+  if (AtGuideStep(page.setup->lesson.step)) GuideAfterTap(page, grid);
   SetChoice(page, grid);
   SetMTipsInfo(grid, button->GetName());
 }

@@ -24,7 +24,7 @@ struct CraftLesson {
   GuideFinger onMakeButton;
 };
 
-struct CraftPageSpec {
+struct CraftPageSetup {
   std::string_view panel;  // the parent of the labels, the preview and the make button
   std::string_view products;
   GridIndex previewBase;
@@ -35,7 +35,7 @@ struct CraftPageSpec {
 };
 
 struct CraftPage {
-  const CraftPageSpec* spec = nullptr;
+  const CraftPageSetup* setup = nullptr;
   SlotList products, materials;
   Slot result;
   // The choice. One item may be listed under several recipes.
@@ -43,8 +43,8 @@ struct CraftPage {
   int productSortId = 0;  // its recipe
 };
 
-CraftPage LoadCraftPage(const CraftPageSpec& spec);
-void LabelCraftPage(const CraftPageSpec& spec);
+CraftPage LoadCraftPage(const CraftPageSetup& setup);
+void LabelCraftPage(const CraftPageSetup& setup);
 
 // The grid that lists the product with that recipe (0: with any), or `kNoGrid`.
 GridIndex FindProduct(const CraftPage& page, ItemId product, int recipe);

@@ -30,7 +30,7 @@ constexpr Category kCategories[] = {{"CraftingTableFrameCommonBtn", COMMON_PRODU
                                     {"CraftingTableFrameBuildBtn", BUILD_PRODUCT_LIST_INDEX},
                                     {"CraftingTableFrameMachineBtn", MACHINE_PRODUCT_LIST_INDEX}};
 
-constexpr CraftPageSpec kSpec{
+constexpr CraftPageSetup kSetup{
     .panel = "CraftingTableFrameCraftingFrame",
     .products = "NormalProductBoxItem",
     .previewBase = CRAFT_START_INDEX,
@@ -74,7 +74,7 @@ void OpenCategory(GridIndex list) {
   HideItemCard();
   if (!AtGuideStep(GuideStep::MakePickaxe)) return;
   HideGuideFingerFrame();
-  if (list == kSpec.lesson.list) hooks.ShowCurNoviceGuideTask();
+  if (list == kSetup.lesson.list) hooks.ShowCurNoviceGuideTask();
 }
 
 void CraftingTableFrameCommonBtn_OnClick() { OpenCategory(COMMON_PRODUCT_LIST_INDEX); }
@@ -87,7 +87,7 @@ void CraftingTableFrameEquipCoverBtn_OnClick() {}
 void CraftingTableFrameBuildCoverBtn_OnClick() {}
 void CraftingTableFrameMachineCoverBtn_OnClick() {}
 
-void CraftingTableFrame_OnLoad() { LabelCraftPage(kSpec); }
+void CraftingTableFrame_OnLoad() { LabelCraftPage(kSetup); }
 
 void CraftingTableFrame_OnShow(Frame* self) {
   HideAllFrame(self->GetName());
@@ -113,7 +113,7 @@ void CraftingTableFrame_OnHide() {
 
 void CraftingFrame_OnLoad(Frame* self) {
   self->RegisterEvent(GE_BACKPACK_CHANGE);
-  state.page = LoadCraftPage(kSpec);
+  state.page = LoadCraftPage(kSetup);
 }
 
 void CraftingFrame_OnEvent() { RefreshCraftPage(state.page, state.list); }

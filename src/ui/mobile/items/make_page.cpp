@@ -17,7 +17,7 @@ constexpr Color kDescColor{118, 67, 0};
 constexpr StringId kGatherForTable{300};
 constexpr StringId kMakeTheTable{301};
 
-constexpr CraftPageSpec kSpec{
+constexpr CraftPageSetup kSetup{
     .panel = "BackpackFrameMakeFrame",
     .products = "DiduProductBoxItem",
     .previewBase = MINICRAFT_START_INDEX,
@@ -54,8 +54,8 @@ void TapMaterial(Frame* /*button*/, GridIndex grid) {
 
 void MakeFrame_OnLoad(Frame* self) {
   self->RegisterEvent(GE_BACKPACK_CHANGE);
-  state.page = LoadCraftPage(kSpec);
-  LabelCraftPage(kSpec);
+  state.page = LoadCraftPage(kSetup);
+  LabelCraftPage(kSetup);
 }
 
 void MakeFrame_OnShow() {
