@@ -50,7 +50,7 @@ class Painter {
   void enterButton(const Widget& button, Inherited& from) const {
     const Input& input = toolkit_.input();
     from.button = &button;
-    from.disabled = !button.enabled;
+    from.disabled = !button.enabled && !button.checked;  // the current tab stays lit
     from.pose = Pose::Normal;
     if (button.enabled && input.hovered() == &button) from.pose = Pose::Hovered;
     if (button.enabled && input.pressed() == &button) from.pose = Pose::Pressed;
