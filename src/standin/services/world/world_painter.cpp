@@ -1,0 +1,226 @@
+#include "standin/services/world/world_painter.h"
+
+#include <cmath>
+
+#include "standin/services/items/item_defs.h"
+#include "standin/services/stages.h"
+#include "standin/services/world/actors.h"
+#include "standin/services/world/block_world.h"
+#include "standin/services/world/player_body.h"
+#include "standin/toolkit/toolkit.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr double kCellSize = 64;
+constexpr double kMapCellSize = 32;
+constexpr Color kNightTint{84, 96, 156};
+constexpr Color kInstanceTint{255, 150, 130};
+constexpr Color kUnknownGround{120, 110, 100};
+constexpr BlockId kFirstWool = 600;
+constexpr int kThumbnailColumns = 17, kThumbnailRows = 11;
+
+int SkyLightAt(int hour) {
+  if (hour >= 7 && hour < 18) return kFullLight;
+  return hour == 6 || hour == 18 ? 9 : 2;
+}
+
+Color Mix(Color from, Color to, double share) {
+  const auto mix = [share](int a, int b) { return static_cast<std::uint8_t>(a + (b - a) * share); };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)};
+}
+
+Color Multiply(Color a, Color b) {
+  const auto times = [](int x, int y) { return static_cast<std::uint8_t>(x * y / 255); };
+  return {times(a.r, b.r), times(a.g, b.g), times(a.b, b.b)};
+}
+
+// The same for a column every time, so that the ground has marks by which a step can be seen.
+unsigned Noise(BlockPos cell) {
+  unsigned bits = static_cast<unsigned>(cell.x) * 0x9e3779b1U ^ static_cast<unsigned>(cell.z) * 0x85ebca6bU;
+  bits = (bits ^ bits >> 15) * 0x2c1b3c6dU;
+  return bits >> 16;
+}
+
+Rect Scaled(const Rect& rect, double scale) { return rect.inset(rect.w * (1 - scale) / 2); }
+
+Rect Corner(const Rect& cell) { return {cell.x + cell.w * 0.62, cell.y, cell.w * 0.38, cell.h * 0.38}; }
+
+void PaintShadow(Canvas& canvas, const Rect& cell) {
+  canvas.draw(Picture{.rect = {cell.x + cell.w * 0.14, cell.y + cell.h * 0.74, cell.w * 0.72, cell.h * 0.24},
+                      .texture = "world.shadow"});
+}
+
+std::string_view MarkOf(const WorldMob& mob) {
+  if (mob.burning()) return "glyph:🔥";
+  if (mob.state().sheared) return "glyph:✂️";
+  if (mob.state().sitting) return "glyph:💤";
+  if (mob.state().owner != 0) return "glyph:❤️";
+  return mob.state().angry ? "glyph:💢" : "none";
+}
+
+}  // namespace
+
+void PaintCellBar(Canvas& canvas, const Rect& cell, std::string_view style, double filled) {
+  const Rect track{cell.x + 4, cell.y - 6, cell.w - 8, 10};
+  canvas.draw(Picture{.rect = track, .texture = "track"});
+  canvas.draw(Picture{.rect = {track.x, track.y, track.w * filled, track.h}, .texture = style});
+}
+
+WorldPainter::WorldPainter(Machine& machine)
+    : machine_(machine),
+      world_(machine.get<BlockWorld>()),
+      screen_(machine.toolkit().screen()),
+      centre_(machine.get<PlayerBody>().cell()),
+      cellSize_(machine.get<StageService>().minimapEnabled() ? kMapCellSize : kCellSize),
+      skyLight_(SkyLightAt(ClientCurGame->getGameTimeHour())) {}
+
+Rect WorldPainter::rectOf(BlockPos cell) const {
+  return {screen_.w / 2 + (cell.x - centre_.x - 0.5) * cellSize_,
+          screen_.h / 2 + (cell.z - centre_.z - 0.5) * cellSize_, cellSize_, cellSize_};
+}
+
+BlockPos WorldPainter::topCellAt(Point point) const {
+  const auto cells = [this](double offset) { return static_cast<int>(std::floor(offset / cellSize_ + 0.5)); };
+  return world_.topCell(centre_.x + cells(point.x - screen_.w / 2), centre_.z + cells(point.y - screen_.h / 2));
+}
+
+template <class Visit>
+void WorldPainter::forEachVisibleColumn(Visit visit) const {
+  const BlockPos first = topCellAt({0, 0}), last = topCellAt({screen_.w, screen_.h});
+  for (int z = first.z; z <= last.z; ++z) {
+    for (int x = first.x; x <= last.x; ++x) visit(world_.topCell(x, z));
+  }
+}
+
+Icon WorldPainter::itemLook(ItemId item) const {
+  const ItemRecord* record = machine_.get<ItemDefs>().find(item);
+  return record ? record->icon : Icon{};
+}
+
+Icon WorldPainter::blockLook(BlockPos cell) const {
+  const std::optional<Icon>& look = world_.traitsAt(cell).look;
+  return look ? *look : itemLook(world_.getBlockID(cell));
+}
+
+// The block that colours the whole square. Whatever is higher stands on it as a picture.
+BlockPos WorldPainter::groundUnder(BlockPos top) const {
+  const auto isGround = [this](BlockPos cell) {
+    return world_.isBlockLiquid(cell) || (cell.y <= kGroundY && world_.isBlockNormalCube(cell));
+  };
+  while (top.y > 0 && !isGround(top)) --top.y;
+  return top;
+}
+
+Color WorldPainter::groundColor(BlockPos ground) const {
+  const int depth = kGroundY + 1 - std::min(ground.y + 1, world_.standingCell(ground.x, ground.z).y);
+  const double shade = std::clamp(depth * 0.09, 0.0, 0.6) + Noise(ground) % 3 * 0.022;
+  return Mix(blockLook(ground).tile.value_or(kUnknownGround), Color{10, 30, 30}, shade);
+}
+
+Color WorldPainter::lightOn(BlockPos cell) const {
+  const BlockPos above = Above(world_.topCell(cell.x, cell.z));
+  const Color light = Mix(kNightTint, kWhite, 1.0 * world_.lightAt(above, skyLight_) / kFullLight);
+  return world_.getCurMapID() > 0 ? Multiply(light, kInstanceTint) : light;
+}
+
+void WorldPainter::paint(Canvas& canvas) const {
+  forEachVisibleColumn([&](BlockPos top) { paintGround(canvas, top); });
+  forEachVisibleColumn([&](BlockPos top) { paintBlock(canvas, top); });
+
+  const Actors& actors = machine_.get<Actors>();
+  for (const Prop& prop : actors.props()) {
+    const Icon look = itemLook(prop.item);
+    canvas.draw(Picture{.rect = Scaled(rectOf({.x = prop.x, .z = prop.z}), 0.6), .icon = &look, .glow = true});
+  }
+  for (const auto& mob : actors.mobs()) paintMob(canvas, *mob);
+  paintPlayer(canvas);
+
+  if (const auto traced = world_.nearestVisible(machine_.get<PlayerBody>().tracedBlock(), centre_)) {
+    const Rect cell = rectOf(*traced);
+    canvas.draw(Picture{.rect = cell.inset(-4), .texture = "outline.selected"});
+    canvas.draw(Picture{.rect = Scaled({cell.x, cell.y - cell.h * 0.9, cell.w, cell.h}, 0.7), .texture = "glyph:👇"});
+  }
+}
+
+void WorldPainter::paintGround(Canvas& canvas, BlockPos top) const {
+  constexpr unsigned kColumnsPerTuft = 5;
+  const BlockPos ground = groundUnder(top);
+  const Rect cell = rectOf(top);
+  const Color light = lightOn(top);
+  canvas.draw(Picture{.rect = cell, .texture = "world.ground", .tint = Multiply(groundColor(ground), light)});
+
+  const Icon mark{.glyph = blockLook(ground).glyph};
+  if (!mark.glyph.empty()) {
+    canvas.draw(Picture{.rect = Scaled(cell, 0.55), .icon = &mark, .tint = light, .alpha = 0.6});
+  } else if (world_.getBlockID(top) == BLOCK_GRASS && Noise(top) / 3 % kColumnsPerTuft == 0) {
+    const double across = Noise(top) / 16 % 5 * 0.15, down = Noise(top) / 128 % 5 * 0.15;
+    const Rect tuft{cell.x + cell.w * across, cell.y + cell.h * down, cell.w * 0.32, cell.h * 0.32};
+    canvas.draw(Picture{.rect = tuft, .texture = "glyph:🌱", .tint = light, .alpha = 0.55});
+  }
+}
+
+void WorldPainter::paintBlock(Canvas& canvas, BlockPos top) const {
+  if (top.y <= groundUnder(top).y) return;
+  const BlockTraits& traits = world_.traitsAt(top);
+  const Icon look = blockLook(top);
+  const Rect cell = rectOf(top);
+  double scale = traits.solid() ? (look.tile ? 1 : 1.2) : 0.68;
+  if (traits.ripeData > 0) scale = 0.4 + 0.5 * std::clamp(1.0 * world_.getBlockData(top) / traits.ripeData, 0.0, 1.0);
+
+  if (traits.solid()) PaintShadow(canvas, Scaled(cell, 1.15));
+  canvas.draw(Picture{.rect = Scaled(cell, scale), .icon = &look, .tint = lightOn(top)});
+  const ItemDef* item = DefMgr->getItemDef(world_.getBlockID(top));
+  if (item && !(traits.script.empty() && traits.container.empty())) paintCaption(canvas, cell, item->Name);
+}
+
+void WorldPainter::paintCaption(Canvas& canvas, const Rect& cell, std::string_view text) const {
+  if (cellSize_ < kCellSize) return;
+  canvas.draw(Text{.rect = {cell.x, cell.y - 20, cell.w, 20},
+                   .text = text,
+                   .font = {.size = 14, .lineHeight = 20, .outline = true},
+                   .align = Align::Center});
+}
+
+void WorldPainter::paintMob(Canvas& canvas, const WorldMob& mob) const {
+  if (mob.dead()) return;
+  const Rect cell = rectOf(mob.state().cell);
+  const Color dye = mob.state().color > 0 ? itemLook(kFirstWool + mob.state().color).tile.value_or(kWhite) : kWhite;
+  PaintShadow(canvas, cell);
+  canvas.draw(Picture{.rect = Scaled(cell, mob.state().growingAge < 0 ? 0.64 : 0.9),
+                      .icon = &mob.traits().look,
+                      .tint = Multiply(dye, lightOn(mob.state().cell))});
+  canvas.draw(Picture{.rect = Corner(cell), .texture = MarkOf(mob)});
+  if (mob.healthShare() < 1) PaintCellBar(canvas, cell, "bar.red", mob.healthShare());
+}
+
+void WorldPainter::paintPlayer(Canvas& canvas) const {
+  constexpr double kArrowAngles[] = {270, 90, 0, 180};  // by facing
+  PlayerBody& body = machine_.get<PlayerBody>();
+  const Rect cell = rectOf(centre_), ahead = rectOf(body.cellAhead());
+  const Rect between{cell.x + (ahead.x - cell.x) * 0.68, cell.y + (ahead.y - cell.y) * 0.68, cell.w, cell.h};
+  canvas.draw(Picture{.rect = Scaled(between, 0.3), .texture = "world.facing", .angle = kArrowAngles[body.facing() % 4]});
+
+  Rect figure = cell;
+  if (body.isMounting()) figure = Scaled({cell.x, cell.y - cell.h * 0.34, cell.w, cell.h}, 0.66);
+  if (body.getFlying()) figure.y -= cell.h * 0.25;
+  PaintShadow(canvas, cell);
+  canvas.draw(Picture{.rect = figure, .texture = "world.player"});
+}
+
+Icon WorldPainter::thumbnail() const {
+  constexpr Color kFoliage{58, 125, 62};
+  Icon picture{.columns = kThumbnailColumns};
+  for (int row = 0; row < kThumbnailRows; ++row) {
+    for (int column = 0; column < kThumbnailColumns; ++column) {
+      const BlockPos top = world_.topCell(centre_.x + column - kThumbnailColumns / 2, centre_.z + row - kThumbnailRows / 2);
+      const BlockPos ground = groundUnder(top);
+      const bool covered = top != ground && world_.isBlockSolid(top);
+      const Color color = covered ? blockLook(top).tile.value_or(kFoliage) : groundColor(ground);
+      picture.cells.push_back(Multiply(color, lightOn(top)));
+    }
+  }
+  return picture;
+}
+
+}  // namespace vorn::standin
