@@ -4,17 +4,43 @@
 
 #include "host/player.h"
 #include "host/world.h"
+#include "standin/services/world/interaction.h"
+#include "standin/services/world/world_mob.h"
+#include "host/player_attrib.h"
 
 namespace vorn::app {
 namespace {
 
 template <class Object>
-Value InWorld(Object* object) {
+Object* InWorld(Object* object) {
   if (!object) throw CommandFailed("this callback needs a world");
   return object;
 }
 
-Value Convert(const Value& parameter, const std::string& word) {
+template <class Object>
+Object* Known(Object* object, std::string_view kind, const std::string& id) {
+  if (!object) throw BadCommand(fmt::format("there is no {} {}", kind, id));
+  return object;
+}
+
+Mob* ToMob(standin::Machine& machine, const std::string& word) {
+  InWorld(CurWorld);
+  return Known(machine.get<standin::Interaction>().summon(static_cast<MobId>(ToInteger(word))), "mob", word);
+}
+
+Actor* ToActor(standin::Machine& machine, const std::string& word) {
+  if (ToInteger(word) == 0) return InWorld(MainPlayerAttrib);
+  return ToMob(machine, word);
+}
+
+const BuffDef* ToBuff(standin::Machine& machine, const std::string& word) {
+  return Known(machine.get<standin::WorldDefs>().buff(static_cast<BuffId>(ToInteger(word)), 1), "buff", word);
+}
+
+Value Convert(standin::Machine& machine, const Value& parameter, const std::string& word) {
+  if (std::holds_alternative<Mob*>(parameter)) return ToMob(machine, word);
+  if (std::holds_alternative<Actor*>(parameter)) return ToActor(machine, word);
+  if (std::holds_alternative<const BuffDef*>(parameter)) return ToBuff(machine, word);
   if (std::holds_alternative<bool>(parameter)) return ToFlag(word);
   if (std::holds_alternative<std::int64_t>(parameter)) return ToInteger(word);
   if (std::holds_alternative<double>(parameter)) return ToReal(word);
@@ -37,7 +63,7 @@ Value CallByName(standin::Machine& machine, const std::string& name, Words words
     } else if (words.empty()) {
       arguments.push_back(parameter);
     } else {
-      arguments.push_back(Convert(parameter, words.front()));
+      arguments.push_back(Convert(machine, parameter, words.front()));
       words = words.subspan(1);
     }
   }

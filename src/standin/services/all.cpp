@@ -37,6 +37,9 @@
 #include "standin/services/world/player_hands.h"
 #include "standin/services/world/player_vitals.h"
 #include "standin/services/world/world_defs.h"
+#include "standin/services/world/interaction.h"
+#include "standin/services/world/scene.h"
+#include "standin/services/world/world_view.h"
 #include "standin/services/world_clock.h"
 
 namespace vorn::standin {
@@ -87,6 +90,9 @@ void AddServices(Machine& machine) {
   MobRules = &actors;
   machine.add<PlayerVitals>();
   AddJoined<PlayerItems, PlayerBody, PlayerHands>(machine);
+  machine.add<Interaction>();
+  machine.add<Scene>();
+  machine.add<WorldView>();
 }
 
 void ForgetHostObjects() {

@@ -190,6 +190,7 @@ BlockPos BlockWorld::standingCell(int x, int z) const {
 }
 
 std::optional<BlockPos> BlockWorld::nearestVisible(BlockId block, BlockPos from) const {
+  if (block == BLOCK_AIR) return std::nullopt;
   std::optional<BlockPos> nearest;
   for (const auto& [place, blocks] : columns_) {
     if (blocks.empty() || blocks.back().id != block) continue;

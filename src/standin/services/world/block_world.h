@@ -16,6 +16,11 @@ inline constexpr int kFullLight = 15;
 
 class BlockWorld : public virtual World, public Service {
  public:
+  struct Block {
+    BlockId id = BLOCK_AIR;
+    int data = 0;
+  };
+
   using Service::Service;
 
   void start() override;
@@ -50,6 +55,7 @@ class BlockWorld : public virtual World, public Service {
   BlockPos standingCell(int x, int z) const;  // the cell over the highest solid block
   std::optional<BlockPos> nearestVisible(BlockId block, BlockPos from) const;
   int lightAt(BlockPos cell, int skyLight) const;
+  void write(BlockPos cell, Block block);
   // Takes a block away, with the other half of a door, and answers the item that it yields, or 0.
   ItemId remove(BlockPos cell);
 
@@ -59,15 +65,10 @@ class BlockWorld : public virtual World, public Service {
   void touch();
 
  private:
-  struct Block {
-    BlockId id = BLOCK_AIR;
-    int data = 0;
-  };
   using Column = std::vector<Block>;  // from y 0 up to the last block that isn't air
 
   const Column& column(int x, int z) const;
   Block blockAt(BlockPos cell) const;
-  void write(BlockPos cell, Block block);
   bool isFree(BlockPos cell) const;
   bool growGiant(BlockPos cell, const BlockTraits::Giant& giant);
 

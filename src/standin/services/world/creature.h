@@ -11,6 +11,7 @@ namespace vorn::standin {
 class Creature : public virtual Actor {
  public:
   double getHP() override { return hp_; }
+  double getMaxHP() override { return maxHp(); }
   void addHP(double amount) override;
   void addBuff(BuffId buff, int level) override;
   void removeBuff(BuffId buff) override;
@@ -20,6 +21,7 @@ class Creature : public virtual Actor {
   void setFire(int ticks, int level) override;
 
   bool dead() const { return hp_ <= 0; }
+  double healthShare() const { return hp_ / maxHp(); }
   bool burning() const { return fireTicks_ > 0; }
   void hurt(double damage);
   // Back to full health, with no buffs and no flames, even from death.
@@ -32,6 +34,7 @@ class Creature : public virtual Actor {
   void loadCreature(const Json& saved);
   void saveCreature(Json& saved) const;
 
+  virtual double maxHp() const = 0;
   virtual bool vulnerable() { return true; }
   virtual bool fireproof() { return false; }
   virtual bool accepts(BuffId /*buff*/) { return true; }

@@ -37,9 +37,7 @@ BlockWorld& Interaction::world() const { return machine().get<BlockWorld>(); }
 Actors& Interaction::actors() const { return machine().get<Actors>(); }
 PlayerBody& Interaction::body() const { return machine().get<PlayerBody>(); }
 
-void Interaction::start() { exposeToScripts(); }
-
-void Interaction::exposeToScripts() {
+void Interaction::start() {
   const auto expose = [this]<class... Args>(const char* name, std::function<void(Args...)> action) {
     machine().registry().expose(name, [this, action](Args... arguments) {
       if (acceptsInput()) action(arguments...);

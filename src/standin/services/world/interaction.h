@@ -46,7 +46,6 @@ class Interaction final : public Service {
   WorldMob* summon(MobId mob);
 
  private:
-  void exposeToScripts();
   void tapBlock(BlockPos cell, Direction face);
   bool operate(BlockPos cell);
   void useHeldItemOn(BlockPos cell, Direction face);

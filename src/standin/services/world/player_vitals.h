@@ -17,7 +17,6 @@ class PlayerVitals : public PlayerAttrib, public Creature, public Service {
   void saveWorld(Json& saved) override;
   void onWorldClosed() override { MainPlayerAttrib = nullptr; }
 
-  double getMaxHP() override { return 20; }
   void staminaUsed(double stamina) override;
   int getExp() override;
   void addExp(int amount) override;
@@ -44,6 +43,7 @@ class PlayerVitals : public PlayerAttrib, public Creature, public Service {
     int submergedTicks = 0;
   };
 
+  double maxHp() const override { return 20; }
   bool vulnerable() override;
   void onHealthChanged() override;
   void onBuffsChanged() override;

@@ -32,7 +32,8 @@ BlockTraits ReadBlock(const Json& entry) {
                     .script = entry.value("script", ""),
                     .window = entry.value("window", false),
                     .container = entry.value("container", ""),
-                    .tall = entry.value("tall", false),
+                    .placedByScript = entry.value("placedByScript", false),
+.tall = entry.value("tall", false),
                     .breakable = entry.value("breakable", true),
                     .light = entry.value("light", 0),
                     .soil = entry.value("soil", std::vector<BlockId>{}),
@@ -106,7 +107,12 @@ const MonsterDef* WorldDefs::getMonsterDef(MobId id) {
 }
 
 const MobTraits* WorldDefs::mob(MobId id) const { return FindIn(mobs_, id); }
-const FoodTraits* WorldDefs::food(ItemId item) const { return FindIn(foods_, item); }
+
+FoodTraits WorldDefs::food(ItemId item) const {
+const FoodTraits* traits = FindIn(foods_, item);
+return traits ? *traits : FoodTraits{};
+}
+
 const BuffDef* WorldDefs::buff(BuffId id, int level) const { return FindIn(buffs_, BuffKey(id, level)); }
 
 const BlockTraits& WorldDefs::block(BlockId id) const {

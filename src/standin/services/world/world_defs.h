@@ -20,6 +20,7 @@ struct BlockTraits {
   std::string script;     // its tap callback is this name and "_OnClick"
   bool window = false;    // a tap that is consumed also asks `OpenWindowOnBlock`
   std::string container;  // its kind among the block containers
+  bool placedByScript = false;  // when its item's callback declines, it isn't placed at all
   bool tall = false;
   bool breakable = true;
   int light = 0;
@@ -48,7 +49,7 @@ struct MobTraits {
 };
 
 struct FoodTraits {
-  int food = 0;
+  int food = 1;
   int saturation = 0;
   BuffId buff = 0;
   ItemId leaves = 0;  // its empty vessel
@@ -61,7 +62,7 @@ class WorldDefs : public virtual IDefMgr, public Service {
   const MonsterDef* getMonsterDef(MobId mob) override;
 
   const MobTraits* mob(MobId id) const;
-  const FoodTraits* food(ItemId item) const;
+  FoodTraits food(ItemId item) const;  // a snack unless it is listed
   const BuffDef* buff(BuffId id, int level) const;
   const BlockTraits& block(BlockId id) const;  // a plain cube unless it is listed
   bool isBlock(ItemId item);

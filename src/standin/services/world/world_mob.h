@@ -52,7 +52,6 @@ class WorldMob final : public Mob, public Creature, private MobBody {
   void strike(Creature& target);
   void fall(double blocks);
 
-  double getMaxHP() override { return traits_->def.Life; }
   void staminaUsed(double) override {}  // mobs don't go hungry
   const MonsterDef* getDef() override { return &traits_->def; }
   MobBody* getBody() override { return this; }
@@ -119,6 +118,7 @@ class WorldMob final : public Mob, public Creature, private MobBody {
 
  private:
   void setHeadRotRange(int degrees) override { edit().headRotRange = degrees; }
+  double maxHp() const override { return traits_->def.Life; }
   bool fireproof() override { return fireproof_; }
   bool accepts(BuffId buff) override;
   void onHealthChanged() override;
