@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "host/player.h"
+#include "host/player_attrib.h"
 #include "host/world.h"
 #include "standin/services/world/interaction.h"
 #include "standin/services/world/world_mob.h"
-#include "host/player_attrib.h"
 
 namespace vorn::app {
 namespace {

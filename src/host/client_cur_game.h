@@ -43,6 +43,9 @@ class IClientCurGame {
   // The effect that marks a place in the world.
   virtual void stopEffect() = 0;
 
+  // Chat.
+  virtual void sendChat(std::string_view text) = 0;  // GE_UPDATE_CHATMSG
+
   // The players in a room.
   virtual int getNumPlayerBriefInfo() = 0;                           // the others
   virtual const PlayerBriefInfo* getPlayerBriefInfo(int index) = 0;  // -1 is the local player

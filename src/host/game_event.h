@@ -28,6 +28,12 @@ struct EventBody {
   } cgstage;
 
   struct {
+    int chattype = 0;     // 0 a player's line, 1 a system line
+    std::string speaker;  // empty for the player's own
+    std::string content;
+  } chat;
+
+  struct {
     int result = 0;  // 0 success, above 0 an account error, below 0 a network failure
     bool firsttime = false;
   } entergame;

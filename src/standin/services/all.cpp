@@ -33,12 +33,13 @@
 #include "standin/services/watched_player.h"
 #include "standin/services/world/actors.h"
 #include "standin/services/world/block_world.h"
+#include "standin/services/world/interaction.h"
 #include "standin/services/world/player_body.h"
 #include "standin/services/world/player_hands.h"
 #include "standin/services/world/player_vitals.h"
-#include "standin/services/world/world_defs.h"
-#include "standin/services/world/interaction.h"
 #include "standin/services/world/scene.h"
+#include "standin/services/world/world_chat.h"
+#include "standin/services/world/world_defs.h"
 #include "standin/services/world/world_view.h"
 #include "standin/services/world_clock.h"
 
@@ -68,7 +69,7 @@ void AddServices(Machine& machine) {
   // The client and the account.
   machine.add<OtherPlayers>();
   ClientMgr = AddJoined<ClientService, NetworkService, SettingService, UpdateService>(machine);
-  ClientCurGame = AddJoined<StageService, WorldClockService, RoomPlayerService>(machine);
+  ClientCurGame = AddJoined<StageService, WorldClockService, WorldChat, RoomPlayerService>(machine);
   AccountManager = AddJoined<AccountService, ArchiveService, TransferService, SharedWorldService,
                              GardenService, RoomService, FollowedPlayerService>(machine);
   machine.add<WalletService>();

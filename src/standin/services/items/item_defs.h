@@ -16,7 +16,7 @@ struct ItemRecord {
   std::optional<ToolDef> tool;
   std::optional<FoodDef> food;
   std::optional<FurnaceDef> furnace;
-  std::string script;  // "Bucket": using it runs the callback `Bucket_OnUse`
+  std::string script;  // "Hoe": using it runs the callback `Hoe_OnUse`
   Icon icon;
   IconHandle iconHandle = IconHandle::None;  // until it is first asked for
 };

@@ -55,14 +55,14 @@ void Interaction::start() {
   expose("Standin_Use", std::function([this] { use(); }));
   expose("Standin_Turn", std::function([this] { turn(true); }));
   expose("Standin_TapMob", std::function([this](MobId kind) {
-    if (WorldMob* mob = summon(kind)) tapMob(*mob);
-  }));
+           if (WorldMob* mob = summon(kind)) tapMob(*mob);
+         }));
   expose("Standin_SpawnMob", std::function([this](MobId kind, int x, int z) {
-    actors().spawn(kind, world().standingCell(x, z));
-  }));
+           actors().spawn(kind, world().standingCell(x, z));
+         }));
   expose("Standin_Dispense", std::function([this](int x, int y, int z, Direction facing, ItemId item) {
-    dispense({x, y, z}, facing, item);
-  }));
+           dispense({x, y, z}, facing, item);
+         }));
 }
 
 bool Interaction::acceptsInput() const {

@@ -9,16 +9,17 @@
 namespace vorn::standin {
 
 Scene::Scene(Machine& machine) : Service(machine) {
-  ForEachEntry(machine.dataPath("definitions/world/scene.json"), [this](const std::string&, const Json& entry) {
-    pieces_.push_back({.block = entry.value("block", 0),
-                       .mob = entry.value("mob", 0),
-                       .places = entry.at("at"),
-                       .height = entry.value("height", 1),
-                       .depth = entry.value("depth", 0),
-                       .tamed = entry.value("tamed", false),
-                       .camp = entry.value("camp", false),
-                       .contents = entry.value("contents", Json::array())});
-  });
+  ForEachEntry(machine.dataPath("definitions/world/scene.json"),
+               [this](const std::string&, const Json& entry) {
+                 pieces_.push_back({.block = entry.value("block", 0),
+                                    .mob = entry.value("mob", 0),
+                                    .places = entry.at("at"),
+                                    .height = entry.value("height", 1),
+                                    .depth = entry.value("depth", 0),
+                                    .tamed = entry.value("tamed", false),
+                                    .camp = entry.value("camp", false),
+                                    .contents = entry.value("contents", Json::array())});
+               });
 }
 
 void Scene::loadWorld(const Json& saved) {
@@ -42,7 +43,8 @@ void Scene::place(const Piece& piece, int x, int z) {
   for (int y = -piece.depth; y < top; ++y) world.write(onGround + BlockPos{.y = y}, {piece.block});
 
   for (int slot = 0; const auto& [item, count] : piece.contents) {
-    Slots& slots = machine().get<BlockContainers>().at(world.traitsAt(onGround).container, {x, onGround.y, z});
+    Slots& slots =
+        machine().get<BlockContainers>().at(world.traitsAt(onGround).container, {x, onGround.y, z});
     slots.at(slot++) = Stack::Of(item, count);
   }
 }

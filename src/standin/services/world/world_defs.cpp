@@ -33,7 +33,7 @@ BlockTraits ReadBlock(const Json& entry) {
                     .window = entry.value("window", false),
                     .container = entry.value("container", ""),
                     .placedByScript = entry.value("placedByScript", false),
-.tall = entry.value("tall", false),
+                    .tall = entry.value("tall", false),
                     .breakable = entry.value("breakable", true),
                     .light = entry.value("light", 0),
                     .soil = entry.value("soil", std::vector<BlockId>{}),
@@ -109,8 +109,8 @@ const MonsterDef* WorldDefs::getMonsterDef(MobId id) {
 const MobTraits* WorldDefs::mob(MobId id) const { return FindIn(mobs_, id); }
 
 FoodTraits WorldDefs::food(ItemId item) const {
-const FoodTraits* traits = FindIn(foods_, item);
-return traits ? *traits : FoodTraits{};
+  const FoodTraits* traits = FindIn(foods_, item);
+  return traits ? *traits : FoodTraits{};
 }
 
 const BuffDef* WorldDefs::buff(BuffId id, int level) const { return FindIn(buffs_, BuffKey(id, level)); }

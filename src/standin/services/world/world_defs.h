@@ -17,9 +17,9 @@ enum class BlockShape { Air, Cube, Furniture, Flat, Liquid };
 
 struct BlockTraits {
   BlockShape shape = BlockShape::Cube;
-  std::string script;     // its tap callback is this name and "_OnClick"
-  bool window = false;    // a tap that is consumed also asks `OpenWindowOnBlock`
-  std::string container;  // its kind among the block containers
+  std::string script;           // its tap callback is this name and "_OnClick"
+  bool window = false;          // a tap that is consumed also asks `OpenWindowOnBlock`
+  std::string container;        // its kind among the block containers
   bool placedByScript = false;  // when its item's callback declines, it isn't placed at all
   bool tall = false;
   bool breakable = true;

@@ -82,7 +82,8 @@ Rect WorldPainter::rectOf(BlockPos cell) const {
 
 BlockPos WorldPainter::topCellAt(Point point) const {
   const auto cells = [this](double offset) { return static_cast<int>(std::floor(offset / cellSize_ + 0.5)); };
-  return world_.topCell(centre_.x + cells(point.x - screen_.w / 2), centre_.z + cells(point.y - screen_.h / 2));
+  return world_.topCell(centre_.x + cells(point.x - screen_.w / 2),
+                        centre_.z + cells(point.y - screen_.h / 2));
 }
 
 template <class Visit>
@@ -131,7 +132,8 @@ void WorldPainter::paint(Canvas& canvas) const {
   const Actors& actors = machine_.get<Actors>();
   for (const Prop& prop : actors.props()) {
     const Icon look = itemLook(prop.item);
-    canvas.draw(Picture{.rect = Scaled(rectOf({.x = prop.x, .z = prop.z}), 0.6), .icon = &look, .glow = true});
+    canvas.draw(
+        Picture{.rect = Scaled(rectOf({.x = prop.x, .z = prop.z}), 0.6), .icon = &look, .glow = true});
   }
   for (const auto& mob : actors.mobs()) paintMob(canvas, *mob);
   paintPlayer(canvas);
@@ -139,7 +141,8 @@ void WorldPainter::paint(Canvas& canvas) const {
   if (const auto traced = world_.nearestVisible(machine_.get<PlayerBody>().tracedBlock(), centre_)) {
     const Rect cell = rectOf(*traced);
     canvas.draw(Picture{.rect = cell.inset(-4), .texture = "outline.selected"});
-    canvas.draw(Picture{.rect = Scaled({cell.x, cell.y - cell.h * 0.9, cell.w, cell.h}, 0.7), .texture = "glyph:👇"});
+    canvas.draw(
+        Picture{.rect = Scaled({cell.x, cell.y - cell.h * 0.9, cell.w, cell.h}, 0.7), .texture = "glyph:👇"});
   }
 }
 
@@ -166,7 +169,8 @@ void WorldPainter::paintBlock(Canvas& canvas, BlockPos top) const {
   const Icon look = blockLook(top);
   const Rect cell = rectOf(top);
   double scale = traits.solid() ? (look.tile ? 1 : 1.2) : 0.68;
-  if (traits.ripeData > 0) scale = 0.4 + 0.5 * std::clamp(1.0 * world_.getBlockData(top) / traits.ripeData, 0.0, 1.0);
+  if (traits.ripeData > 0)
+    scale = 0.4 + 0.5 * std::clamp(1.0 * world_.getBlockData(top) / traits.ripeData, 0.0, 1.0);
 
   if (traits.solid()) PaintShadow(canvas, Scaled(cell, 1.15));
   canvas.draw(Picture{.rect = Scaled(cell, scale), .icon = &look, .tint = lightOn(top)});
@@ -185,7 +189,8 @@ void WorldPainter::paintCaption(Canvas& canvas, const Rect& cell, std::string_vi
 void WorldPainter::paintMob(Canvas& canvas, const WorldMob& mob) const {
   if (mob.dead()) return;
   const Rect cell = rectOf(mob.state().cell);
-  const Color dye = mob.state().color > 0 ? itemLook(kFirstWool + mob.state().color).tile.value_or(kWhite) : kWhite;
+  const Color dye =
+      mob.state().color > 0 ? itemLook(kFirstWool + mob.state().color).tile.value_or(kWhite) : kWhite;
   PaintShadow(canvas, cell);
   canvas.draw(Picture{.rect = Scaled(cell, mob.state().growingAge < 0 ? 0.64 : 0.9),
                       .icon = &mob.traits().look,
@@ -199,7 +204,8 @@ void WorldPainter::paintPlayer(Canvas& canvas) const {
   PlayerBody& body = machine_.get<PlayerBody>();
   const Rect cell = rectOf(centre_), ahead = rectOf(body.cellAhead());
   const Rect between{cell.x + (ahead.x - cell.x) * 0.68, cell.y + (ahead.y - cell.y) * 0.68, cell.w, cell.h};
-  canvas.draw(Picture{.rect = Scaled(between, 0.3), .texture = "world.facing", .angle = kArrowAngles[body.facing() % 4]});
+  canvas.draw(Picture{
+      .rect = Scaled(between, 0.3), .texture = "world.facing", .angle = kArrowAngles[body.facing() % 4]});
 
   Rect figure = cell;
   if (body.isMounting()) figure = Scaled({cell.x, cell.y - cell.h * 0.34, cell.w, cell.h}, 0.66);
@@ -213,7 +219,8 @@ Icon WorldPainter::thumbnail() const {
   Icon picture{.columns = kThumbnailColumns};
   for (int row = 0; row < kThumbnailRows; ++row) {
     for (int column = 0; column < kThumbnailColumns; ++column) {
-      const BlockPos top = world_.topCell(centre_.x + column - kThumbnailColumns / 2, centre_.z + row - kThumbnailRows / 2);
+      const BlockPos top =
+          world_.topCell(centre_.x + column - kThumbnailColumns / 2, centre_.z + row - kThumbnailRows / 2);
       const BlockPos ground = groundUnder(top);
       const bool covered = top != ground && world_.isBlockSolid(top);
       const Color color = covered ? blockLook(top).tile.value_or(kFoliage) : groundColor(ground);
