@@ -1,0 +1,61 @@
+// Geometry and chance, as the callbacks and the world share them.
+#pragma once
+
+#include "host/blocks.h"
+#include "host/platform.h"
+
+namespace vorn::gameplay {
+
+// Any code that is no face counts as the top one.
+constexpr Direction ReverseDirection(Direction dir) {
+  switch (dir) {
+    case DIR_NEG_X:
+      return DIR_POS_X;
+    case DIR_POS_X:
+      return DIR_NEG_X;
+    case DIR_NEG_Z:
+      return DIR_POS_Z;
+    case DIR_POS_Z:
+      return DIR_NEG_Z;
+    case DIR_NEG_Y:
+      return DIR_POS_Y;
+    default:
+      return DIR_NEG_Y;
+  }
+}
+
+// Any code that is no horizontal facing counts as `DIR_POS_Z`.
+constexpr Direction LeftOf(Direction facing) {
+  switch (facing) {
+    case DIR_NEG_X:
+      return DIR_POS_Z;
+    case DIR_POS_X:
+      return DIR_NEG_Z;
+    case DIR_NEG_Z:
+      return DIR_NEG_X;
+    default:
+      return DIR_POS_X;
+  }
+}
+
+constexpr BlockPos LeftOnPlaceDir(BlockPos cell, Direction facing) {
+  return NeighborBlock(cell, LeftOf(facing));
+}
+
+constexpr BlockPos RightOnPlaceDir(BlockPos cell, Direction facing) {
+  return NeighborBlock(cell, ReverseDirection(LeftOf(facing)));
+}
+
+constexpr WorldPos BlockBottomCoord(BlockPos cell) {
+  return {cell.x * BLOCK_SIZE + BLOCK_SIZE / 2, cell.y * BLOCK_SIZE, cell.z * BLOCK_SIZE + BLOCK_SIZE / 2};
+}
+
+constexpr WorldPos BlockCenterCoord(BlockPos cell) {
+  const WorldPos bottom = BlockBottomCoord(cell);
+  return {bottom.x, bottom.y + BLOCK_SIZE / 2, bottom.z};
+}
+
+inline double GenRandomFloat() { return Platform->randomReal(); }
+inline bool RollPoint(double percent) { return GenRandomFloat() <= percent / 100; }
+
+}  // namespace vorn::gameplay
