@@ -24,6 +24,11 @@ class AccountData {
   // Extreme worlds.
   virtual int getOWScore(WorldId world) = 0;
   virtual int getOWHighestScore() = 0;
+
+  // Renaming.
+  virtual int getNickModify() = 0;      // how often the account has been renamed
+  virtual int getNickModifyCost() = 0;  // coins
+  virtual int notifyServerAddNickModify(int cost) = 0;
 };
 
 }  // namespace vorn

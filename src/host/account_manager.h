@@ -58,7 +58,7 @@ class IAccountManager {
   virtual int getRoleSkinModel() = 0;  // 0 none
   virtual IconHandle getRoleIcon(int roleModel) = 0;
   virtual bool requestCheckNickname(std::string_view name) = 0;  // false: taken
-  virtual bool requestModifyRole(std::string_view nickname, int roleModel) = 0;
+  virtual bool requestModifyRole(std::string_view nickname, int roleModel, int skin = 0, bool newRole = true) = 0;
   virtual int getDiamond() = 0;
   virtual int getAchievementPoints() = 0;
   virtual int getAchievementFinishNum() = 0;
@@ -81,6 +81,7 @@ class IAccountManager {
   virtual bool requestEnterWorld(WorldId world) = 0;  // GE_LOAD_PROGRESS, then the play stage
   virtual bool requestDeleteWorld(WorldId world) = 0;
   virtual bool requestMemoOWorld(WorldId world, std::string_view memo) = 0;
+  virtual std::string getCurWorldSeed() = 0;
   virtual bool isOWSnapLocked(WorldId world) = 0;
   virtual void setOWSnapLock(WorldId world, bool locked) = 0;
 

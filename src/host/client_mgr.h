@@ -35,6 +35,7 @@ class IClientMgr {
   virtual int getApiId() = 0;
   virtual bool hasTPPay() = 0;               // external payment is on offer
   virtual void sdkLogin() = 0;               // with the channel's own account
+  virtual void moreGamePelta() = 0;          // opens the channel's page of other games
   virtual void setAccount(Uin account) = 0;  // the one to log in with next time
 
   // Versions, as numbers that compare.

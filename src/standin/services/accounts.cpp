@@ -189,8 +189,8 @@ bool AccountService::isNicknameFree(std::string_view name) const {
   return true;
 }
 
-bool AccountService::requestModifyRole(std::string_view nickname, int roleModel) {
-  VORN_CALL(nickname, roleModel);
+bool AccountService::requestModifyRole(std::string_view nickname, int roleModel, int skin, bool newRole) {
+  VORN_CALL(nickname, roleModel, skin, newRole);
   if (nickname.empty() || !isNicknameFree(nickname) || !IsRoleModel(roleModel)) return false;
   setRole(nickname, roleModel);
   return true;

@@ -34,7 +34,7 @@ class AccountService : public virtual IAccountManager, public Service {
   int getRoleSkinModel() override;
   IconHandle getRoleIcon(int roleModel) override;
   bool requestCheckNickname(std::string_view name) override;
-  bool requestModifyRole(std::string_view nickname, int roleModel) override;
+  bool requestModifyRole(std::string_view nickname, int roleModel, int skin, bool newRole) override;
   int getDiamond() override;
   int getAchievementPoints() override;
   int getAchievementFinishNum() override;

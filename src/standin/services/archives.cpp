@@ -189,6 +189,12 @@ bool ArchiveService::requestMemoOWorld(WorldId world, std::string_view memo) {
   return true;
 }
 
+std::string ArchiveService::getCurWorldSeed() {
+  VORN_CALL();
+  const OpenWorld* world = machine().world();
+  return world ? world->seed : "";
+}
+
 bool ArchiveService::isOWSnapLocked(WorldId world) {
   VORN_CALL(world);
   return lockedThumbnails_.contains(world);

@@ -31,6 +31,7 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
   bool requestEnterWorld(WorldId world) override;
   bool requestDeleteWorld(WorldId world) override;
   bool requestMemoOWorld(WorldId world, std::string_view memo) override;
+  std::string getCurWorldSeed() override;
   bool isOWSnapLocked(WorldId world) override;
   void setOWSnapLock(WorldId world, bool locked) override;
 

@@ -21,6 +21,7 @@ class ClientService : public virtual IClientMgr, public Service {
   int getApiId() override;
   bool hasTPPay() override;
   void sdkLogin() override { VORN_VOID_CALL(); }
+  void moreGamePelta() override { VORN_VOID_CALL(); }
   void setAccount(Uin account) override;
 
   void playSound2D(std::string_view path, double volume) override { VORN_VOID_CALL(path, volume); }

@@ -23,6 +23,7 @@ void WalletService::loadAccount(const Json& saved) {
   ReadSaved(saved, "stash", wallet_.stash);
   ReadSaved(saved, "scores", wallet_.scores);
   ReadSaved(saved, "highestScore", wallet_.highestScore);
+  ReadSaved(saved, "renames", wallet_.renames);
 }
 
 void WalletService::saveAccount(Json& saved) {
@@ -30,6 +31,7 @@ void WalletService::saveAccount(Json& saved) {
   saved["stash"] = wallet_.stash;
   saved["scores"] = wallet_.scores;
   saved["highestScore"] = wallet_.highestScore;
+  saved["renames"] = wallet_.renames;
 }
 
 int WalletService::getVornCoin() {
@@ -80,6 +82,23 @@ int WalletService::getOWScore(WorldId world) {
 int WalletService::getOWHighestScore() {
   VORN_CALL();
   return wallet_.highestScore;
+}
+
+int WalletService::getNickModify() {
+  VORN_CALL();
+  return wallet_.renames;
+}
+
+int WalletService::getNickModifyCost() {
+  VORN_CALL();
+  return kRenameFee;
+}
+
+int WalletService::notifyServerAddNickModify(int cost) {
+  VORN_CALL(cost);
+  const int answer = notifyServerConsumeVornCoin(cost);
+  if (answer == kServerOk) ++wallet_.renames;
+  return answer;
 }
 
 void WalletService::setScore(WorldId world, int score) {

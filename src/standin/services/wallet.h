@@ -23,6 +23,10 @@ class WalletService : public virtual AccountData, public Service {
   int getAccountItemNum(ItemId item) override;
   void addAccountItem(ItemId item, int count) override;
 
+  int getNickModify() override;
+  int getNickModifyCost() override;
+  int notifyServerAddNickModify(int cost) override;
+
   int getOWScore(WorldId world) override;
   int getOWHighestScore() override;
 
@@ -33,12 +37,14 @@ class WalletService : public virtual AccountData, public Service {
 
  private:
   static constexpr int kWelcomeCoins = 50;
+  static constexpr int kRenameFee = 30;
 
   struct Wallet {
     int coins = kWelcomeCoins;
     std::map<ItemId, int> stash;
     std::map<WorldId, int> scores;
     int highestScore = 0;
+    int renames = 0;
   };
 
   Wallet wallet_;

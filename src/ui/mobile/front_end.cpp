@@ -1,6 +1,8 @@
 #include "ui/mobile/front_end.h"
 
 #include "ui/mobile/common/hooks.h"
+#include "ui/mobile/common/panels.h"
+#include "ui/shared/game_options.h"
 
 // Every module, lowest folder first. `MODULE(Toasts)` is that module's `RegisterToasts`.
 #define MODULE(name)              \
@@ -55,6 +57,10 @@ void RegisterFrontEnd(Registry& registry) {
 
   // settings
   MODULE(PauseMenu);
+  MODULE(SettingsWindow);
+  MODULE(SettingControls);
+  MODULE(Rename);
+  RegisterGameOptions(registry, {.hidePanels = [] { HideAllFrame(); }, .hideInterface = HideAllUI});
 
   // tutorial
 

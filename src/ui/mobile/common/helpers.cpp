@@ -44,6 +44,17 @@ bool CheckFilterString(std::string_view text) {
   return true;
 }
 
+bool AcceptNickname(std::string_view name) {
+  if (IsBlank(name)) {
+    ShowGameTips(kNicknameEmpty);
+    return false;
+  }
+  if (CheckFilterString(name)) return false;
+  if (AccountManager->requestCheckNickname(name)) return true;
+  ShowGameTips(kNicknameTaken);
+  return false;
+}
+
 std::string GetMyUin() {
   const Uin uin = AccountManager->getUin();
   return uin == kUnassignedUin ? "***" : std::to_string(uin);

@@ -16,6 +16,9 @@ bool CanUseNet();
 // True, after a toast, when the text holds a banned word.
 bool CheckFilterString(std::string_view text);
 
+// False, after a toast, for a nickname that is blank, banned or taken.
+bool AcceptNickname(std::string_view name);
+
 // The account number as it is shown.
 std::string GetMyUin();
 

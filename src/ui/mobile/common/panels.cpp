@@ -43,12 +43,9 @@ void UIHideFrame_OnUpdate() {
 }
 
 // A stray tap only calls the hint up; one while it is visible restores the interface.
-void UIHideFrame_OnClick(Frame* self) {
+void UIHideFrame_OnClick() {
   if (Hint()->GetBlendAlpha() == 0) return Hint()->SetBlendAlpha(1);
-  ShowPlayInterface();
-  self->Hide();
-  if (CurMainPlayer) CurMainPlayer->setUIHide(false);
-  if (OnInstanceMap() && !IsShown("InstanceTaskFrame")) Show("InstanceTaskFrame");
+  RestoreHiddenUI();
   ClientMgr->setGameData(kHideUISetting, 0);
   ClientMgr->appalyGameSetData();
 }
@@ -75,6 +72,13 @@ void HideAllUI() {
   if (OnInstanceMap()) Hide("InstanceTaskFrame");
   if (CurMainPlayer) CurMainPlayer->setUIHide(true);
   Show("UIHideFrame");
+}
+
+void RestoreHiddenUI() {
+  ShowPlayInterface();
+  Hide("UIHideFrame");
+  if (CurMainPlayer) CurMainPlayer->setUIHide(false);
+  if (OnInstanceMap() && !IsShown("InstanceTaskFrame")) Show("InstanceTaskFrame");
 }
 
 void SetArchiveDealMsg(bool isDeal) {

@@ -53,6 +53,7 @@ void ShowPlayInterface();
 
 // The player's choice to see only the world, until two taps bring the interface back.
 void HideAllUI();
+void RestoreHiddenUI();
 
 // Whether the lobby's lists take touches. An overlay switches them off for as long as it shows.
 void SetArchiveDealMsg(bool isDeal);

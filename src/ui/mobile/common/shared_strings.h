@@ -13,6 +13,8 @@ inline constexpr StringId kMobileDataWarning{21};
 inline constexpr StringId kDownloadLimit{28};
 inline constexpr StringId kDownloadRefused{29};
 inline constexpr StringId kRequestFailed{37};
+inline constexpr StringId kNicknameEmpty{45};
+inline constexpr StringId kNicknameTaken{46};
 inline constexpr StringId kBannedWord{121};
 inline constexpr StringId kServerRefused{282};
 

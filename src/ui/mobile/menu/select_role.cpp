@@ -22,8 +22,6 @@
 namespace vorn::mobile {
 namespace {
 
-constexpr StringId kNicknameEmpty{45};
-constexpr StringId kNicknameTaken{46};
 constexpr StringId kTutorialHint{87};
 constexpr StringId kPickRoleHint{88};
 constexpr StringId kNoRoleChosen{89};
@@ -121,18 +119,6 @@ void ProposeNickname() {
 
 void InputRoleNameFrame_OnShow() { ProposeNickname(); }
 void InputRoleNameFrameRandomBtn_OnClick() { ProposeNickname(); }
-
-// Says what is wrong with a name that it refuses.
-bool AcceptNickname(std::string_view name) {
-  if (IsBlank(name)) {
-    ShowGameTips(kNicknameEmpty);
-    return false;
-  }
-  if (CheckFilterString(name)) return false;
-  if (AccountManager->requestCheckNickname(name)) return true;
-  ShowGameTips(kNicknameTaken);
-  return false;
-}
 
 void InputRoleNameFrameOkBtn_OnClick() {
   const std::string& name = Ui("InputRoleNameFrameNameEdit")->GetText();

@@ -1,0 +1,66 @@
+// The rename window: free the first time, and for a fee after that.
+#include <fmt/core.h>
+
+#include "host/account_data.h"
+#include "host/account_manager.h"
+#include "host/def_mgr.h"
+#include "host/registry.h"
+#include "ui/mobile/common/helpers.h"
+#include "ui/mobile/common/shared_strings.h"
+#include "ui/mobile/common/shortfall_box.h"
+#include "ui/mobile/common/toasts.h"
+#include "ui/shared/frames.h"
+
+namespace vorn::mobile {
+namespace {
+
+constexpr int Free_Modify_Num = 1;
+
+constexpr StringId kRenamed{126};
+constexpr StringId kRenameRefused{127};
+
+int RenameCost() {
+  AccountData* data = AccountManager->getAccountData();
+  return data->getNickModify() < Free_Modify_Num ? 0 : data->getNickModifyCost();
+}
+
+void NickModifyFrame_OnShow() {
+  Ui("NickModifyFrameContentNameEdit")->Clear();
+  Ui("NickModifyFrameContentNeedCost")->SetText(RenameCost());
+}
+
+void NickModifyFrameModifyBtn_OnClick() {
+  AccountData* data = AccountManager->getAccountData();
+  const int cost = RenameCost();
+  if (data->getVornCoin() < cost) return OfferRecharge(cost);
+
+  const std::string name = Ui("NickModifyFrameContentNameEdit")->GetText();
+  if (!AcceptNickname(name)) return;
+  if (!AccountManager->requestModifyRole(name, AccountManager->getRoleModel(), AccountManager->getRoleSkinModel(),
+                                         false)) {
+    return ShowGameTips(kRenameRefused);
+  }
+  if (data->notifyServerAddNickModify(cost) != kServerOk) return ShowGameTips(kServerRefused);
+
+  ShowGameTips(fmt::format("{}为{}", Str(kRenamed), name));
+  Hide("NickModifyFrame");
+  // The desktop's lobby has no such head.
+  for (const char* label : {"LobbyFrameHeadInfoRoleName", "GameSetFrameBaseName"}) {
+    if (Frame* frame = getglobal(label)) frame->SetText(AccountManager->getNickName());
+  }
+}
+
+void NickModifyFrameCancelBtn_OnClick() { Hide("NickModifyFrame"); }
+
+void NickModifyNameEdit_OnFocusLost() {}
+
+}  // namespace
+
+void RegisterRename(Registry& registry) {
+  VORN_BIND(registry, NickModifyFrame_OnShow);
+  VORN_BIND(registry, NickModifyFrameModifyBtn_OnClick);
+  VORN_BIND(registry, NickModifyFrameCancelBtn_OnClick);
+  VORN_BIND(registry, NickModifyNameEdit_OnFocusLost);
+}
+
+}  // namespace vorn::mobile
