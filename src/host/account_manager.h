@@ -58,7 +58,8 @@ class IAccountManager {
   virtual int getRoleSkinModel() = 0;  // 0 none
   virtual IconHandle getRoleIcon(int roleModel) = 0;
   virtual bool requestCheckNickname(std::string_view name) = 0;  // false: taken
-  virtual bool requestModifyRole(std::string_view nickname, int roleModel, int skin = 0, bool newRole = true) = 0;
+  virtual bool requestModifyRole(std::string_view nickname, int roleModel, int skin = 0,
+                                 bool newRole = true) = 0;
   virtual int getDiamond() = 0;
   virtual int getAchievementPoints() = 0;
   virtual int getAchievementFinishNum() = 0;

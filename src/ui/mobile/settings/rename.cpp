@@ -36,8 +36,8 @@ void NickModifyFrameModifyBtn_OnClick() {
 
   const std::string name = Ui("NickModifyFrameContentNameEdit")->GetText();
   if (!AcceptNickname(name)) return;
-  if (!AccountManager->requestModifyRole(name, AccountManager->getRoleModel(), AccountManager->getRoleSkinModel(),
-                                         false)) {
+  if (!AccountManager->requestModifyRole(name, AccountManager->getRoleModel(),
+                                         AccountManager->getRoleSkinModel(), false)) {
     return ShowGameTips(kRenameRefused);
   }
   if (data->notifyServerAddNickModify(cost) != kServerOk) return ShowGameTips(kServerRefused);

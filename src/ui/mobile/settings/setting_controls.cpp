@@ -15,10 +15,10 @@ namespace {
 constexpr std::string_view kViewDistance = "view_distance";
 
 constexpr std::pair<std::string_view, int> t_DefaultSetData[] = {
-    {"configure", 2},  {"view", 1},        {"peacemodel", 0},   {"volume", 80},
-    {"musicopen", 1},  {"soundopen", 1},   {"brightness", 50},  {"sensitivity", 50},
-    {"reversalY", 0},  {"lefthanded", 0},  {"sight", 0},        {"autojump", 1},
-    {"classical", 1},  {"rocker", 0},      {kViewDistance, 2},  {"vibrate", 1}};
+    {"configure", 2}, {"view", 1},       {"peacemodel", 0},  {"volume", 80},
+    {"musicopen", 1}, {"soundopen", 1},  {"brightness", 50}, {"sensitivity", 50},
+    {"reversalY", 0}, {"lefthanded", 0}, {"sight", 0},       {"autojump", 1},
+    {"classical", 1}, {"rocker", 0},     {kViewDistance, 2}, {"vibrate", 1}};
 
 struct Switch {
   std::string_view name, key;
@@ -65,8 +65,9 @@ constexpr SteppedBar kQuality{
     "GameSetFrameBaseConfigure", "configure", {{{1, StringId{49}}, {2, StringId{48}}, {3, StringId{47}}}}};
 constexpr SteppedBar kView{
     "GameSetFrameBaseView", "view", {{{1, StringId{52}}, {3, StringId{51}}, {2, StringId{50}}}}};
-constexpr SteppedBar kDistance{
-    "GameSetFrameAdvancedVDistance", kViewDistance, {{{1, StringId{55}}, {2, StringId{54}}, {3, StringId{53}}}}};
+constexpr SteppedBar kDistance{"GameSetFrameAdvancedVDistance",
+                               kViewDistance,
+                               {{{1, StringId{55}}, {2, StringId{54}}, {3, StringId{53}}}}};
 
 // What each stop of the quality bar brings with it.
 struct QualityPreset {
@@ -96,7 +97,8 @@ void SwitchBtn_OnMouseDown(Frame* self) {
   if (!control) return;
   const bool on = Ui(self, "Point")->GetRealLeft() <= Ui(self, "Bkg")->GetRealLeft();
   StoreSwitch(*control, on);
-  if (const Switch* opposite = FindRow(kSwitches, &Switch::key, control->opposite)) StoreSwitch(*opposite, !on);
+  if (const Switch* opposite = FindRow(kSwitches, &Switch::key, control->opposite))
+    StoreSwitch(*opposite, !on);
   if (control->key == kHideUISetting) {
     Hide("GameSetFrame");
     on ? HideAllUI() : RestoreHiddenUI();

@@ -19,7 +19,8 @@ constexpr StringId kNoNotice{242};
 
 constexpr int kChannelWithAboutPanel = 6;
 constexpr std::string_view kAboutNotice =
-    "当前为测试版本，正式版 0.2.0 的内容可能有所不同，感谢您的支持！\n客服：请通过下载渠道的反馈入口联系我们。";
+    "当前为测试版本，正式版 0.2.0 "
+    "的内容可能有所不同，感谢您的支持！\n客服：请通过下载渠道的反馈入口联系我们。";
 
 constexpr Color kChosenTabColor{255, 230, 67};
 constexpr Color kTabColor{230, 210, 180};

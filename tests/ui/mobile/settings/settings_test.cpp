@@ -14,7 +14,8 @@ using Settings = GameTest;
 TEST_F(Settings, SteppedBarSnapsToTheNearestStop) {
   play(kOpen);
   const Frame* bar = Ui("GameSetFrameBaseViewBar");
-  for (const auto [released, rests, stored] : {std::array{76, 100, 2}, {75, 50, 3}, {26, 50, 3}, {25, 0, 1}}) {
+  for (const auto [released, rests, stored] :
+       {std::array{76, 100, 2}, {75, 50, 3}, {26, 50, 3}, {25, 0, 1}}) {
     play(fmt::format("tap {} {}", bar->GetRealLeft() + bar->GetWidth() * released / 100, bar->GetRealTop()));
     EXPECT_EQ(bar->GetValue(), rests) << released;
     EXPECT_EQ(ClientMgr->getGameData("view"), stored) << released;
