@@ -88,7 +88,7 @@ std::optional<Point> Input::reach(Widget& widget) {
   const auto takes = [&](const Widget* target) {
     if (!target || target == &widget) return target != nullptr;
     if (widget.isInteractive() && widget.kind != Kind::Scroll) return false;
-    return target->isWithin(widget) || (target->isInteractive() && widget.isWithin(*target));
+    return target->isWithin(widget) || widget.isWithin(*target);
   };
   for (const double down : {0.5, 0.25, 0.75, 0.05, 0.95}) {
     for (const double across : {0.5, 0.25, 0.75, 0.05, 0.95}) {
