@@ -1,0 +1,161 @@
+#include "support/world_test.h"
+
+#include "host/client_cur_game.h"
+#include "standin/services/world/interaction.h"
+#include "standin/services/world/player_body.h"
+#include "standin/toolkit/input.h"
+#include "standin/toolkit/toolkit.h"
+
+namespace vorn::standin {
+namespace {
+
+using ::testing::ElementsAre;
+using Done = std::pair<Deed, int>;
+
+constexpr int kFeet = kGroundY + 1;
+constexpr Point kGlass{512, 232}, kChest{768, 232};
+
+class FlatWorld : public WorldTest {
+ protected:
+  FlatWorld() {
+    service<Interaction>().observeDeeds([this](Deed deed, int subject) { deeds.emplace_back(deed, subject); });
+  }
+
+  void press(Point from, double seconds, std::optional<Point> to = {}) {
+    Input& input = machine().toolkit().input();
+    input.press(from);
+    if (to) input.move(*to);
+    machine().advance(seconds);
+    input.release(VK_LBUTTON);
+    machine().settle();
+  }
+
+  PlayerBody& body() { return service<PlayerBody>(); }
+
+  std::vector<Done> deeds;
+};
+
+TEST_F(FlatWorld, TouchesWalkTurnDigPlaceEatAndKill) {
+  press(kGlass, 2);
+  EXPECT_EQ(owned(650), 1);
+  EXPECT_EQ(blockAt({-2, kGroundY, -2}).first, BLOCK_GRASS);  // one hold digs once
+  play("tap 704 360");
+  EXPECT_EQ(blockAt({1, kFeet, 0}).first, 650);
+  press({600, 250}, 1, Point{700, 250});
+  EXPECT_EQ(body().facing(), DIR_POS_X);
+  play("tap 576 488\ncall Standin_AddHP -10\ncall Standin_SetGrid 1000 12502 1\ntap 1182 457");
+  EXPECT_EQ(MainPlayerAttrib->getHP(), 14);
+  play("tap 245 330\nkey A\nwait 1");
+  EXPECT_EQ(body().cell(), (BlockPos{-1, kFeet, -1}));
+  EXPECT_THAT(deeds, ElementsAre(Done(Deed::Dug, 650), Done(Deed::Placed, 650), Done(Deed::Turned, 0),
+                                 Done(Deed::Killed, 3400), Done(Deed::Ate, 12502), Done(Deed::Moved, 0),
+                                 Done(Deed::Moved, 0)));
+}
+
+TEST_F(FlatWorld, TakesNoInputUnderAWindowAndStopsAWalkThatWasUnderWay) {
+  machine().key("W", true);
+  ClientCurGame->setOperateUI(true);
+  play("wait 1\nkey A\ntap 576 488\ntap 245 330");
+  press(kGlass, 1);
+  ClientCurGame->setOperateUI(false);
+  play("wait 1");
+  EXPECT_THAT(deeds, ElementsAre(Done(Deed::Moved, 0)));
+}
+
+TEST_F(FlatWorld, ClaimsComeBeforeTheWorldsOwnHandling) {
+  int claimed = 0;
+  service<Interaction>().claimMob(3400, [&](WorldMob&) { return ++claimed > 0; });
+  service<Interaction>().claimBlock(801, [&](BlockPos cell) { return (claimed += cell.x) > 0; });
+  play("tap 576 488\ntap 768 232");
+  EXPECT_EQ(claimed, 3);
+  EXPECT_NE(actors().mobOfKind(3400), nullptr);
+  EXPECT_EQ(service<GridSpace>().opened(), nullptr);
+}
+
+TEST_F(FlatWorld, FullBagsLoseNothing) {
+  play("tap 768 232\ncall Standin_SetGrid 3000 11203 5\ncall Standin_CloseContainer");
+  ClientCurGame->setOperateUI(false);
+  hold(BLOCK_DIRT, 64);
+  fillBags();
+  press(kChest, 1);
+  EXPECT_EQ(blockAt({2, kFeet, -2}).first, 801);
+  press(kGlass, 1);
+  play("tap 512 232");
+  ClientBackpack->clearPack();
+  play("tap 512 232");
+  press(kChest, 1);
+  EXPECT_EQ(owned(650), 1);
+  EXPECT_EQ(owned(11203), 5);
+}
+
+TEST_F(FlatWorld, CellsOutsideItAreNeverWritten) {
+  for (const int y : {-1, kWorldHeight}) {
+    CurWorld->setBlockAll({0, y, 0}, BLOCK_DIRT, 0);
+    EXPECT_EQ(blockAt({0, y, 0}).first, BLOCK_AIR);
+    EXPECT_FALSE(CurWorld->canPlaceBlockAt({0, y, 0}, BLOCK_DIRT));
+  }
+}
+
+TEST_F(FlatWorld, DeepWaterTakesTheBreathAndThenTheLife) {
+  play("call Standin_MovePlayer -4 2\nwait 12.2");
+  EXPECT_EQ(MainPlayerAttrib->getOxygen(), 0);
+  EXPECT_EQ(MainPlayerAttrib->getHP(), 16);
+  play("key D\nwait 0.1");
+  EXPECT_EQ(MainPlayerAttrib->getOxygen(), kMaxOxygen);
+}
+
+TEST_F(FlatWorld, IsRedrawnOnlyAfterAChange) {
+  TempFolder pictures;
+  play(fmt::format("wait 5\nshot {}/world.png\nwait 1", pictures.path()));
+  EXPECT_FALSE(machine().toolkit().dirty());
+  play("call Standin_SetBlock 1 8 0 104");
+  EXPECT_TRUE(machine().toolkit().dirty());
+}
+
+TEST_F(FlatWorld, GmLinesRunOnlyGmCommandsAndOnlyWhenPlayingAlone) {
+  const auto say = [this](const char* line) {
+    ClientCurGame->sendChat(line);
+    machine().settle();
+  };
+  for (const char* line : {"/gm", "/gm ", "/gm nothing", "/gm Standin_Turn", "gm yh", "/gmyh"}) say(line);
+  play("call Standin_SetMultiPlayer 1");
+  say("/gm yh");
+  EXPECT_TRUE(deeds.empty());
+  EXPECT_EQ(owned(12831), 0);
+  play("call Standin_SetMultiPlayer 0");
+  say("/gm yh");
+  EXPECT_EQ(owned(12831), 64);
+}
+
+TEST_F(FlatWorld, ComesBackAsItWasLeft) {
+  play(R"(call Standin_DigBlock 650
+          call Standin_SetBlock -70 30 -9 506 1
+          call Standin_SetGrid 1000 11056 1
+          call Standin_TapMob 3403
+          call Standin_TapMob 3400
+          call Standin_TapMob 3404
+          call Standin_AddHP -3
+          call Standin_AddBuff 2
+          wait 1)");
+  const OpenWorld played = *machine().world();
+  const int exp = MainPlayerAttrib->getExp();
+  machine().closeWorld();
+  EXPECT_EQ(CurWorld, nullptr);
+  EXPECT_EQ(CurMainPlayer, nullptr);
+  EXPECT_EQ(MainPlayerAttrib, nullptr);
+
+  machine().openWorld(played);
+  EXPECT_EQ(blockAt({-2, kFeet, -2}).first, BLOCK_AIR);
+  EXPECT_EQ(blockAt({-70, 30, -9}), Block(506, 1));
+  EXPECT_TRUE(actors().mobOfKind(3403)->getSheared());
+  EXPECT_FALSE(actors().mobOfKind(3403)->ai().empty());
+  EXPECT_EQ(actors().mobOfKind(3400), nullptr);
+  EXPECT_EQ(actors().props().size(), 1U);
+  EXPECT_EQ(CurMainPlayer->getRidingHorse(), actors().mobOfKind(3404));
+  EXPECT_EQ(MainPlayerAttrib->getHP(), 17);
+  EXPECT_EQ(MainPlayerAttrib->getExp(), exp);
+  EXPECT_EQ(MainPlayerAttrib->getBuffInfo(0)->ticks, 20);
+}
+
+}  // namespace
+}  // namespace vorn::standin
