@@ -26,7 +26,9 @@ class Callbacks : public WorldTest {
     return ask<Result>(fmt::format("{}_AutoUse", script), CurWorld, cell.x, cell.y, cell.z, DIR_POS_X, item);
   }
   static void set(BlockPos cell, BlockId block, int data = 0) { CurWorld->setBlockAll(cell, block, data); }
-  void facePlacedBlocks(Direction facing) { machine().calls().answerNext("getCurPlaceDir", std::to_string(facing)); }
+  void facePlacedBlocks(Direction facing) {
+    machine().calls().answerNext("getCurPlaceDir", std::to_string(facing));
+  }
   void becomeCreative() { machine().world()->type = WorldType::Creative; }
 };
 
@@ -235,7 +237,8 @@ TEST_F(Callbacks, DoorIsMirroredByWhatStandsBesideIt) {
   const struct {
     BlockId left, right;
     int upperData;
-  } cases[] = {{0, 0, 5}, {0, kStone, 4}, {kStone, 0, 5}, {kStone, kStone, 5}, {812, 0, 4}, {812, 812, 5}, {814, 0, 5}};
+  } cases[] = {{0, 0, 5},   {0, kStone, 4}, {kStone, 0, 5}, {kStone, kStone, 5},
+               {812, 0, 4}, {812, 812, 5},  {814, 0, 5}};
   BlockPos lower = kOnSoil;
   for (const auto& c : cases) {
     lower.z -= 2;
@@ -269,8 +272,10 @@ TEST_F(Callbacks, DoorsAndBedsNeedBothTheirCells) {
 TEST_F(Callbacks, StorageBoxesPairAcrossTheirLineAndNeverMakeThree) {
   const struct {
     Direction partner, wanted, facing;
-  } cases[] = {{DIR_NEG_X, DIR_POS_X, DIR_NEG_Z}, {DIR_POS_X, DIR_POS_Z, DIR_POS_Z},
-               {DIR_NEG_Z, DIR_POS_X, DIR_POS_X}, {DIR_POS_Z, DIR_POS_Z, DIR_NEG_X}};
+  } cases[] = {{DIR_NEG_X, DIR_POS_X, DIR_NEG_Z},
+               {DIR_POS_X, DIR_POS_Z, DIR_POS_Z},
+               {DIR_NEG_Z, DIR_POS_X, DIR_POS_X},
+               {DIR_POS_Z, DIR_POS_Z, DIR_NEG_X}};
   BlockPos box = kOnSoil;
   for (const auto& c : cases) {
     box.x -= 5;

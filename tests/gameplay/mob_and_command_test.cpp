@@ -1,6 +1,6 @@
 #include <fmt/ranges.h>
 
-#include <algorithm>
+#include <filesystem>
 
 #include "support/world_test.h"
 
@@ -48,8 +48,8 @@ TEST_F(Mobs, ThirtyOneKindsHaveAnAiAndEightStartYoung) {
 
 TEST_F(Mobs, TasksReachTheHostInOrderAndRelativesDifferOnlyWhereTheyShould) {
   EXPECT_THAT(spawn(3809).ai(),
-              ElementsAre("setAvoidWater true", "setGrowingAge -24000", "addAiTaskSwimming 1", "addAiTaskSit 2",
-                          "addAiLeapAtTarget 3 40 200 400", "addAiTaskAtk 4 0 true 1",
+              ElementsAre("setAvoidWater true", "setGrowingAge -24000", "addAiTaskSwimming 1",
+                          "addAiTaskSit 2", "addAiLeapAtTarget 3 40 200 400", "addAiTaskAtk 4 0 true 1",
                           "addAiTaskFollowOwner 5 2 1000 200", "addAiMate 6 1", "addAiTaskWander 7 1 0",
                           "addAiTaskBeg 8 11302 800", "addAiTaskWatchClosest 9 600", "addAiTaskLookIdle 9 0",
                           "addAiTaskTargetOnwnerHurtee 1", "addAiTaskTargetOnwnerHurter 2",
@@ -58,12 +58,18 @@ TEST_F(Mobs, TasksReachTheHostInOrderAndRelativesDifferOnlyWhereTheyShould) {
     const char* task;
     MobId has, lacks;
   } cases[] = {
-      {"addAiLeapAtTarget 3 0.4 200 400", 3810, 3408},   {"addAiTaskAtk 4 0 true 2", 3408, 3810},
-      {"addAiTaskTargetNonTamed 4 3403 200", 3407, 3408}, {"addAiTaskSwimming 1", 3101, 3102},
-      {"setImmuneToFire true", 3130, 3110},              {"setSunHurt true", 3105, 3131},
-      {"addAiTaskArrowAttack 4 1 20 60 1500", 3131, 3105}, {"addAiTaskTempt 3 1.25 822 false", 3815, 3812},
-      {"addAiTaskFollowParent 5 1.1", 3814, 3403},       {"addAiTaskTempt 3 1 11403 false", 3819, 3813},
-      {"addAiTaskTargetNearest 1 0 true 0.5", 3504, 3109}, {"addAiTaskWander 4 1 60", 3404, 3401},
+      {"addAiLeapAtTarget 3 0.4 200 400", 3810, 3408},
+      {"addAiTaskAtk 4 0 true 2", 3408, 3810},
+      {"addAiTaskTargetNonTamed 4 3403 200", 3407, 3408},
+      {"addAiTaskSwimming 1", 3101, 3102},
+      {"setImmuneToFire true", 3130, 3110},
+      {"setSunHurt true", 3105, 3131},
+      {"addAiTaskArrowAttack 4 1 20 60 1500", 3131, 3105},
+      {"addAiTaskTempt 3 1.25 822 false", 3815, 3812},
+      {"addAiTaskFollowParent 5 1.1", 3814, 3403},
+      {"addAiTaskTempt 3 1 11403 false", 3819, 3813},
+      {"addAiTaskTargetNearest 1 0 true 0.5", 3504, 3109},
+      {"addAiTaskWander 4 1 60", 3404, 3401},
   };
   for (const auto& c : cases) {
     EXPECT_THAT(spawn(c.has).ai(), Contains(c.task));
@@ -151,7 +157,8 @@ TEST_F(Mobs, SixSheavesTameAHorse) {
 }
 
 TEST_F(Mobs, SheepColoursFollowTheRoll) {
-  for (const auto& [rolled, color] : {std::pair(4, 15), {5, 7}, {9, 7}, {10, 8}, {14, 8}, {15, 12}, {17, 12}}) {
+  for (const auto& [rolled, color] :
+       {std::pair(4, 15), {5, 7}, {9, 7}, {10, 8}, {14, 8}, {15, 12}, {17, 12}}) {
     roll({rolled});
     EXPECT_EQ(spawn(3403).getColor(), color) << rolled;
   }
@@ -272,8 +279,14 @@ TEST_F(GmCommands, EveryItemOfTheCatalogueIsDefined) {
 }
 
 TEST_F(GmCommands, SkipAnItemWithoutADefinition) {
-  play("answer getItemDef 0\ncall GM_yh");
-  EXPECT_THAT(callsOf("addItem"), ElementsAre("12832 64", "12833 64", "12834 64"));
+  const TempFolder data;
+  std::filesystem::copy(app::BundledDataFolder(), data.path(), std::filesystem::copy_options::recursive);
+  const std::string file = "definitions/items/devices.json";
+  std::string devices = standin::ReadFile(data.path() + "/" + file);
+  data.write(file, devices.replace(devices.find("3800"), 4, "3801"));
+  restart({.dataFolder = data.path()});
+  play("start world\ncall GM_jx");
+  EXPECT_THAT(callsOf("addItem"), ElementsAre("725 128", "728 128", "729 128"));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ constexpr Point kGlass{512, 232}, kChest{768, 232};
 class FlatWorld : public WorldTest {
  protected:
   FlatWorld() {
-    service<Interaction>().observeDeeds([this](Deed deed, int subject) { deeds.emplace_back(deed, subject); });
+    service<Interaction>().observeDeeds(
+        [this](Deed deed, int subject) { deeds.emplace_back(deed, subject); });
   }
 
   void press(Point from, double seconds, std::optional<Point> to = {}) {
@@ -88,6 +89,12 @@ TEST_F(FlatWorld, FullBagsLoseNothing) {
   EXPECT_EQ(owned(11203), 5);
 }
 
+TEST_F(FlatWorld, ChestsThatWerePlacedAsAPairOpenAsOne) {
+  hold(801, 2);
+  play("tap 576 360\ntap 576 296\ntap 576 360");
+  EXPECT_EQ(ClientBackpack->getGridCount(STORAGE_START_INDEX), 60);
+}
+
 TEST_F(FlatWorld, CellsOutsideItAreNeverWritten) {
   for (const int y : {-1, kWorldHeight}) {
     CurWorld->setBlockAll({0, y, 0}, BLOCK_DIRT, 0);
@@ -105,7 +112,8 @@ TEST_F(FlatWorld, DeepWaterTakesTheBreathAndThenTheLife) {
 }
 
 TEST_F(FlatWorld, IsRedrawnOnlyAfterAChange) {
-  TempFolder pictures;
+  const TempFolder pictures;
+  for (const char* animated : {"PlayMainFrame", "GongNengFrame"}) Ui(animated)->Hide();
   play(fmt::format("wait 5\nshot {}/world.png\nwait 1", pictures.path()));
   EXPECT_FALSE(machine().toolkit().dirty());
   play("call Standin_SetBlock 1 8 0 104");

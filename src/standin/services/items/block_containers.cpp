@@ -90,13 +90,16 @@ void BlockContainers::open(std::string_view kind, Place place) {
   grids.close();
   Slots* container = &at(kind, place);
   if (auto* chest = dynamic_cast<Chest*>(container)) {
-    // The western one of a pair comes first, whichever was tapped.
-    const auto [x, y, z] = place;
-    if (StorageContainer* west = getStorageBox(x - 1, y, z)) {
-      west->append(chest);
-      container = static_cast<Chest*>(west);
+    // The western or northern one of a pair comes first, whichever was tapped.
+    const auto beside = [&](int step) {
+      StorageContainer* alongX = getStorageBox(place[0] + step, place[1], place[2]);
+      return alongX ? alongX : getStorageBox(place[0], place[1], place[2] + step);
+    };
+    if (StorageContainer* first = beside(-1)) {
+      first->append(chest);
+      container = static_cast<Chest*>(first);
     } else {
-      chest->append(getStorageBox(x + 1, y, z));
+      chest->append(beside(1));
     }
   }
   grids.open(*container);

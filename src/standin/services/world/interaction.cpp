@@ -126,8 +126,13 @@ bool Interaction::operate(BlockPos cell) {
   if (const BlockClaim* claim = FindIn(blockClaims_, block); claim && (*claim)(cell)) return true;
 
   auto& containers = machine().get<BlockContainers>();
-  if (containers.knows(traits.container)) containers.open(traits.container, {cell.x, cell.y, cell.z});
-  return !traits.container.empty();
+  if (!containers.knows(traits.container)) return false;
+  for (const Direction side : kClockwise) {  // the other half of a pair may never have been opened
+    const BlockPos beside = NeighborBlock(cell, side);
+    if (world().getBlockID(beside) == block) containers.at(traits.container, {beside.x, beside.y, beside.z});
+  }
+  containers.open(traits.container, {cell.x, cell.y, cell.z});
+  return true;
 }
 
 void Interaction::useHeldItemOn(BlockPos cell, Direction face) {
