@@ -35,10 +35,15 @@ constexpr Field kFields[] = {
     FIELD(opencontainer.baseindex),
     FIELD(owresult.result),
     FIELD(oxygen.show),
+    FIELD(paydata.productId),
+    FIELD(paydata.result),
+    FIELD(paydata.tradeId),
     FIELD(ridingchange.ridetype),
     FIELD(roomseverdata.result),
     FIELD(setAccount.result),
     FIELD(shortcut.selectgrid),
+    FIELD(useStash.getitemid),
+    FIELD(useStash.getitemnum),
     FIELD(worldchange.owid),
 };
 // clang-format on

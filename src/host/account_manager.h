@@ -56,6 +56,8 @@ class IAccountManager {
   virtual std::string getNickName() = 0;
   virtual int getRoleModel() = 0;
   virtual int getRoleSkinModel() = 0;  // 0 none
+  virtual bool useRoleModel(int roleModel) = 0;
+  virtual bool useRoleSkinModel(int skin) = 0;  // 0 takes it off
   virtual IconHandle getRoleIcon(int roleModel) = 0;
   virtual bool requestCheckNickname(std::string_view name) = 0;  // false: taken
   virtual bool requestModifyRole(std::string_view nickname, int roleModel, int skin = 0,
@@ -66,6 +68,10 @@ class IAccountManager {
   virtual int getCredit() = 0;  // likes received
   virtual int getFlower() = 0;
   virtual AccountData* getAccountData() = 0;  // never null
+
+  // The calendar by which rewards are given out. Its weeks begin on Monday.
+  virtual bool isSameDay(EpochSeconds first, EpochSeconds second) = 0;
+  virtual bool isSameWeek(EpochSeconds first, EpochSeconds second) = 0;
 
   // The tutorial's progress, and other one-time flags.
   virtual bool getNoviceGuideState(std::string_view key) = 0;

@@ -22,6 +22,7 @@ class IBuddyManager {
   // Actors; null for an unknown one. A role's index is its model less 1.
   virtual ModelActor* getSelectRole(int roleIndex) = 0;
   virtual ModelActor* getSelectRoleSkin(int skin) = 0;
+  virtual ModelActor* getAccountHorse(int mount, int level) = 0;
 
   // Other players.
   virtual BuddyInfo* getWatchBuddyInfo() = 0;

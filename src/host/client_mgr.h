@@ -66,6 +66,8 @@ class IClientMgr {
   virtual void clientLog(std::string_view text) = 0;
   virtual void statisticsGameEvent(std::string_view name) = 0;
   virtual void statisticsGameChooseRole(std::string_view role) = 0;
+  virtual void statisticsGameBuyRole(std::string_view role) = 0;
+  virtual void statisticsGamePurchaseVornCoin(std::string_view name, int count, int coins) = 0;
 };
 
 inline IClientMgr* ClientMgr = nullptr;

@@ -129,17 +129,95 @@ struct BuffDef {
 
 // The store.
 
+enum class RolePrice { Items = 1, Coins = 2 };
+
+// A role at one talent level, and the price of reaching that level. Level 0 is the unlock.
+struct RoleDef {
+  std::string Name;
+  std::string Desc;
+  std::string GeniusName;
+  std::string GeniusDesc;
+  std::string GeniusLvDesc;  // what an upgrade brings; may be empty
+  int GeniusLv = 0;
+  RolePrice ULConsumeType = RolePrice::Coins;
+  ItemId ULConsumeID = 0;
+  int ULConsumeValue = 0;
+  int Ratio = 0;  // the coins that stand in for one missing item
+};
+
+// `RoleSkinDef::MoneyType`. Any other value is an item of the stash.
+inline constexpr int kPaidInCoins = 0;
+inline constexpr int kPaidInFriendPoints = 1;
+
+inline constexpr int kSkinOptionCount = 3;
+
 struct RoleSkinDef {
   int ID = 0;
   std::string Name;
+  std::string Desc;
   int Head = 0;  // the number of its head icon
+  std::string Sound;
+  int Tag = 0;                      // above 0 it is marked
+  EpochSeconds LimitBeginTime = 0;  // above 0 it is a limited offer
+  EpochSeconds LimitEndTime = 0;
+  std::string TipsDesc;  // for a player who lacks the items or points
+  std::array<int, kSkinOptionCount> MoneyType{};
+  std::array<int, kSkinOptionCount> Price{};
+  std::array<int, kSkinOptionCount> UseDays{};  // below 0 for ever; 0 not on offer
 };
 
+struct StoreHorseDef {
+  MobId HorseID = 0;
+  int Level = 0;
+  int HeadID = 0;
+};
+
+struct HorseDef {
+  int MinHP = 0;
+  int MinLandSpeed = 0;
+  int MinJumpHeight = 0;
+};
+
+enum class OfferTag { None, Recommended, Discount };
+
+// The `PurchaseLimitID` of a pack or a prop, when it is above 0, names the account's counter of purchases,
+// which may reach `BuyNum`.
 struct VornCoinDef {
   int ID = 0;
   std::string Name;
   int Cost = 0;  // yuan
   int Num = 0;   // coins
+  std::string Desc;
+  OfferTag Tag = OfferTag::None;
+  ItemId IconId = 0;
+  bool IsHide = false;
+  int PurchaseLimitID = 0;
+  int BuyNum = 0;
+};
+
+// `StorePropDef::CurrencyType`.
+inline constexpr std::string_view kCoinCurrency = "JEWEL";
+inline constexpr std::string_view kStarCurrency = "STAR";
+
+struct StorePropDef {
+  ItemId ID = 0;
+  int Num = 0;
+  int Cost = 0;
+  std::string CurrencyType;
+  std::string Desc;
+  OfferTag Tag = OfferTag::None;
+  int ProductID = 0;  // the server's name for a purchase in coins
+  int PurchaseLimitID = 0;
+  int BuyNum = 0;
+};
+
+// An account's first seven claims need not follow each other. Later ones go by the weekday.
+enum class SignInKind { FirstWeek = 1, Weekly = 2 };
+
+struct SignInDef {
+  ItemId RewardID = 0;
+  int RewardNum = 0;
+  std::string RewardTips;
 };
 
 // The account.
@@ -182,8 +260,18 @@ class IDefMgr {
   virtual const HeadIconDef* getHeadIconDef(int number) = 0;  // from 1
 
   // The store.
+  virtual const RoleDef* getRoleDef(int roleModel, int level) = 0;
+  virtual int getRoleSkinNum() = 0;  // the highest id
   virtual const RoleSkinDef* getRoleSkinDef(int skin) = 0;
+  virtual int getStoreHorseNum() = 0;
+  virtual const StoreHorseDef* getStoreHorseByIndex(int index) = 0;  // from 0
+  virtual const StoreHorseDef* getStoreHorseByIDLevel(MobId mount, int level) = 0;
+  virtual const HorseDef* getHorseDef(MobId mount) = 0;
+  virtual int getVornCoinNum() = 0;  // the highest id
   virtual const VornCoinDef* getVornCoinDef(int pack) = 0;
+  virtual int getStorePropNum() = 0;
+  virtual const StorePropDef* getStorePropByIndex(int index) = 0;       // from 0
+  virtual const SignInDef* getSignInDef(SignInKind kind, int day) = 0;  // from 1
 };
 
 inline IDefMgr* DefMgr = nullptr;

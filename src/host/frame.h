@@ -107,6 +107,7 @@ class LayoutFrame {
   virtual void SetValueStep(double step) = 0;
 
   // Scroll boxes. The offset is that of the plane: 0 at the top, negative further down.
+  virtual void setCurOffsetX(double offset) = 0;
   virtual void setCurOffsety(double offset) = 0;
   virtual void resetOffsetPos() = 0;
   virtual void setDealMsg(bool takesTouches) = 0;

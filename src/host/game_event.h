@@ -68,6 +68,12 @@ struct EventBody {
   } oxygen;
 
   struct {
+    int result = 0;  // a `PayResult`
+    std::string productId;
+    std::string tradeId;
+  } paydata;
+
+  struct {
     int ridetype = 0;  // 0 not riding
   } ridingchange;
 
@@ -82,6 +88,11 @@ struct EventBody {
   struct {
     int selectgrid = 0;
   } shortcut;
+
+  struct {
+    ItemId getitemid = 0;
+    int getitemnum = 0;
+  } useStash;
 
   struct {
     WorldId owid = 0;

@@ -11,6 +11,8 @@ struct CalendarTime {
   int year = 0, month = 0, day = 0;  // month and day count from 1
   int hour = 0, minute = 0, second = 0;
   int weekday = 0;  // 0 Sunday
+
+  constexpr int weekdayFromMonday() const { return weekday == 0 ? 7 : weekday; }  // 1 to 7
 };
 
 class IPlatform {
@@ -26,6 +28,7 @@ class IPlatform {
 inline IPlatform* Platform = nullptr;
 
 inline constexpr EpochSeconds kSecondsPerDay = 86400;
+inline constexpr int kDaysPerWeek = 7;
 
 // One element of a list that isn't empty, each with the same chance.
 template <class List>

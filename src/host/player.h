@@ -12,6 +12,12 @@ class Mob;
 // Refusals that the host words for the player.
 enum class InfoTip { NoWaterOnThisMap = 5, NoBedOnThisMap = 6 };
 
+// What `takeAccountItems` answers when the server can't be reached.
+inline constexpr int kTakeFailed = -2;
+
+// A player's model number in a world.
+constexpr int PlayerModel(int roleModel, int skin = 0) { return skin * 256 + roleModel; }
+
 class Player : public ModelActor {
  public:
   // Items. Each changed grid is announced by GE_BACKPACK_CHANGE.
@@ -26,6 +32,8 @@ class Player : public ModelActor {
   virtual void sortStorageBox() = 0;
   virtual void closeContainer() = 0;
   virtual void useSpecialItem(GridIndex grid, ItemId grant, int count) = 0;
+  // From the stash into the bags. Answers below 0 when nothing moved, and says why itself unless it failed.
+  virtual int takeAccountItems(ItemId item, int count) = 0;
   virtual int getCurShortcut() = 0;
   virtual void setCurShortcut(int slot) = 0;   // from 0; GE_SHORTCUT_SELECTED
   virtual IClientBackpack* getBackPack() = 0;  // never null
@@ -40,6 +48,7 @@ class Player : public ModelActor {
 
   // Who is playing, and by which rules.
   virtual Uin getUin() = 0;
+  virtual void changePlayerModel(int model) = 0;
   virtual void changeGameMode() = 0;  // between creative and create-run; GE_TOGGLE_GAMEMODE
 
   // Acting on the world.

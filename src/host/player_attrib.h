@@ -14,6 +14,7 @@ class PlayerAttrib : public virtual Actor {
  public:
   virtual int getExp() = 0;
   virtual void addExp(int amount) = 0;
+  virtual bool spendStars(int stars) = 0;  // false, and takes none, when the player has too few
   virtual int getFoodLevel() = 0;
   virtual int getFoodSatLevel() = 0;
   virtual int getOxygen() = 0;

@@ -36,4 +36,7 @@ struct Vec3 {
   double x = 0, y = 0, z = 0;
 };
 
+// The test for one flag of a set that the host hands over. Flags are numbered from 0.
+constexpr bool bitband(int flags, int flag) { return (flags >> flag & 1) != 0; }
+
 }  // namespace vorn

@@ -9,8 +9,10 @@
 #include "standin/services/network.h"
 #include "standin/services/other_players.h"
 #include "standin/services/passwords.h"
+#include "standin/services/platform.h"
 #include "standin/services/roles.h"
 #include "standin/services/stages.h"
+#include "standin/services/store/purchases.h"
 #include "standin/services/wallet.h"
 
 namespace vorn::standin {
@@ -172,6 +174,22 @@ int AccountService::getRoleSkinModel() {
   return account_.skin;
 }
 
+bool AccountService::useRoleModel(int roleModel) {
+  VORN_CALL(roleModel);
+  auto& purchases = machine().get<PurchaseService>();
+  if (purchases.talentLevel(roleModel) == kRoleLocked) return false;
+  purchases.keepRole(account_.roleModel);
+  setRole(account_.nickname, roleModel);
+  return true;
+}
+
+bool AccountService::useRoleSkinModel(int skin) {
+  VORN_CALL(skin);
+  if (skin != 0 && !machine().get<PurchaseService>().ownsSkin(skin)) return false;
+  wearSkin(skin);
+  return true;
+}
+
 IconHandle AccountService::getRoleIcon(int roleModel) { return machine().get<RoleService>().head(roleModel); }
 
 bool AccountService::requestCheckNickname(std::string_view name) {
@@ -237,6 +255,16 @@ int AccountService::getFlower() {
 }
 
 AccountData* AccountService::getAccountData() { return &machine().get<WalletService>(); }
+
+bool AccountService::isSameDay(EpochSeconds first, EpochSeconds second) {
+  VORN_CALL(first, second);
+  return LocalDay(first) == LocalDay(second);
+}
+
+bool AccountService::isSameWeek(EpochSeconds first, EpochSeconds second) {
+  VORN_CALL(first, second);
+  return LocalWeek(first) == LocalWeek(second);
+}
 
 bool AccountService::getNoviceGuideState(std::string_view key) {
   VORN_CALL(key);

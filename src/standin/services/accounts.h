@@ -32,6 +32,8 @@ class AccountService : public virtual IAccountManager, public Service {
   std::string getNickName() override;
   int getRoleModel() override;
   int getRoleSkinModel() override;
+  bool useRoleModel(int roleModel) override;
+  bool useRoleSkinModel(int skin) override;
   IconHandle getRoleIcon(int roleModel) override;
   bool requestCheckNickname(std::string_view name) override;
   bool requestModifyRole(std::string_view nickname, int roleModel, int skin, bool newRole) override;
@@ -41,6 +43,9 @@ class AccountService : public virtual IAccountManager, public Service {
   int getCredit() override;
   int getFlower() override;
   AccountData* getAccountData() override;
+
+  bool isSameDay(EpochSeconds first, EpochSeconds second) override;
+  bool isSameWeek(EpochSeconds first, EpochSeconds second) override;
 
   bool getNoviceGuideState(std::string_view key) override;
   void setNoviceGuideState(std::string_view key, bool state) override;

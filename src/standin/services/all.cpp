@@ -25,6 +25,9 @@
 #include "standin/services/shared_worlds.h"
 #include "standin/services/snapshots.h"
 #include "standin/services/stages.h"
+#include "standin/services/store/payments.h"
+#include "standin/services/store/purchases.h"
+#include "standin/services/store/rewards.h"
 #include "standin/services/store_defs.h"
 #include "standin/services/text_defs.h"
 #include "standin/services/transfers.h"
@@ -72,7 +75,8 @@ void AddServices(Machine& machine) {
   ClientCurGame = AddJoined<StageService, WorldClockService, WorldChat, RoomPlayerService>(machine);
   AccountManager = AddJoined<AccountService, ArchiveService, TransferService, SharedWorldService,
                              GardenService, RoomService, FollowedPlayerService>(machine);
-  machine.add<WalletService>();
+  AddJoined<WalletService, PaymentService, PurchaseService, RewardService>(machine);
+  SdkManager = &machine.get<PaymentService>();
   BuddyManager = AddJoined<RoleService, WatchedPlayerService>(machine);
   Snapshot = &machine.add<SnapshotService>();
   AchievementMgr = &machine.add<AchievementService>();
@@ -102,6 +106,7 @@ void ForgetHostObjects() {
   ClientCurGame = nullptr;
   AccountManager = nullptr;
   BuddyManager = nullptr;
+  SdkManager = nullptr;
   Snapshot = nullptr;
   AchievementMgr = nullptr;
   HomeChestMgr = nullptr;

@@ -34,10 +34,14 @@ class ClientService : public virtual IClientMgr, public Service {
   void clientLog(std::string_view text) override { VORN_VOID_CALL(text); }
   void statisticsGameEvent(std::string_view name) override { VORN_VOID_CALL(name); }
   void statisticsGameChooseRole(std::string_view role) override { VORN_VOID_CALL(role); }
+  void statisticsGameBuyRole(std::string_view role) override { VORN_VOID_CALL(role); }
+  void statisticsGamePurchaseVornCoin(std::string_view name, int count, int coins) override {
+    VORN_VOID_CALL(name, count, coins);
+  }
 
  private:
   int channel_ = 1;
-  bool externalPayment_ = false;
+  bool externalPayment_ = true;
 };
 
 }  // namespace vorn::standin

@@ -1,5 +1,6 @@
 #include "standin/services/platform.h"
 
+#include <chrono>
 #include <ctime>
 
 #include "standin/machine.h"
@@ -10,6 +11,14 @@ namespace {
 constexpr EpochSeconds kVirtualStart = 1773133200;  // Tuesday 2026-03-10 09:00, universal time
 
 }  // namespace
+
+int LocalDay(EpochSeconds time) {
+  const CalendarTime local = Platform->localTime(time);
+  const std::chrono::sys_days day = std::chrono::year(local.year) / local.month / local.day;
+  return static_cast<int>(day.time_since_epoch().count());
+}
+
+int LocalWeek(EpochSeconds time) { return LocalDay(time) - Platform->localTime(time).weekdayFromMonday(); }
 
 PlatformService::PlatformService(Machine& machine)
     : Service(machine), virtualStart_(kVirtualStart), random_(machine.options().seed) {}

@@ -8,6 +8,10 @@
 
 namespace vorn::standin {
 
+// A number that two times share when they fall on the same local day, or in the same week from Monday.
+int LocalDay(EpochSeconds time);
+int LocalWeek(EpochSeconds time);
+
 class PlatformService final : public IPlatform, public Service {
  public:
   explicit PlatformService(Machine& machine);

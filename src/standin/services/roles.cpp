@@ -4,6 +4,7 @@
 
 #include "host/def_mgr.h"
 #include "standin/machine.h"
+#include "standin/services/world/world_defs.h"
 #include "standin/toolkit/toolkit.h"
 
 namespace vorn::standin {
@@ -31,6 +32,14 @@ ModelActor* RoleService::getSelectRoleSkin(int skin) {
   VORN_CALL(skin);
   const RoleSkinDef* def = DefMgr->getRoleSkinDef(skin);
   return def ? FindIn(portraits_, def->Head) : nullptr;
+}
+
+ModelActor* RoleService::getAccountHorse(int mount, int level) {
+  VORN_CALL(mount, level);
+  const MobTraits* mob = machine().get<WorldDefs>().mob(mount);
+  if (!mob || !DefMgr->getStoreHorseByIDLevel(mount, level)) return nullptr;
+  const IconHandle icon = machine().toolkit().putIcon("mount " + std::to_string(mount), mob->look);
+  return &mounts_.try_emplace(mount, *this, icon).first->second;
 }
 
 IconHandle RoleService::head(int number) const {

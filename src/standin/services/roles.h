@@ -1,4 +1,5 @@
-// The actors of the roles and skins. Each is a portrait: the glyph of its head in data/skin/heads.json.
+// The actors of the roles, skins and mounts. Each is a portrait: the glyph of its head in
+// data/skin/heads.json, or the mob's own.
 #pragma once
 
 #include <map>
@@ -22,6 +23,7 @@ class RoleService : public virtual IBuddyManager, public Service {
 
   ModelActor* getSelectRole(int roleIndex) override;
   ModelActor* getSelectRoleSkin(int skin) override;
+  ModelActor* getAccountHorse(int mount, int level) override;
 
   IconHandle head(int number) const;  // none for an unknown one
 
@@ -40,6 +42,7 @@ class RoleService : public virtual IBuddyManager, public Service {
   };
 
   std::map<int, Portrait> portraits_;                           // by head number
+  std::map<int, Portrait> mounts_;                              // by kind of mob
   std::map<std::pair<Frame*, int>, const Portrait*> standing_;  // by view and slot
 };
 

@@ -5,16 +5,14 @@
 #include <algorithm>
 
 #include "standin/machine.h"
+#include "standin/services/network.h"
 
 namespace vorn::standin {
-namespace {
-
-constexpr int kTooFewCoins = 1;
-
-}  // namespace
 
 void WalletService::start() {
   machine().registry().expose("Standin_SetCoins", [this](int coins) { addCoins(coins - wallet_.coins); });
+  machine().registry().expose("Standin_SetStash",
+                              [this](ItemId item, int count) { grant(item, count - stashed(item)); });
 }
 
 void WalletService::loadAccount(const Json& saved) {
@@ -39,14 +37,10 @@ int WalletService::getVornCoin() {
   return wallet_.coins;
 }
 
-bool WalletService::isPaying() {
-  VORN_CALL();
-  return paying_;
-}
-
 int WalletService::notifyServerConsumeVornCoin(int coins) {
   VORN_CALL(coins);
-  return spendCoins(coins) ? kServerOk : kTooFewCoins;
+  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  return spendCoins(coins) ? kServerOk : kServerDeclines;
 }
 
 void WalletService::addCoins(int coins) {
@@ -63,14 +57,40 @@ bool WalletService::spendCoins(int coins) {
 
 int WalletService::getAccountItemNum(ItemId item) {
   VORN_CALL(item);
-  const int* count = FindIn(wallet_.stash, item);
-  return count ? *count : 0;
+  return stashed(item);
 }
 
 void WalletService::addAccountItem(ItemId item, int count) {
   VORN_VOID_CALL(item, count);
+  grant(item, count);
+}
+
+int WalletService::getBagSize() {
+  VORN_CALL();
+  return static_cast<int>(wallet_.stash.size());
+}
+
+std::optional<AccountItem> WalletService::getAccountItem(int index) {
+  if (index < 0 || index >= std::ssize(wallet_.stash)) return std::nullopt;
+  const auto& [item, count] = *std::next(wallet_.stash.begin(), index);
+  return AccountItem{item, count};
+}
+
+int WalletService::stashed(ItemId item) const {
+  const int* count = FindIn(wallet_.stash, item);
+  return count ? *count : 0;
+}
+
+void WalletService::grant(ItemId item, int count) {
+  if (item == kCoinItem) return addCoins(count);
   if ((wallet_.stash[item] += count) <= 0) wallet_.stash.erase(item);
   machine().changed();
+}
+
+bool WalletService::spendItems(ItemId item, int count) {
+  if (count < 0 || count > stashed(item)) return false;
+  grant(item, -count);
+  return true;
 }
 
 int WalletService::getOWScore(WorldId world) {

@@ -8,6 +8,13 @@
 
 namespace vorn::standin {
 
+// Stands for coins wherever a reward is given as an item.
+inline constexpr ItemId kCoinItem = 12970;
+
+// What the server answers to a notification that it can't be told of, or won't carry out.
+inline constexpr int kServerUnreachable = -1;
+inline constexpr int kServerDeclines = 1;
+
 class WalletService : public virtual AccountData, public Service {
  public:
   using Service::Service;
@@ -17,11 +24,12 @@ class WalletService : public virtual AccountData, public Service {
   void saveAccount(Json& saved) override;
 
   int getVornCoin() override;
-  bool isPaying() override;
   int notifyServerConsumeVornCoin(int coins) override;
 
   int getAccountItemNum(ItemId item) override;
   void addAccountItem(ItemId item, int count) override;
+  int getBagSize() override;
+  std::optional<AccountItem> getAccountItem(int index) override;
 
   int getNickModify() override;
   int getNickModifyCost() override;
@@ -32,7 +40,9 @@ class WalletService : public virtual AccountData, public Service {
 
   void addCoins(int coins);  // GIE_VORNCOIN_CHANGE
   bool spendCoins(int coins);
-  void setPaying(bool paying) { paying_ = paying; }
+  int stashed(ItemId item) const;
+  void grant(ItemId item, int count);  // into the stash, or the balance for `kCoinItem`
+  bool spendItems(ItemId item, int count);
   void setScore(WorldId world, int score);
 
  private:
@@ -48,7 +58,6 @@ class WalletService : public virtual AccountData, public Service {
   };
 
   Wallet wallet_;
-  bool paying_ = false;
 };
 
 }  // namespace vorn::standin

@@ -257,6 +257,7 @@ class Widget final : public LayoutFrame {
   double GetMaxValue() const override { return extras().gauge.max; }
   void SetValueStep(double step) override { extras().gauge.step = step; }
 
+  void setCurOffsetX(double offset) override { scrollTo({offset, scrollOffset().y}); }
   void setCurOffsety(double offset) override { scrollTo({scrollOffset().x, offset}); }
   void resetOffsetPos() override { scrollTo({}); }
   void setDealMsg(bool on) override { takesTouches = on; }

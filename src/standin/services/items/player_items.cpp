@@ -7,6 +7,8 @@
 #include "standin/machine.h"
 #include "standin/services/items/crafting.h"
 #include "standin/services/items/grid_space.h"
+#include "standin/services/network.h"
+#include "standin/services/wallet.h"
 
 namespace vorn::standin {
 namespace {
@@ -111,6 +113,22 @@ void PlayerItems::useSpecialItem(GridIndex grid, ItemId grant, int count) {
     return;
   }
   Tell(machine(), "SetAccountItemTips", grant, count);
+}
+
+int PlayerItems::takeAccountItems(ItemId item, int count) {
+  VORN_CALL(item, count);
+  constexpr int kNothingMoved = -1;
+  auto& wallet = machine().get<WalletService>();
+  if (!machine().get<NetworkService>().online()) return kTakeFailed;
+  if (count < 1 || wallet.stashed(item) < count) return kNothingMoved;
+  if (!grids().exchange({}, Stack::Of(item, count))) {
+    EventBody body;
+    body.infotips.info = "背包已满";
+    machine().post(GIE_INFO_TIPS, body);
+    return kNothingMoved;
+  }
+  wallet.spendItems(item, count);
+  return count;
 }
 
 void PlayerItems::setCurShortcut(int slot) {

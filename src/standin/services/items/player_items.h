@@ -25,6 +25,7 @@ class PlayerItems : public virtual Player, public Service {
   void sortStorageBox() override;
   void closeContainer() override;
   void useSpecialItem(GridIndex grid, ItemId grant, int count) override;
+  int takeAccountItems(ItemId item, int count) override;
   int getCurShortcut() override { return shortcut_; }
   void setCurShortcut(int slot) override;
   IClientBackpack* getBackPack() override;

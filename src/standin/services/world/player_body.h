@@ -20,6 +20,7 @@ class PlayerBody : public virtual Player, public Service {
 
   Uin getUin() override;
   void starConvert(int stars) override;
+  void changePlayerModel(int model) override { VORN_VOID_CALL(model); }
   void changeGameMode() override;
 
   int getBlockX() override { return state_.cell.x; }

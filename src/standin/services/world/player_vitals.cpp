@@ -78,6 +78,7 @@ void PlayerVitals::addExp(int amount) {
 }
 
 bool PlayerVitals::spendStars(int stars) {
+  VORN_CALL(stars);
   if (stars < 0 || state_.exp / EXP_STAR_RATIO < stars) return false;
   addExp(-stars * EXP_STAR_RATIO);
   return true;

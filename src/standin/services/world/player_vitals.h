@@ -20,6 +20,7 @@ class PlayerVitals : public PlayerAttrib, public Creature, public Service {
   void staminaUsed(double stamina) override;
   int getExp() override;
   void addExp(int amount) override;
+  bool spendStars(int stars) override;
   int getFoodLevel() override { return state_.food; }
   int getFoodSatLevel() override { return state_.saturation; }
   int getOxygen() override { return state_.oxygen; }
@@ -27,8 +28,6 @@ class PlayerVitals : public PlayerAttrib, public Creature, public Service {
 
   void feed(int food, int saturation);
   void setSubmerged(bool submerged);
-  // Takes the stars if the player has them all.
-  bool spendStars(int stars);
 
  private:
   using Service::calls;

@@ -6,13 +6,12 @@
 #include <optional>
 #include <string_view>
 
+#include "host/sdk_manager.h"
 #include "host/types.h"
 
 namespace vorn::mobile {
 
 enum class GuideStep;
-enum class PayType;
-
 template <class Signature>
 class Hook;
 

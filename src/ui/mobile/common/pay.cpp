@@ -62,7 +62,6 @@ void SetPayInfo(std::string_view name, int price, int pack) { state = {std::stri
 
 void RegisterPay(Registry& registry) {
   state = {};
-  payState = {};
   VORN_BIND(registry, StoreMsgboxFrameSMSPayBtn_OnClick);
   VORN_BIND(registry, ChoosePayTypeFrameTPPayBtn_OnClick);
   VORN_BIND(registry, ChoosePayTypeFrameCancelBtn_OnClick);

@@ -3,17 +3,14 @@
 
 #include <string_view>
 
+#include "host/sdk_manager.h"
+
 namespace vorn::mobile {
 
 // The dearest payment, in yuan, that can be made by SMS.
 inline constexpr int kSmsPriceLimit = 30;
 
-enum class PayType { Sms, External };
-
-struct PayState {
-  int payVornCoinNum = 0;  // the coins of the charge under way; 0 none
-};
-inline PayState payState;
+inline constexpr std::string_view kAlreadyPaying = "已在充值中";
 
 struct PayOffer {
   int price = 0;  // yuan

@@ -8,6 +8,14 @@
 
 namespace vorn::mobile {
 
+void AddRoleBackdrop(Frame* view) { view->addBackgroundEffect("particles/1101.ent", {0, 0, 0}); }
+
+void AimRoleCamera(Frame* view) {
+  view->setCameraWidthFov(30);
+  view->setCameraLookAt({0, 220, -1200}, {0, 128, 0});
+  view->setActorPosition({-220, 0, -320});
+}
+
 void SetHeadIcon(Frame* icon, int model, int skin) {
   const RoleSkinDef* worn = skin > 0 ? DefMgr->getRoleSkinDef(skin) : nullptr;
   icon->SetTexture(fmt::format("ui/roleicons/{}.png", worn ? worn->Head : model));

@@ -6,6 +6,15 @@
 
 namespace vorn::mobile {
 
+inline constexpr int kIdleAnimation = 100100;
+inline constexpr int kShowOffAnimation = 100108;
+inline constexpr int kPedestalEffect = 1038;
+inline constexpr Vec3 kRoleScale{1.2, 1.2, 1.2};
+
+// The scene and the camera with which the lobby and the store show a role.
+void AddRoleBackdrop(Frame* view);
+void AimRoleCamera(Frame* view);
+
 // The head of the skin, when one is worn and known, and otherwise that of the role model.
 void SetHeadIcon(Frame* icon, int model, int skin = 0);
 void SetMyHeadIcon(Frame* icon);

@@ -25,7 +25,6 @@ namespace {
 
 constexpr Picture kCoinsTitleIcon{"ui/mobile/ui4.png", {13, 468, 40, 40}};
 constexpr Picture kStarsTitleIcon{"ui/mobile/ui.png", {681, 69, 28, 26}};
-constexpr Picture kCostIcon{"ui/mobile/ui.png", {433, 212, 51, 53}};
 
 // The box's user data that holds the price of a recharge, in yuan.
 constexpr int kPriceSlot = 0;
@@ -54,8 +53,6 @@ struct State {
 
 Frame* Box() { return Ui("StoreMsgboxFrame"); }
 
-int CoinsHeld() { return AccountManager->getAccountData()->getVornCoin(); }
-
 constexpr int CoinsForStars(int stars) { return (stars + VornCoin_Star_Ratio - 1) / VornCoin_Star_Ratio; }
 
 bool NoHideLockVornCoinHideFrame() {
@@ -68,7 +65,7 @@ bool NoHideLockVornCoinHideFrame() {
 int Held(int titleId) {
   if (titleId == kCoinsTitleId) return CoinsHeld();
   if (titleId == kStarsTitleId) return StarsHeld();
-  return AccountManager->getAccountData()->getAccountItemNum(titleId);
+  return StashCount(titleId);
 }
 
 void PaintTitle(std::string_view title, int titleId, int need) {
@@ -93,7 +90,7 @@ void PaintButtons(const BuyLook& look, int cost) {
   coin->SetShown(look.showsCost);
   if (look.showsCost) {
     priced->SetText(fmt::format("×{}  {}", cost, look.caption));
-    SetPicture(coin, kCostIcon);
+    SetPicture(coin, kCoinIcon);
   } else {
     plain->SetText(look.caption);
   }
@@ -102,12 +99,9 @@ void PaintButtons(const BuyLook& look, int cost) {
 void Recharge() {
   const int price = Box()->GetClientUserData(kPriceSlot);
   Box()->SetClientUserData(kPriceSlot, 0);
-  if (AccountManager->getAccountData()->isPaying()) return ShowGameTips("已在充值中");
+  if (AccountManager->getAccountData()->isPaying()) return ShowGameTips(kAlreadyPaying);
   const int pack = GetPayCostId(price);
-  if (const VornCoinDef* def = DefMgr->getVornCoinDef(pack)) {
-    payState.payVornCoinNum = def->Num;
-    hooks.ChargeVornCoins(def->Name, price, pack);
-  }
+  if (const VornCoinDef* def = DefMgr->getVornCoinDef(pack)) hooks.ChargeVornCoins(def->Name, price, pack);
 }
 
 void StoreMsgboxFrameLeftBtn_OnClick() { Box()->Hide(); }
@@ -120,6 +114,10 @@ void StoreMsgboxFrameRightBtn_OnClick() {
 void StoreMsgboxFrame_OnHide() {}
 
 }  // namespace
+
+int CoinsHeld() { return AccountManager->getAccountData()->getVornCoin(); }
+
+int StashCount(ItemId item) { return AccountManager->getAccountData()->getAccountItemNum(item); }
 
 void OnShortfall(std::string_view tag, void (*buy)()) { state.buyActions[std::string(tag)] = buy; }
 

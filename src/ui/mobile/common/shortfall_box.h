@@ -8,7 +8,14 @@
 
 #include <string_view>
 
+#include "ui/shared/frames.h"
+
 namespace vorn::mobile {
+
+inline constexpr Picture kCoinIcon{"ui/mobile/ui.png", {433, 212, 51, 53}};
+
+int CoinsHeld();
+int StashCount(ItemId item);
 
 // How many stars one coin buys.
 inline constexpr int VornCoin_Star_Ratio = 1;

@@ -28,10 +28,6 @@ constexpr StringId kOwnerLostServer{219};
 constexpr StringId kBindAccountCaption{3077};
 constexpr StringId kSwitchAccountCaption{3131};
 
-constexpr int kIdleAnimation = 100100;
-constexpr int kPedestalEffect = 1038;
-constexpr Vec3 kRoleScale{1.2, 1.2, 1.2};
-
 constexpr double kFoldedAngle = 180;
 constexpr double kUnfoldedAngle = 0;
 
@@ -55,11 +51,8 @@ void LobbyFrame_OnLoad(Frame* self) {
   self->setUpdateTime(kTickSeconds);
   RegisterEvents(self, GE_WORLDLIST_CHANGE, GE_WORLD_CHANGE, GIE_NET_ANOMALY, GIE_NET_CHANGE,
                  GIE_APPBACK_PRESSED, GIE_RSCONNECT_RESULT);
-  Frame* view = RoleView();
-  view->addBackgroundEffect("particles/1101.ent", {0, 0, 0});
-  view->setCameraWidthFov(30);
-  view->setCameraLookAt({0, 220, -1200}, {0, 128, 0});
-  view->setActorPosition({-220, 0, -320});
+  AddRoleBackdrop(RoleView());
+  AimRoleCamera(RoleView());
 }
 
 void LobbyFrame_OnShow() {

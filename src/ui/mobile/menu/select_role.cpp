@@ -14,6 +14,7 @@
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/message_box.h"
+#include "ui/mobile/common/roles.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/login.h"
 #include "ui/mobile/menu/main_menu_stage.h"
@@ -31,7 +32,6 @@ constexpr double kBubbleTop = 65;
 constexpr int kNoSlot = -1;
 constexpr int kHighestNameSuffix = 999;
 constexpr int kChosenAnchor = 1;
-constexpr int kIdleAnimation = 100100, kShowOffAnimation = 100108;
 constexpr double kRestingScale = 1, kPressedScale = 0.95, kChosenScale = 1.4;
 
 struct Role {

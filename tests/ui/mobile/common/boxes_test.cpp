@@ -119,7 +119,6 @@ TEST_F(Boxes, MissingCoinsLeadToTheCoinPageOrToARecharge) {
   EXPECT_FALSE(TopUpStars(70));
   play("expect StoreMsgboxFrameText text 30元购买320个\ntap StoreMsgboxFrameRightBtn");
   EXPECT_THAT(asked, ElementsAre("coin page", "30 for 16"));
-  EXPECT_EQ(payState.payVornCoinNum, 320);
   EXPECT_EQ(coins(), 9);
 }
 

@@ -91,7 +91,7 @@ TEST_F(Helpers, AnIngredientShowsEvenACountOfOneUnlessItIsLacking) {
 TEST_F(Helpers, OnlyAKnownSkinReplacesTheRolesHead) {
   auto* icon = static_cast<standin::Widget*>(Ui("GuideTipsFrameHeadIcon"));
   SetHeadIcon(icon, 3, 1);
-  EXPECT_EQ(icon->look.texture, "ui/roleicons/21.png");
+  EXPECT_EQ(icon->look.texture, "ui/roleicons/11.png");
   SetHeadIcon(icon, 3, 777);
   EXPECT_EQ(icon->look.texture, "ui/roleicons/3.png");
 }

@@ -1,0 +1,78 @@
+#include "standin/services/store/payments.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+#include "host/def_mgr.h"
+#include "standin/machine.h"
+#include "standin/services/network.h"
+#include "standin/services/store/purchases.h"
+#include "standin/services/wallet.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr int kChannelUnreachable = -1;
+
+// The channel's product id is the pack's id.
+const VornCoinDef* PackOf(std::string_view productId) {
+  int pack = 0;
+  std::from_chars(productId.begin(), productId.end(), pack);
+  return DefMgr->getVornCoinDef(pack);
+}
+
+}  // namespace
+
+void PaymentService::start() {
+  // How the next payment ends (1 paid, 0 failed or cancelled), and after how many seconds.
+  machine().registry().expose("Standin_NextPayment", [this](PayResult result, int seconds) {
+    next_ = {result, seconds};
+  });
+}
+
+void PaymentService::loadDevice(const Json& saved) {
+  lastTrade_ = saved.value("lastTrade", 0);
+  credited_ = saved.value("creditedTrades", std::set<std::string>{});
+}
+
+void PaymentService::saveDevice(Json& saved) {
+  saved["lastTrade"] = lastTrade_;
+  saved["creditedTrades"] = credited_;
+}
+
+int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type) {
+  VORN_CALL(name, yuan, pack, type);
+  if (running_) return kPayAlreadyRunning;
+  if (!machine().get<NetworkService>().online()) return kChannelUnreachable;
+  running_ = true;
+  const Outcome outcome = std::exchange(next_, {});
+  EventBody body;
+  body.paydata = {static_cast<int>(outcome.result), std::to_string(pack), fmt::format("T{}", ++lastTrade_)};
+  machine().changed();
+  machine().after(outcome.seconds, [this, body] {
+    running_ = false;
+    machine().post(GIE_PAY_RESULT, body);
+  });
+  return kPayStarted;
+}
+
+bool PaymentService::isPaying() {
+  VORN_CALL();
+  return running_;
+}
+
+// A trade that is reported again is acknowledged, and not credited again.
+int PaymentService::notifyServerCharge(int coins, std::string_view productId, std::string_view tradeId,
+                                       int channel) {
+  VORN_CALL(coins, productId, tradeId, channel);
+  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  if (!credited_.emplace(tradeId).second) return kServerOk;
+  machine().get<WalletService>().addCoins(coins);
+  if (const VornCoinDef* pack = PackOf(productId))
+    machine().get<PurchaseService>().count(pack->PurchaseLimitID);
+  return kServerOk;
+}
+
+}  // namespace vorn::standin

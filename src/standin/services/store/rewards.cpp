@@ -1,0 +1,90 @@
+#include "standin/services/store/rewards.h"
+
+#include <nlohmann/json.hpp>
+
+#include "standin/machine.h"
+#include "standin/services/network.h"
+#include "standin/services/platform.h"
+#include "standin/services/store_defs.h"
+#include "standin/services/wallet.h"
+
+namespace vorn::standin {
+
+void RewardService::loadAccount(const Json& saved) {
+  claims_ = {};
+  ReadSaved(saved, "firstWeekDays", claims_.firstWeekDays);
+  ReadSaved(saved, "lastSignIn", claims_.last);
+  ReadSaved(saved, "signInWeekdays", claims_.weekdays);
+  ReadSaved(saved, "giftCodes", claims_.codes);
+  machine().post(GE_SIGNIN_CHANGE);
+}
+
+void RewardService::saveAccount(Json& saved) {
+  saved["firstWeekDays"] = claims_.firstWeekDays;
+  saved["lastSignIn"] = claims_.last;
+  saved["signInWeekdays"] = claims_.weekdays;
+  saved["giftCodes"] = claims_.codes;
+}
+
+int RewardService::getFirstSeventDayGift() {
+  VORN_CALL();
+  return claims_.firstWeekDays;
+}
+
+EpochSeconds RewardService::getFirstSeventDayTimeGift() {
+  VORN_CALL();
+  return claims_.last;
+}
+
+int RewardService::getSevenDayGiftFlag() {
+  VORN_CALL();
+  return claims_.weekdays;
+}
+
+int RewardService::notifyServerSignReward() {
+  VORN_CALL();
+  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  const EpochSeconds now = Platform->now();
+  const bool firstWeek = claims_.firstWeekDays < kDaysPerWeek;
+  const int day = firstWeek ? claims_.firstWeekDays + 1 : Platform->localTime(now).weekdayFromMonday();
+  const SignInDef* reward = DefMgr->getSignInDef(firstWeek ? SignInKind::FirstWeek : SignInKind::Weekly, day);
+  if (!reward || LocalDay(claims_.last) == LocalDay(now)) return kServerDeclines;
+
+  if (LocalWeek(claims_.last) != LocalWeek(now)) claims_.weekdays = 0;
+  if (firstWeek) {
+    claims_.firstWeekDays = day;
+  } else {
+    claims_.weekdays |= 1 << day;
+  }
+  claims_.last = now;
+  machine().get<WalletService>().grant(reward->RewardID, reward->RewardNum);
+  machine().post(GE_SIGNIN_CHANGE);
+  return kServerOk;
+}
+
+int RewardService::notifyServerActivationCodeReward(int channel, std::string_view code) {
+  VORN_CALL(channel, code);
+  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  const AccountItem* gift = machine().get<StoreDefs>().giftOfCode(code);
+  if (!gift) return kGiftCodeWrong;
+  if (!claims_.codes.emplace(code).second) return kGiftCodeUsed;
+  machine().get<WalletService>().grant(gift->itemId, gift->num);
+  return kServerOk;
+}
+
+// Boxes that are opened together hold the same thing.
+int RewardService::notifyServerUseAccountItem(ItemId item, int count) {
+  VORN_CALL(item, count);
+  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  auto& wallet = machine().get<WalletService>();
+  const std::vector<AccountItem>* surprises = machine().get<StoreDefs>().surprises(item);
+  if (!surprises || count < 1 || !wallet.spendItems(item, count)) return kServerDeclines;
+  const AccountItem& found = RandomElement(*surprises);
+  wallet.grant(found.itemId, found.num * count);
+  EventBody body;
+  body.useStash = {found.itemId, found.num * count};
+  machine().after(kServerDelay, [this, body] { machine().post(GE_USE_STASH_RESULT, body); });
+  return kServerOk;
+}
+
+}  // namespace vorn::standin
