@@ -76,6 +76,19 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(ArchiveList);
   MODULE(ArchivePage);
   MODULE(ArchiveActions);
+  MODULE(Browser);
+  MODULE(BrowserFilters);
+  MODULE(ShareLists);
+  MODULE(ShareActions);
+  MODULE(WorldInfo);
+  MODULE(ShareDialog);
+  MODULE(Rating);
+  MODULE(RoleInfo);
+  MODULE(SwitchAccount);
+  MODULE(BindAccount);
+  MODULE(AccountInfo);
+  MODULE(Garden);
+  MODULE(GardenFriends);
 
   // store
 

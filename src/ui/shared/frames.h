@@ -11,6 +11,8 @@ namespace vorn {
 // The update period of most frames, in seconds.
 inline constexpr double kTickSeconds = 0.05;
 
+inline constexpr Color kYellow{255, 255, 0};
+
 inline bool IsShown(std::string_view name) { return Ui(name)->IsShown(); }
 
 // Each takes one or more names, and acts on them in order.

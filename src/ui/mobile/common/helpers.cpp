@@ -18,7 +18,6 @@ namespace {
 
 constexpr StringId kBindBeforePaying{3135};
 
-constexpr Uin kUnassignedUin = 1;
 constexpr double kNoticeSeconds = 0.5;
 
 // The app goes to the background.

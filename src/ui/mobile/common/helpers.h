@@ -19,6 +19,9 @@ bool CheckFilterString(std::string_view text);
 // False, after a toast, for a nickname that is blank, banned or taken.
 bool AcceptNickname(std::string_view name);
 
+// The number of an account that the servers haven't given one yet.
+inline constexpr Uin kUnassignedUin = 1;
+
 // The account number as it is shown.
 std::string GetMyUin();
 

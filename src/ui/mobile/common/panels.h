@@ -9,6 +9,9 @@ namespace vorn::mobile {
 inline constexpr int ARCHIVE_MAX = 30;
 inline constexpr int SHARE_LIST_MAX_NUM = 150;
 
+// The rows of every list of friends.
+inline constexpr int FRIEND_NUM_MAX = 30;
+
 // The setting that is 1 while the player has switched the interface off.
 inline constexpr std::string_view kHideUISetting = "hideui";
 

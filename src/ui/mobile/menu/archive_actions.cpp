@@ -10,6 +10,7 @@
 #include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/archive_list.h"
+#include "ui/mobile/menu/shared_worlds/share_dialog.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -17,8 +18,6 @@ namespace {
 
 constexpr StringId kDeleteDownloadQuestion{16};
 constexpr StringId kDeleteQuestion{17};
-
-enum class ShareMode { Share = 1, Update };
 
 int RowOf(const Frame* button) { return GetIndexForClientId(button->GetParentFrame()->GetClientID()); }
 
@@ -31,13 +30,6 @@ void DeleteWorld(const BoxData& data) {
   MarkWorldDeleted(data.world);
   HideArchiveInfoOf(data.world);
   AccountManager->requestDeleteWorld(data.world);
-}
-
-void OpenShareDialog(const Frame* button, ShareMode mode) {
-  Frame* dialog = Ui("ShareArchiveInfoFrame");
-  dialog->SetClientUserData(0, button->GetParentFrame()->GetClientID());
-  dialog->SetClientUserData(1, static_cast<int>(mode));
-  dialog->Show();
 }
 
 void ContunueShare(int row) {
@@ -61,9 +53,9 @@ void ArchiveDelete_OnClick(Frame* self) {
   AskToDeleteWorld(*world);
 }
 
-void ArchiveShare_OnClick(Frame* self) { OpenShareDialog(self, ShareMode::Share); }
+void ArchiveShare_OnClick(Frame* self) { OpenShareDialog(RowOf(self), ShareMode::Share); }
 
-void ArchiveUpdate_OnClick(Frame* self) { OpenShareDialog(self, ShareMode::Update); }
+void ArchiveUpdate_OnClick(Frame* self) { OpenShareDialog(RowOf(self), ShareMode::Update); }
 
 void ArchiveCancel_OnClick(Frame* self) {
   const WorldDesc* world = WorldOf(self);

@@ -70,11 +70,7 @@ void ArchiveContent_OnClick(Frame* self) {
   const Frame* row = Ui(self->GetParentFrame()->GetParent());
   archives.IsDownWorld = false;
   SetHightLightArchiveBtn(row);
-  const WorldDesc* world = WorldOfRow(archives.SelectArchiveIndex);
-  if (!world) return;
-  archives.ArchiveWorldDesc = *world;
-  Ui("ArchiveInfoFrame")->SetClientUserData(0, static_cast<int>(row->GetRealTop()));
-  Show("ArchiveInfoFrame");
+  if (const WorldDesc* world = WorldOfRow(archives.SelectArchiveIndex)) ShowArchiveInfo(*world, row);
 }
 
 }  // namespace
@@ -149,6 +145,12 @@ void UpdateArchiveWorld(WorldId world) {
 void MarkWorldDeleted(WorldId world) {
   archives.DeleteMapIndex = RowOfWorld(world);
   state.deletedWorld = world;
+}
+
+void ShowArchiveInfo(const WorldDesc& world, const Frame* row) {
+  archives.ArchiveWorldDesc = world;
+  Ui("ArchiveInfoFrame")->SetClientUserData(0, static_cast<int>(row->GetRealTop()));
+  Show("ArchiveInfoFrame");
 }
 
 void HideArchiveInfoOf(WorldId world) {

@@ -13,6 +13,7 @@
 #include "ui/mobile/menu/archive_list.h"
 #include "ui/mobile/menu/lobby_hints.h"
 #include "ui/mobile/menu/new_world.h"
+#include "ui/mobile/menu/shared_worlds/browser.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -37,14 +38,6 @@ void DownMyWorld2Net(int index) {
   AccountManager->requestDownWorld(world->worldid, DownloadKind::OwnWorld);
 }
 
-void LobbyFrameCreateNewWorldBtn_OnClick() {
-  if (AccountManager->getMyWorldList()->getMyCreateWorldNum() >= kMostOwnWorlds) {
-    return MessageBox(BoxType::Notice, kOwnWorldLimit, confirm::kOwnWorldLimit);
-  }
-  Show("CreateWorldFrame");
-  Hide("LobbyFrame");
-}
-
 void LobbyFrameStartBtn_OnClick() {
   if (AccountManager->getMyWorldList()->getNumWorld() == 0) return LobbyFrameCreateNewWorldBtn_OnClick();
   const WorldDesc* world = WorldOfRow(archives.SelectArchiveIndex);
@@ -62,10 +55,8 @@ void LobbyFrameStartBtn_OnClick() {
 
 void ArchiveFrameDownBtn_OnClick() {
   Hide("LobbyFrameArchiveFrame");
-  Show("LobbyFrameMoreGame", "LobbyFrameMoreGameRankBtn", "LobbyFrameMoreGameTypeBtn",
-       "LobbyFrameMoreGameAttentionBtn", "LobbyFrameMoreGameMyShareBtn", "LobbyFrameMoreGameSearch");
-  Hide("LobbyFrameMoreGameBackListBtn");
-  Ui("LobbyFrameMoreGameTitle")->SetText("");
+  ShowMainListControls();
+  Show("LobbyFrameMoreGame");
 }
 
 void LobbyFrameArchiveFrame_OnLoad() {
@@ -105,6 +96,18 @@ void MakeRoomForDownloads() {
 
 }  // namespace
 
+bool HasRoomForOwnWorld() {
+  if (AccountManager->getMyWorldList()->getMyCreateWorldNum() < kMostOwnWorlds) return true;
+  MessageBox(BoxType::Notice, kOwnWorldLimit, confirm::kOwnWorldLimit);
+  return false;
+}
+
+void LobbyFrameCreateNewWorldBtn_OnClick() {
+  if (!HasRoomForOwnWorld()) return;
+  Show("CreateWorldFrame");
+  Hide("LobbyFrame");
+}
+
 void EnterArchive(WorldId world) {
   archives.IsDownWorld = false;
   Hide("LobbyFrame");
@@ -124,16 +127,26 @@ bool CanEnterDuringUpload(WorldId world) {
   return false;
 }
 
+bool NeedsNewerClient(const WorldDesc& world) {
+  return ClientMgr->clientVersion() < ClientMgr->clientVersionFromStr(world.ownerCltVer);
+}
+
 bool CanPlayVersionOf(const WorldDesc& world) {
-  if (ClientMgr->clientVersion() >= ClientMgr->clientVersionFromStr(world.ownerCltVer)) return true;
+  if (!NeedsNewerClient(world)) return true;
   ShowGameTips("您的游戏版本过低，请更新");
   return false;
 }
 
 void ShowArchivePage() {
   Show("LobbyFrame");
+  Ui("LobbyFrameRoleInfo")->SetClientString("");  // or it would bring the browser back, with a request
   Hide("LobbyFrameRoleInfo", "LobbyFrameMoreGame");
   Show("LobbyFrameArchiveFrame");
+}
+
+void ShowReplacedPage(const Frame* panel) {
+  const std::string page = panel->GetClientString();
+  Show(page.empty() ? "LobbyFrameArchiveFrame" : page);
 }
 
 void RegisterArchivePage(Registry& registry) {

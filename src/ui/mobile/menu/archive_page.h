@@ -1,9 +1,14 @@
 // What other screens need of the lobby's archive page.
 #pragma once
 
+#include "host/frame.h"
 #include "host/world_desc.h"
 
 namespace vorn::mobile {
+
+// False, after a notice, when the player has as many worlds of their own as are allowed.
+bool HasRoomForOwnWorld();
+void LobbyFrameCreateNewWorldBtn_OnClick();
 
 // Leaves the lobby for the loading screen, and comes back if the host refuses.
 void EnterArchive(WorldId world);
@@ -11,10 +16,13 @@ void EnterArchive(WorldId world);
 // False, after a toast, while that world is being uploaded.
 bool CanEnterDuringUpload(WorldId world);
 
-// False, after a toast, when the world needs a newer client.
-bool CanPlayVersionOf(const WorldDesc& world);
+bool NeedsNewerClient(const WorldDesc& world);
+bool CanPlayVersionOf(const WorldDesc& world);  // false, after a toast, when it does
 
 // Brings the lobby up on its archive page, whichever page it was on.
 void ShowArchivePage();
+
+// Shows the page that a closing panel names in its client string, or else the archive page.
+void ShowReplacedPage(const Frame* panel);
 
 }  // namespace vorn::mobile

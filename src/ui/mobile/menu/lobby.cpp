@@ -18,6 +18,8 @@
 #include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/archive_list.h"
+#include "ui/mobile/menu/shared_worlds/browser.h"
+#include "ui/mobile/menu/shared_worlds/share_lists.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -59,13 +61,11 @@ void LobbyFrame_OnShow() {
   ShowFunctionsBarWith("LobbyFrame");
   SetLobbyFrameModelView();
   SetLobbyFrameHeadInfo();
-  Ui("LobbyFrameJewelFont")->SetText(AccountManager->getDiamond());
   UpdateArchive();
   SetDefaultArchiveBtn();
   UnfoldMultiPlayer(false);
   AccountManager->logoutRoomServer();
-  Ui("LobbyFrameAccountBtnName")
-      ->SetText(Str(AccountManager->isBindAccount() ? kSwitchAccountCaption : kBindAccountCaption));
+  SetLobbyFrameAccountBtnName();
   // The tutorial world takes these off the bar.
   if (!IsShown("GongNengFrameStoreGNBtn")) {
     Show("GongNengFrameStoreGNBtn", "GongNengFrameActivityGNBtn", "InteractiveBtn");
@@ -80,9 +80,11 @@ void LobbyFrame_OnHide() {
 
 void UpdateWorld(WorldId owid) {
   if (IsShown("LobbyFrameArchiveFrame")) UpdateArchiveWorld(owid);
+  if (IsShown("LobbyFrameMoreGame")) UpdateLobbyFrameMoreGameDown(owid);
 }
 
 void OnRequestFailed() {
+  browser.WatchUinType = WatchPurpose::MainList;
   if (!IsShown("LoadLoopFrame")) return;
   Hide("LoadLoopFrame");
   ShowGameTips(kRequestFailed);
@@ -173,11 +175,18 @@ void SetLobbyFrameHeadInfo() {
   SetMyHeadIcon(Ui("LobbyFrameHeadBtnIcon"));
   Ui("LobbyFrameHeadInfoRoleName")->SetText(AccountManager->getNickName());
   Ui("LobbyFrameHeadInfoUin")->SetText("翡洛号：" + GetMyUin());
+  Ui("LobbyFrameJewelFont")->SetText(AccountManager->getDiamond());
+}
+
+void SetLobbyFrameAccountBtnName() {
+  Ui("LobbyFrameAccountBtnName")
+      ->SetText(Str(AccountManager->isBindAccount() ? kSwitchAccountCaption : kBindAccountCaption));
 }
 
 void SetLobbyFrameModelView() {
-  ClearLobbyFrameModelView();
-  state.actor = GetPlayer2Model();
+  ModelActor* actor = GetPlayer2Model();
+  if (actor != state.actor) ClearLobbyFrameModelView();
+  state.actor = actor;
   if (!state.actor) return;
   Frame* view = RoleView();
   state.actor->attachUIModelView(view);

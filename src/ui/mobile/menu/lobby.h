@@ -5,6 +5,7 @@ namespace vorn::mobile {
 
 // Each follows the account as it is now.
 void SetLobbyFrameHeadInfo();
+void SetLobbyFrameAccountBtnName();
 void SetLobbyFrameModelView();
 
 // Gives the role's actor back, for another view to show.
