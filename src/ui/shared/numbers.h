@@ -14,7 +14,8 @@ namespace vorn {
 // Several times faster than a format string, which tells in a long list. Empty for an absurdly large value.
 inline std::string FixedText(double value, int decimals) {
   char digits[32];
-  const auto [end, error] = std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, decimals);
+  const auto [end, error] =
+      std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, decimals);
   return {digits, error == std::errc() ? end : digits};
 }
 

@@ -30,7 +30,8 @@ class LobbyPages : public GameTest {
 
   // Plays the script once the earlier toasts have gone, and expects it to raise this one.
   void expectToast(const std::string& script, int text) {
-    play(fmt::format("wait 3\n{}\nwait 0.4\nexpect GameTipsFrame1Tips1 text {}", script, Str(StringId{text})));
+    play(
+        fmt::format("wait 3\n{}\nwait 0.4\nexpect GameTipsFrame1Tips1 text {}", script, Str(StringId{text})));
   }
 
   void addWorlds(int count, Uin author) {
@@ -55,8 +56,11 @@ TEST_F(LobbyPages, RatingIsColouredAsItIsRounded) {
     double point;
     std::string text;
     Color color;
-  } cases[] = {{0, "0.0", {0, 200, 0}},     {2.94, "2.9", {0, 200, 0}},    {2.96, "3.0", {0, 175, 255}},
-               {4, "4.0", {255, 255, 0}}, {4.97, "5.0", {255, 150, 30}}};
+  } cases[] = {{0, "0.0", {0, 200, 0}},
+               {2.94, "2.9", {0, 200, 0}},
+               {2.96, "3.0", {0, 175, 255}},
+               {4, "4.0", {255, 255, 0}},
+               {4.97, "5.0", {255, 150, 30}}};
   auto* font = static_cast<standin::Widget*>(Ui("ShareBtn1SlidingFrameContentGrade"));
   for (const auto& [point, text, color] : cases) {
     SetArchiveGradeUI(font, point);
@@ -101,7 +105,8 @@ TEST_F(LobbyPages, StrangersTextsAreDrawnWhateverTheyHold) {
   world.worldname = world.memo = world.realNickName = "#c12#n\xff\xfe#cff0000" + std::string(20000, 'W');
   openBrowser();
   TempFolder folder;
-  play(fmt::format("tap ShareBtn1SlidingFrameContent\nshot {}/a.png\ntap ShareBtn1SlidingFrameContentDownBtn", folder.path()));
+  play(fmt::format("tap ShareBtn1SlidingFrameContent\nshot {}/a.png\ntap ShareBtn1SlidingFrameContentDownBtn",
+                   folder.path()));
   EXPECT_EQ(callsOf("requestDownWorld"), std::vector<std::string>{"500001 2"});
 }
 
@@ -258,7 +263,8 @@ TEST_F(LobbyPages, PasswordOutlivesARestartOnlyAsAHash) {
 
 TEST_F(LobbyPages, AchievementShareHasTwoDecimalsAndIsZeroWithoutAny) {
   for (const auto& [defined, text] : {std::pair{200, "1.50%"}, {0, "0.00%"}}) {
-    const std::string answers = fmt::format("answer getAchievementFinishNum 3\nanswer getAchievementSize {}\n", defined);
+    const std::string answers =
+        fmt::format("answer getAchievementFinishNum 3\nanswer getAchievementSize {}\n", defined);
     play(answers + "tap LobbyFrameHeadBtn\ntap LobbyFrameHeadBtn\n" + answers);
     Show("AccountInfoFrame");
     EXPECT_EQ(Ui("LobbyFrameRoleInfoAchiPercent")->GetText(), text);

@@ -29,8 +29,9 @@ struct NameColor {
   Color color;
 };
 
-constexpr NameColor t_Color[] = {
-    {HeadRarity::Rare, {0, 168, 255}}, {HeadRarity::Epic, {211, 57, 255}}, {HeadRarity::Legendary, {255, 162, 0}}};
+constexpr NameColor t_Color[] = {{HeadRarity::Rare, {0, 168, 255}},
+                                 {HeadRarity::Epic, {211, 57, 255}},
+                                 {HeadRarity::Legendary, {255, 162, 0}}};
 
 struct Tab {
   std::string_view button, page;
@@ -79,8 +80,9 @@ void UpdateHeadInfo(int number) {
 void AccountInfoFrame_OnLoad() {
   for (int i = 0; i < HEAD_MAX_NUM; ++i) {
     const int column = i % kColumns, row = i / kColumns;
-    Ui("Head", i + 1)->SetPoint(Anchor::Center, Ui("HeadBoxPlane"), Anchor::TopLeft,
-                                kFirstCenterX + column * kColumnPitch, kFirstCenterY + row * kRowPitch);
+    Ui("Head", i + 1)
+        ->SetPoint(Anchor::Center, Ui("HeadBoxPlane"), Anchor::TopLeft, kFirstCenterX + column * kColumnPitch,
+                   kFirstCenterY + row * kRowPitch);
   }
 }
 
@@ -99,11 +101,13 @@ void AccountInfoFrameHeadInfoBtn_OnClick() {
 }
 
 void AccountInfoFrameSundry_OnShow(Frame* self) {
-  const double done = ShareDone(AccountManager->getAchievementFinishNum(), AchievementMgr->getAchievementSize());
+  const double done =
+      ShareDone(AccountManager->getAchievementFinishNum(), AchievementMgr->getAchievementSize());
   Ui(self, "ActiveBtnLV")->SetText("LV9");
   Ui(self, "AchievementBtnPoint")->SetText(AccountManager->getAchievementPoints());
   Ui(self, "AchievementBtnPercent")->SetText(PercentText(done));
-  Ui(self, "ExtremityBtnPoint")->SetText(fmt::format("{}分", AccountManager->getAccountData()->getOWHighestScore()));
+  Ui(self, "ExtremityBtnPoint")
+      ->SetText(fmt::format("{}分", AccountManager->getAccountData()->getOWHighestScore()));
   Ui(self, "LikeBtnNum")->SetText(AccountManager->getCredit());
   Ui(self, "FlowerBtnNum")->SetText(AccountManager->getFlower());
 }

@@ -25,9 +25,9 @@ constexpr double kHintBubbleY = 65;
 constexpr Color kMapNameColor{255, 230, 67};
 constexpr double kArrowGap = 10;
 
-constexpr std::string_view kCarousel[] = {"MapBkg",     "RemarkBkg",     "GameModel",    "HeadIcon", "Time",
-                                          "PraiseFont", "MapPraiseIcon", "MapPraiseNum", "MapName",  "Remark",
-                                          "Edit",       "ModificationBtn"};
+constexpr std::string_view kCarousel[] = {"MapBkg",  "RemarkBkg",  "GameModel",     "HeadIcon",
+                                          "Time",    "PraiseFont", "MapPraiseIcon", "MapPraiseNum",
+                                          "MapName", "Remark",     "Edit",          "ModificationBtn"};
 
 struct State {
   std::vector<WorldDesc> t_shareMapInfo;  // as they were when the page was shown
@@ -70,7 +70,8 @@ std::string_view TypeName(WorldType type) {
 // The time of day, until a whole day has passed.
 std::string PlayedText(EpochSeconds played) {
   const CalendarTime time = Platform->localTime(played);
-  if (Platform->now() - played >= kSecondsPerDay) return fmt::format("{}/{:02}/{:02}", time.year, time.month, time.day);
+  if (Platform->now() - played >= kSecondsPerDay)
+    return fmt::format("{}/{:02}/{:02}", time.year, time.month, time.day);
   return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
 }
 
@@ -135,8 +136,10 @@ void LobbyFrameRoleInfo_OnHide(Frame* self) {
 void LobbyFrameRoleInfo_OnUpdate() {
   const double gap = kArrowGap + state.bounce.advance();
   const Frame* card = Part("MapBkg");
-  if (Frame* left = Part("LeftArrowBtnNormal"); left->IsShown()) left->SetPoint(Anchor::Right, card, Anchor::Left, -gap, 0);
-  if (Frame* right = Part("RightArrowBtnNormal"); right->IsShown()) right->SetPoint(Anchor::Left, card, Anchor::Right, gap, 0);
+  if (Frame* left = Part("LeftArrowBtnNormal"); left->IsShown())
+    left->SetPoint(Anchor::Right, card, Anchor::Left, -gap, 0);
+  if (Frame* right = Part("RightArrowBtnNormal"); right->IsShown())
+    right->SetPoint(Anchor::Left, card, Anchor::Right, gap, 0);
 }
 
 void LobbyFrameRoleInfoEdit_OnFocusGained(Frame* self) {

@@ -55,7 +55,8 @@ void LoginAccount() {
 
 // The dialog can be closed while the answer is under way, so anything may be open by now.
 void CloseWhatShowsTheOldAccount() {
-  Hide("AccountLoginFrame", "ActivateAccountFrame", "MessageBoxFrame", "ShareArchiveInfoFrame", "ArchiveInfoFrame");
+  Hide("AccountLoginFrame", "ActivateAccountFrame", "MessageBoxFrame", "ShareArchiveInfoFrame",
+       "ArchiveInfoFrame");
   if (IsShown("LobbyFrameRoleInfo") || IsShown("LobbyFrameMoreGame")) ShowArchivePage();
 }
 

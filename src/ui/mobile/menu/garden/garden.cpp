@@ -13,7 +13,8 @@ namespace vorn::mobile {
 namespace {
 
 constexpr StringId kPlantThrives{200};
-constexpr std::string_view kWateringList = "清晨，露水滋润了果树\n上午，蜜蜂来采过蜜\n中午，晒足了太阳\n傍晚，下了一场小雨";
+constexpr std::string_view kWateringList =
+    "清晨，露水滋润了果树\n上午，蜜蜂来采过蜜\n中午，晒足了太阳\n傍晚，下了一场小雨";
 
 constexpr int kPlantBodyLevel = 1;
 constexpr int kPlantSlot = 1;
@@ -109,7 +110,8 @@ void HomeChestFrame_OnLoad() {
   for (const auto& [angle, x, y] : kMarkers) {
     const Frame* marker = Ui("HomeChestFrameInteractive", ++number);
     Ui(marker, "Bkg")->SetAngle(angle);
-    for (const char* icon : {"Water", "Worm"}) Ui(marker, icon)->SetPoint(Anchor::Center, marker, Anchor::Center, x, y);
+    for (const char* icon : {"Water", "Worm"})
+      Ui(marker, icon)->SetPoint(Anchor::Center, marker, Anchor::Center, x, y);
   }
 }
 

@@ -40,7 +40,8 @@ void PaintFriend(const FriendRow& row, Uin player) {
 
 void UpdateFriendChest() {
   const int count = std::min(AccountManager->getBuddyNum(), FRIEND_NUM_MAX);
-  Ui("FriendChestBoxPlane")->SetSize(kPlaneWidth, kLeastPlaneHeight + kRowPitch * std::max(count - kRowsInView, 0));
+  Ui("FriendChestBoxPlane")
+      ->SetSize(kPlaneWidth, kLeastPlaneHeight + kRowPitch * std::max(count - kRowsInView, 0));
   for (int i = 0; i < FRIEND_NUM_MAX; ++i) {
     state.rows[i].button->SetShown(i < count);
     if (i < count) PaintFriend(state.rows[i], AccountManager->getBuddyUin(i));
@@ -54,8 +55,13 @@ void HideAllChestAttentionCheck() {
 void HomeChestFrameFriend_OnLoad() {
   for (int i = 0; i < FRIEND_NUM_MAX; ++i) {
     Frame* button = Ui("FriendChestBox", i + 1);
-    state.rows[i] = {button, Ui(button, "Head"), Ui(button, "Name"), Ui(button, "Uin"), Ui(button, "WaterIcon"),
-                     Ui(button, "Normal"), Ui(button, "Checked")};
+    state.rows[i] = {button,
+                     Ui(button, "Head"),
+                     Ui(button, "Name"),
+                     Ui(button, "Uin"),
+                     Ui(button, "WaterIcon"),
+                     Ui(button, "Normal"),
+                     Ui(button, "Checked")};
     PlaceAt(button, nullptr, 0, kFirstRowY + kRowPitch * i);
   }
   HideAllChestAttentionCheck();

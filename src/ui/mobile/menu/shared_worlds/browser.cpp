@@ -51,7 +51,8 @@ void SetMode(std::string_view title) {
 }
 
 bool RequestMainList() {
-  if (!AccountManager->requestWatchOWList(WorldOrder{browser.RankFlag - 1}, labels.DownArchiveType)) return false;
+  if (!AccountManager->requestWatchOWList(WorldOrder{browser.RankFlag - 1}, labels.DownArchiveType))
+    return false;
   browser.WatchUinType = WatchPurpose::MainList;
   return true;
 }

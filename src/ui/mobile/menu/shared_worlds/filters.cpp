@@ -62,7 +62,8 @@ void MoreGameTypeFrame_OnClick() {
 }  // namespace
 
 void PaintFilterButtons() {
-  SetRoomTag(Ui("LobbyFrameMoreGameTypeBtnIcon"), Ui("LobbyFrameMoreGameTypeBtnText"), labels.DownArchiveType);
+  SetRoomTag(Ui("LobbyFrameMoreGameTypeBtnIcon"), Ui("LobbyFrameMoreGameTypeBtnText"),
+             labels.DownArchiveType);
   Ui("LobbyFrameMoreGameRankBtnName")->SetText(RankName(browser.RankFlag));
 }
 

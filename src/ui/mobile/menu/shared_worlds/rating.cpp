@@ -35,7 +35,8 @@ constexpr Color GradeColor(int wholeStars) {
 Frame* Star(int grade) { return Ui("ArchiveGradeFrameGrade", grade); }
 
 void SetArvhiveGrade() {
-  for (int grade = 1; grade <= kStars; ++grade) Ui(Star(grade), "Checked")->SetShown(grade <= state.Grade_Level);
+  for (int grade = 1; grade <= kStars; ++grade)
+    Ui(Star(grade), "Checked")->SetShown(grade <= state.Grade_Level);
 }
 
 void ArchiveGradeFrame_OnLoad() {

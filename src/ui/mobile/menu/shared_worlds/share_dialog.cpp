@@ -39,7 +39,8 @@ Frame* NameEdit() { return Ui("ShareArchiveInfoFrameMapNameEdit"); }
 ShareMode Mode() { return ShareMode{Dialog()->GetClientUserData(kModeSlot)}; }
 
 void PaintTypeButton() {
-  SetRoomTag(Ui("ShareArchiveInfoFrameTypeBtnIcon"), Ui("ShareArchiveInfoFrameTypeBtnText"), labels.ShareArchiveType);
+  SetRoomTag(Ui("ShareArchiveInfoFrameTypeBtnIcon"), Ui("ShareArchiveInfoFrameTypeBtnText"),
+             labels.ShareArchiveType);
 }
 
 void PaintDescription() {
@@ -152,8 +153,9 @@ void RegisterShareDialog(Registry& registry) {
   VORN_BIND(registry, ShareArchiveInfoFrameShareBtn_OnClick);
   VORN_BIND(registry, ShareArchiveInfoFrameCloseBtn_OnClick);
   OnConfirm(confirm::kShareOnMobileData, {.left = ShareAsAsked});
-  OnPickLabel(LabelUse::Share,
-              {.screen = "ShareArchiveInfoFrame", .label = &labels.ShareArchiveType, .repaint = PaintTypeButton});
+  OnPickLabel(
+      LabelUse::Share,
+      {.screen = "ShareArchiveInfoFrame", .label = &labels.ShareArchiveType, .repaint = PaintTypeButton});
 }
 
 }  // namespace vorn::mobile

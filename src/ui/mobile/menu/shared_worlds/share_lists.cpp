@@ -42,7 +42,8 @@ void Paint(ShareList list) {
   if (std::exchange(needsRewind, false)) Ui("ShareListBox")->resetOffsetPos();
   const bool others = list != ShareList::Mine;
   const int count = std::min(static_cast<int>(worlds.size()), SHARE_LIST_MAX_NUM);
-  for (int i = 0; i < SHARE_LIST_MAX_NUM; ++i) PaintShareRow(state.rows[i], i < count ? &worlds[i] : nullptr, others);
+  for (int i = 0; i < SHARE_LIST_MAX_NUM; ++i)
+    PaintShareRow(state.rows[i], i < count ? &worlds[i] : nullptr, others);
 
   Frame* endButton = Ui("ShareListBoxSearchBtn");
   endButton->SetShown(others && count >= kRowsBeforeEndButton);

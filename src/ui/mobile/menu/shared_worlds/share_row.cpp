@@ -50,7 +50,9 @@ void PaintWorld(const ShareRow& row, const WorldDesc& world) {
 
 }  // namespace
 
-ShareKey KeyOfRow(const Frame* row) { return {row->GetClientUserDataLL(0), row->GetClientUserData(kVersionSlot)}; }
+ShareKey KeyOfRow(const Frame* row) {
+  return {row->GetClientUserDataLL(0), row->GetClientUserData(kVersionSlot)};
+}
 
 std::optional<DownloadAction> CaptionedAction(const Frame* button) {
   const Caption* caption = FindRow(kCaptions, &Caption::text, Ui(button, "Name")->GetText());

@@ -34,14 +34,16 @@ void UpdateShareArchiveInfo(const WorldDesc& world) {
   SetHeadIcon(Ui("ArchiveInfoFrameHeadBtnIcon"), world.realModel);
   Ui("ArchiveInfoFrameName")->SetText(world.realNickName);
   Ui("ArchiveInfoFrameVorn")->SetText(fmt::format("[{}]", world.realowneruin));
-  Ui("ArchiveInfoFrameShareVersion")->SetText(hasUpdate2ShareVersion(world.worldid, world.shareVersion) ? "可更新" : "");
+  Ui("ArchiveInfoFrameShareVersion")
+      ->SetText(hasUpdate2ShareVersion(world.worldid, world.shareVersion) ? "可更新" : "");
   Ui("ArchiveInfoFrameDesc")->SetText(world.memo.empty() ? Str(kNoDescription) : world.memo, kWhite);
   PaintNeededVersion(world);
   SetWorldTypeIcon(Ui("ArchiveInfoFrameModelIcon"), world.worldtype);
 
   // An extreme world has no label, and must not keep that of the world before it.
   const GameLabel label = DisplayLabel(world.gameLabel, world.worldtype);
-  SetRoomTag(Ui("ArchiveInfoFrameTagIcon"), Ui("ArchiveInfoFrameTag"), FindRoomType(label) ? label : GameLabel::Other);
+  SetRoomTag(Ui("ArchiveInfoFrameTagIcon"), Ui("ArchiveInfoFrameTag"),
+             FindRoomType(label) ? label : GameLabel::Other);
   Ui("ArchiveInfoFramePic")->SetTextureHuires(Snapshot->getSnapshotTexture(world.worldid));
 }
 
