@@ -91,6 +91,21 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(GardenFriends);
 
   // store
+  MODULE(StoreFrame);
+  MODULE(Showcase);
+  MODULE(ListPage);
+  MODULE(Charge);
+  MODULE(CoinPage);
+  MODULE(StoreRolePage);
+  MODULE(RoleUnlock);
+  MODULE(SkinPage);
+  MODULE(MountPage);
+  MODULE(PropPage);
+  MODULE(StashPage);
+  MODULE(RewardPopup);
+  MODULE(Activity);
+  MODULE(SignIn);
+  MODULE(Gifts);
 
   // rooms
 

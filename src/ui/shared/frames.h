@@ -83,6 +83,17 @@ constexpr const Row* FindRow(const Table& table, Key Row::*column, const std::ty
   return nullptr;
 }
 
+// The entry of a list at a position on the screen, which counts from 1. Outside the list it is null or 0.
+template <class List>
+typename List::value_type AtPosition(const List& list, int position) {
+  return position >= 1 && position <= std::ssize(list) ? list[position - 1] : typename List::value_type{};
+}
+
+// How wide a label's text is, in design units.
+inline double TextWidth(const Frame* label) {
+  return label->GetTextExtentWidth(label->GetText()) / UIFrameMgr->GetScreenScaleY();
+}
+
 inline bool IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t\n") == std::string_view::npos;
 }
