@@ -15,6 +15,19 @@ class StorageContainer : public Container {
   virtual StorageContainer* getAppend() = 0;
 };
 
+enum class FurnaceAttrib { Heat, Progress };
+
+// While it is open, a change is announced by GE_BACKPACK_ATTRIB_CHANGE and by GE_FURNACE_PROGRESS.
+class FurnaceContainer : public Container {
+ public:
+  virtual double getAttrib(FurnaceAttrib attrib) = 0;  // 0 to 1
+  double getHeatPercent() { return getAttrib(FurnaceAttrib::Heat); }
+  double getMeltTicksPercent() { return getAttrib(FurnaceAttrib::Progress); }
+};
+
+// The open container, if it is one with attributes.
+inline FurnaceContainer* OpenContainer = nullptr;
+
 class ContainerMgr {
  public:
   virtual ~ContainerMgr() = default;

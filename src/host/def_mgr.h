@@ -19,6 +19,9 @@ inline constexpr int kStashItemType = 6;
 inline constexpr int kUsedFromPack = 6;
 inline constexpr int kUsedFromStash = 7;
 
+// Stands for stars wherever a price is given as an item.
+inline constexpr ItemId kStarItem = 14001;
+
 // The tabs of the creative palette.
 enum class CreateCategory { None, Crop, Machine, Common, Mineral };
 
@@ -85,6 +88,12 @@ struct EnchantDef {
   std::string AttrDesc;
   int ConflictID = 0;  // enchantments with the same value exclude each other
   std::array<ToolKind, MAX_TOOL_TYPE> ToolType{};
+};
+
+// What it costs, in stars, to enchant the items of one material class.
+struct EnchantMentDef {
+  int Cost = 0;                    // at random
+  std::array<int, 5> MergeCost{};  // each step of a level, in a fusion
 };
 
 // A recipe. Its cells run row by row, `GridX` to a row.
@@ -249,6 +258,8 @@ class IDefMgr {
   virtual const FurnaceDef* getFurnaceDef(ItemId item) = 0;
   virtual const ChestDef* getChestDef(int id) = 0;
   virtual const EnchantDef* getEnchantDef(int id) = 0;
+  virtual const EnchantMentDef* getEnchantMentDef(int stuffType) = 0;
+  virtual void setCurAccordEnchants(ToolKind offered) = 0;      // a random enchant of such an item may follow
   virtual const CraftingDef* findCrafting(ItemId product) = 0;  // its first recipe
 
   // Mobs.

@@ -3,9 +3,11 @@
 
 #include "host/actor.h"
 #include "host/mob_ai.h"
+#include "host/model_actor.h"
 
 namespace vorn {
 
+struct HorseDef;
 struct MonsterDef;
 
 // Slots 0 to 3 hold a mob's armour.
@@ -19,7 +21,7 @@ class MobBody {
   virtual void setHeadRotRange(int degrees) = 0;
 };
 
-class Mob : public virtual Actor, public virtual MobAi {
+class Mob : public virtual Actor, public virtual MobAi, public ModelActor {
  public:
   // None of these is null.
   virtual const MonsterDef* getDef() = 0;
@@ -59,5 +61,8 @@ class Mob : public virtual Actor, public virtual MobAi {
   virtual double getCurCharge() = 0;  // of the jump that the rider is preparing
   virtual double getMaxCharge() = 0;
 };
+
+// The trader or the mount whose container is open, or null.
+inline Mob* OpenedContainerMob = nullptr;
 
 }  // namespace vorn

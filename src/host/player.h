@@ -3,6 +3,7 @@
 
 #include "host/blocks.h"
 #include "host/model_actor.h"
+#include "host/workshop.h"
 
 namespace vorn {
 
@@ -43,8 +44,12 @@ class Player : public ModelActor {
   virtual void shortcutItemUsed() = 0;  // uses up one
   virtual void addCurToolDuration(int change) = 0;
 
-  // Stars.
+  // Stars, and what they pay for. A request that is refused costs nothing, and no event answers it.
   virtual void starConvert(int stars) = 0;
+  virtual void repair(GridIndex tool, ItemId material, int units) = 0;                    // GE_REPAIR_RESULT
+  virtual void enchantRandom(GridIndex grid) = 0;                                         // GE_ENCHANT_RESULT
+  virtual void enchant(GridIndex main, GridIndex secondary, const EnchantIds& kept) = 0;  // the same
+  virtual bool npcTrade(TradeRequest request, int payGridOrStars) = 0;                    // false: refused
 
   // Who is playing, and by which rules.
   virtual Uin getUin() = 0;

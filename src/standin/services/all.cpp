@@ -1,5 +1,6 @@
 #include "standin/services/all.h"
 
+#include "host/screen_state.h"
 #include "standin/machine.h"
 #include "standin/services/account_defs.h"
 #include "standin/services/accounts.h"
@@ -28,6 +29,10 @@
 #include "standin/services/store/payments.h"
 #include "standin/services/store/purchases.h"
 #include "standin/services/store/rewards.h"
+#include "standin/services/stations/furnaces.h"
+#include "standin/services/stations/mob_containers.h"
+#include "standin/services/stations/player_workshop.h"
+#include "standin/services/stations/station_defs.h"
 #include "standin/services/store_defs.h"
 #include "standin/services/text_defs.h"
 #include "standin/services/transfers.h"
@@ -67,7 +72,7 @@ void AddServices(Machine& machine) {
   Platform = &machine.add<PlatformService>();
 
   // Definitions.
-  DefMgr = AddJoined<TextDefs, AccountDefs, ItemDefs, RecipeDefs, WorldDefs, StoreDefs>(machine);
+  DefMgr = AddJoined<TextDefs, AccountDefs, ItemDefs, RecipeDefs, StationDefs, WorldDefs, StoreDefs>(machine);
 
   // The client and the account.
   machine.add<OtherPlayers>();
@@ -87,6 +92,7 @@ void AddServices(Machine& machine) {
   ClientBackpack = &machine.add<GridSpace>();
   machine.add<Crafting>();
   machine.add<BlockContainers>();
+  machine.add<Furnaces>();
 
   // The world and the player, whose host objects are set only while a world is open.
   machine.add<BlockWorld>();
@@ -94,8 +100,9 @@ void AddServices(Machine& machine) {
   ActorBoat = ActorMinecart = &actors;
   MobRules = &actors;
   machine.add<PlayerVitals>();
-  AddJoined<PlayerItems, PlayerBody, PlayerHands>(machine);
+  AddJoined<PlayerItems, PlayerBody, PlayerHands, PlayerWorkshop>(machine);
   machine.add<Interaction>();
+  machine.add<MobContainers>();
   machine.add<Scene>();
   machine.add<WorldView>();
 }
@@ -117,6 +124,8 @@ void ForgetHostObjects() {
   MobRules = nullptr;
   MainPlayerAttrib = nullptr;
   CurMainPlayer = nullptr;
+  OpenContainer = CurAttachedFurnace = nullptr;
+  OpenedContainerMob = nullptr;
 }
 
 }  // namespace vorn::standin

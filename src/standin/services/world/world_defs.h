@@ -62,6 +62,7 @@ class WorldDefs : public virtual IDefMgr, public Service {
   const MonsterDef* getMonsterDef(MobId mob) override;
 
   const MobTraits* mob(MobId id) const;
+  const std::map<MobId, MobTraits>& mobs() const { return mobs_; }
   FoodTraits food(ItemId item) const;  // a snack unless it is listed
   const BuffDef* buff(BuffId id, int level) const;
   const BlockTraits& block(BlockId id) const;  // a plain cube unless it is listed

@@ -6,6 +6,7 @@
 #include "standin/services/world/block_world.h"
 #include "standin/services/world/callbacks.h"
 #include "standin/services/world/tick_counter.h"
+#include "standin/toolkit/toolkit.h"
 
 namespace vorn {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BlockPos, x, y, z)
@@ -106,6 +107,17 @@ bool WorldMob::isBreedItem(ItemId item) { return host_.get<Actors>().isBreedingF
 void WorldMob::dropItem(ItemId item, int count) {
   VORN_VOID_CALL(item, count);
   host_.get<Actors>().drop(item, count, NeighborBlock(state_.cell, DIR_POS_Z));
+}
+
+void WorldMob::attachUIModelView(Frame* view, int slot) {
+  VORN_VOID_CALL();
+  Toolkit& toolkit = host_.toolkit();
+  toolkit.setPortrait(view, slot, toolkit.putIcon(fmt::format("mob:{}", id()), traits_->look));
+}
+
+void WorldMob::detachUIModelView(Frame* view, int slot) {
+  VORN_VOID_CALL();
+  host_.toolkit().setPortrait(view, slot, IconHandle::None);
 }
 
 ItemId WorldMob::getEquipItem(int slot) {

@@ -83,6 +83,8 @@ class WorldMob final : public Mob, public Creature, private MobBody {
 
   double getCurCharge() override { return state_.charge; }
   double getMaxCharge() override { return 100; }
+  void attachUIModelView(Frame* view, int slot) override;
+  void detachUIModelView(Frame* view, int slot) override;
 
   void setAvoidWater(bool avoids) override;
   void setSunHurt(bool hurts) override;

@@ -49,6 +49,11 @@ void AutoAddCurShortCutItem(ItemId item) {
 
 int StarsHeld() { return MainPlayerAttrib ? MainPlayerAttrib->getExp() / EXP_STAR_RATIO : 0; }
 
+std::string StarBadgeText(int stars) {
+  constexpr int kMostStarsOnBadge = 999;
+  return stars > kMostStarsOnBadge ? fmt::format("{}+", kMostStarsOnBadge) : std::to_string(stars);
+}
+
 int GetItemNum2Id(ItemId item) {
   if (item == kStarItem) return StarsHeld();
   return CountItem(item, SHORTCUT_START_INDEX, MAX_SHORTCUT) +

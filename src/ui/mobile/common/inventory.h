@@ -1,17 +1,17 @@
 // What the player carries.
 #pragma once
 
-#include "host/types.h"
+#include <string>
+
+#include "host/def_mgr.h"
 
 namespace vorn::mobile {
 
 inline constexpr int MAX_SHORTCUT = 6;
 inline constexpr int BACK_PACK_GRID_MAX = 40;  // the pack's buttons, of which `kBackpackGridCount` are live
 
-// Stands for stars wherever a price is given as an item.
-inline constexpr ItemId kStarItem = 14001;
-
 int StarsHeld();
+std::string StarBadgeText(int stars);  // a count that fits the HUD's badge
 int GetItemNum2Id(ItemId item);
 
 // The first grid of the shortcut bar that holds the item, else the first of the backpack, else `kNoGrid`.

@@ -9,6 +9,7 @@
 #include "host/mob.h"
 #include "host/player_attrib.h"
 #include "host/registry.h"
+#include "ui/mobile/common/inventory.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -17,7 +18,6 @@ namespace {
 constexpr double kRideHpWidth = 243;
 constexpr double kRideHpHeight = 21;
 constexpr double kExpBarWidth = 578;
-constexpr int kMostStarsOnBadge = 999;
 
 // What the bars show, so that an event moves only those whose value has changed.
 struct State {
@@ -53,10 +53,6 @@ void PaintRideHp(Mob& mount) {
   const int hp = ShownHp(living);
   Ui("RideHpFrameHp")->SetSize(kRideHpWidth * Share(hp, living.getMaxHP()), kRideHpHeight);
   Ui("RideHpFrameHpFont")->SetText(fmt::format("{}/{}", hp, living.getMaxHP()));
-}
-
-std::string StarBadgeText(int stars) {
-  return stars > kMostStarsOnBadge ? fmt::format("{}+", kMostStarsOnBadge) : std::to_string(stars);
 }
 
 void RegisterStatusBars(Registry&) { state = {}; }

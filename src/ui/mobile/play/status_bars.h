@@ -1,8 +1,6 @@
 // The HUD's bars of health, food and experience.
 #pragma once
 
-#include <string>
-
 namespace vorn {
 class Mob;
 }
@@ -13,8 +11,5 @@ namespace vorn::mobile {
 void ResetStatusBars();
 
 void PaintRideHp(Mob& mount);
-
-// A count of stars that fits the HUD's badge.
-std::string StarBadgeText(int stars);
 
 }  // namespace vorn::mobile
