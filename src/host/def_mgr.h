@@ -185,6 +185,7 @@ struct HorseDef {
   int MinHP = 0;
   int MinLandSpeed = 0;
   int MinJumpHeight = 0;
+  double UIScale = 1;  // in a model view
 };
 
 enum class OfferTag { None, Recommended, Discount };

@@ -60,6 +60,9 @@ class Mob : public virtual Actor, public virtual MobAi, public ModelActor {
   // As a mount.
   virtual double getCurCharge() = 0;  // of the jump that the rider is preparing
   virtual double getMaxCharge() = 0;
+  virtual const HorseDef* getHorseDef() = 0;  // null for a mob that is no mount
+  virtual int getRiddenLandSpeed() = 0;
+  virtual int getMaxJumpHeight() = 0;
 };
 
 // The trader or the mount whose container is open, or null.

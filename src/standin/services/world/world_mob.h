@@ -83,6 +83,9 @@ class WorldMob final : public Mob, public Creature, private MobBody {
 
   double getCurCharge() override { return state_.charge; }
   double getMaxCharge() override { return 100; }
+  const HorseDef* getHorseDef() override { return DefMgr->getHorseDef(id()); }
+  int getRiddenLandSpeed() override { return getHorseDef() ? getHorseDef()->MinLandSpeed : 0; }
+  int getMaxJumpHeight() override { return getHorseDef() ? getHorseDef()->MinJumpHeight : 0; }
   void attachUIModelView(Frame* view, int slot) override;
   void detachUIModelView(Frame* view, int slot) override;
 
