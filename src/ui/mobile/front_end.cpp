@@ -48,6 +48,15 @@ void RegisterFrontEnd(Registry& registry) {
 
   // containers
   MODULE(StorageBox);
+  MODULE(Furnace);
+  MODULE(StarConvert);
+  MODULE(Repair);
+  MODULE(Enchant);
+  MODULE(EnchantBoxes);
+  MODULE(EnchantRows);
+  MODULE(ChooseEnchant);
+  MODULE(NpcTrade);
+  MODULE(Ride);
 
   // play
   MODULE(PlayStage);

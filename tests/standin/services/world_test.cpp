@@ -141,7 +141,7 @@ TEST_F(FlatWorld, ComesBackAsItWasLeft) {
           call Standin_SetGrid 1000 11056 1
           call Standin_TapMob 3403
           call Standin_TapMob 3400
-          call Standin_TapMob 3404
+          call Standin_Mount 3404
           call Standin_AddHP -3
           call Standin_AddBuff 2
           wait 1)");

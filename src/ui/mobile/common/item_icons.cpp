@@ -10,7 +10,6 @@
 namespace vorn::mobile {
 namespace {
 
-constexpr TexRect kBarRegion{712, 164, 59, 8};
 constexpr double kBarMargin = 4;
 
 // The fusion's second slot is smaller than most, and a mount's two gear slots are larger.
@@ -27,23 +26,14 @@ void PaintEmpty(Frame* icon, Frame* count, Frame* durability) {
   durability->Hide();
 }
 
-void PaintGlow(Frame* icon, GridIndex grid, ItemId item) {
-  const ItemDef* def = DefMgr->getItemDef(item);
-  const bool glows = ClientBackpack->getGridEnchantNum(grid) > 0 || (def && def->IconEffect > 0);
-  if (glows) icon->setMask("particles/texture/item_light.png");
-  icon->SetOverlay(glows);
-}
-
 void PaintGrid(Frame* icon, Frame* count, Frame* durability, GridIndex grid, int shownCount,
                double barWidth) {
-  const ItemId item = ClientBackpack->getGridItem(grid);
-  if (item == 0) return PaintEmpty(icon, count, durability);
-  SetItemIcon(icon, item);
-  PaintGlow(icon, grid, item);
+  if (ClientBackpack->getGridItem(grid) == 0) return PaintEmpty(icon, count, durability);
+  SetGridIcon(icon, grid);
   count->SetText(shownCount > 1 ? std::to_string(shownCount) : "");
   const double ratio =
       DurabilityRatio(ClientBackpack->getGridDuration(grid), ClientBackpack->getGridMaxDuration(grid));
-  PaintDurabilityBar(durability, ratio, kBarRegion, barWidth);
+  PaintDurabilityBar(durability, ratio, kDurabilityBarRegion, barWidth);
 }
 
 }  // namespace
@@ -53,6 +43,15 @@ void SetItemIcon(Frame* icon, ItemId item) {
   icon->SetTextureHuires(picture.handle);
   icon->SetTexUV(picture.region);
   icon->SetColor(picture.tint);
+}
+
+void SetGridIcon(Frame* icon, GridIndex grid) {
+  const ItemId item = ClientBackpack->getGridItem(grid);
+  SetItemIcon(icon, item);
+  const ItemDef* def = DefMgr->getItemDef(item);
+  const bool glows = ClientBackpack->getGridEnchantNum(grid) > 0 || (def && def->IconEffect > 0);
+  if (glows) icon->setMask("particles/texture/item_light.png");
+  icon->SetOverlay(glows);
 }
 
 void UpdateItemIconCount(Frame* icon, Frame* count, Frame* durability, GridIndex grid) {

@@ -6,7 +6,12 @@
 
 namespace vorn::mobile {
 
+inline constexpr TexRect kDurabilityBarRegion{712, 164, 59, 8};  // of a full bar
+
 void SetItemIcon(Frame* icon, ItemId item);
+
+// A grid's item with its glow.
+void SetGridIcon(Frame* icon, GridIndex grid);
 
 // A grid's item with its glow, its count and its wear.
 void UpdateItemIconCount(Frame* icon, Frame* count, Frame* durability, GridIndex grid);
