@@ -57,6 +57,12 @@ class AccountData {
   virtual int notifyServerSignReward() = 0;  // GE_SIGNIN_CHANGE
   virtual int notifyServerActivationCodeReward(int channel, std::string_view code) = 0;
 
+  // The owners whose rooms are the player's favourites.
+  virtual bool isCollectUin(Uin owner) = 0;
+  virtual void addCollectUin(Uin owner) = 0;
+  virtual void delCollectUin(Uin owner) = 0;
+  virtual int getCollectUinNum() = 0;
+
   // Extreme worlds.
   virtual int getOWScore(WorldId world) = 0;
   virtual int getOWHighestScore() = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/room_desc.h"
 #include "host/types.h"
 #include "host/world_desc.h"
 
@@ -85,7 +86,8 @@ class IAccountManager {
   virtual void updateWorld() = 0;
   virtual bool requestCreateWorld(WorldType type, std::string_view name, Terrain terrain,
                                   std::string_view seed, int roleModel) = 0;  // and enters it
-  virtual bool requestEnterWorld(WorldId world) = 0;  // GE_LOAD_PROGRESS, then the play stage
+  // GE_LOAD_PROGRESS, then the play stage. A room's owner calls `createRoom` first.
+  virtual bool requestEnterWorld(WorldId world, bool asRoomOwner = false) = 0;
   virtual bool requestDeleteWorld(WorldId world) = 0;
   virtual bool requestMemoOWorld(WorldId world, std::string_view memo) = 0;
   virtual std::string getCurWorldSeed() = 0;
@@ -126,6 +128,26 @@ class IAccountManager {
   virtual bool loginRoomServer(bool lan = false) = 0;  // GIE_RSCONNECT_RESULT
   virtual void logoutRoomServer() = 0;
   virtual void sendToClientKickInfo(KickCause cause, Uin kicked = 0) = 0;
+  virtual void requestRoomKickPlayer(Uin player) = 0;
+  virtual void createRoom(WorldType type, std::string_view name, int capacity, std::string_view password,
+                          std::string_view description, std::string_view extraData, GameLabel label) = 0;
+  virtual bool requestConnectWorld(Uin owner, std::string_view password) = 0;  // GIE_RSCONNECT_RESULT
+  virtual bool requestJoinWorld() = 0;  // once connected; GE_LOAD_PROGRESS, then the play stage
+  virtual Uin getForeRoomUin() = 0;     // the owner of the room that the player was in last
+
+  // The list of rooms, newest first. Each request is answered by GIE_UPDATE_ROOM, and the rooms' pings follow
+  // as GIE_PING_RESULT. The page from before a time is added to the list; any other answer replaces it.
+  virtual bool requestRoomList(GameLabel filter, EpochSeconds before = 0) = 0;
+  virtual bool requestRoomListByUin(Uin owner) = 0;
+  virtual bool requestRoomListByCollect() = 0;
+  virtual void clearRoomList() = 0;
+  virtual int getNumRoom() = 0;
+  virtual const RoomDesc* getIthRoom(int position) = 0;  // from 0; null outside the list
+  virtual EpochSeconds getRoomListEarliestCreateTime() = 0;
+  virtual void needGetRoomPic(bool wanted) = 0;  // the rooms' thumbnails, which `Snapshot` then has
+  virtual int getNetProvince() = 0;
+  virtual int getNetIsp() = 0;
+  virtual int getRSLatestVersion() = 0;  // the newest client that the room server knows
 
   // Followed players.
   virtual bool requestBuddyWatch(Uin player) = 0;  // GE_WATCHBUDDY_SUCCESS

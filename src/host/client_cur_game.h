@@ -21,6 +21,7 @@ struct PlayerBriefInfo {
   std::array<int, 4> cgamevar{};  // a custom game's counters; the first is kills
   int skinid = 0;
   int model = 0;
+  double hp = 0;
 };
 
 class IClientCurGame {

@@ -52,6 +52,11 @@ struct EventBody {
   } infotips;
 
   struct {
+    Uin uin = 0;       // a guest hears only of the room's owner
+    int lastPing = 0;  // milliseconds; 0 or less no answer
+  } lastPing;
+
+  struct {
     int progress = 0;  // percent; below 0 the load failed
   } loadprogress;
 
@@ -74,11 +79,20 @@ struct EventBody {
   } paydata;
 
   struct {
+    Uin uin = 0;     // the room's owner
+    int pingms = 0;  // 0 or less no answer
+  } pingroom;
+
+  struct {
     int ridetype = 0;  // 0 not riding
   } ridingchange;
 
   struct {
-    int result = 0;
+    int result = 0;  // a `RoomListResult`
+  } room;
+
+  struct {
+    int result = 0;  // a `RoomResult`
   } roomseverdata;
 
   struct {

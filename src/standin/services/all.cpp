@@ -7,6 +7,7 @@
 #include "standin/services/achievements.h"
 #include "standin/services/archives.h"
 #include "standin/services/client.h"
+#include "standin/services/favourite_rooms.h"
 #include "standin/services/followed_players.h"
 #include "standin/services/garden.h"
 #include "standin/services/items/block_containers.h"
@@ -20,6 +21,7 @@
 #include "standin/services/platform.h"
 #include "standin/services/quick_start.h"
 #include "standin/services/roles.h"
+#include "standin/services/room_list.h"
 #include "standin/services/room_players.h"
 #include "standin/services/rooms.h"
 #include "standin/services/settings.h"
@@ -79,8 +81,8 @@ void AddServices(Machine& machine) {
   ClientMgr = AddJoined<ClientService, NetworkService, SettingService, UpdateService>(machine);
   ClientCurGame = AddJoined<StageService, WorldClockService, WorldChat, RoomPlayerService>(machine);
   AccountManager = AddJoined<AccountService, ArchiveService, TransferService, SharedWorldService,
-                             GardenService, RoomService, FollowedPlayerService>(machine);
-  AddJoined<WalletService, PaymentService, PurchaseService, RewardService>(machine);
+                             GardenService, RoomService, RoomListService, FollowedPlayerService>(machine);
+  AddJoined<WalletService, PaymentService, PurchaseService, RewardService, FavouriteRoomService>(machine);
   SdkManager = &machine.get<PaymentService>();
   BuddyManager = AddJoined<RoleService, WatchedPlayerService>(machine);
   Snapshot = &machine.add<SnapshotService>();

@@ -10,6 +10,7 @@
 #include "standin/services/accounts.h"
 #include "standin/services/network.h"
 #include "standin/services/other_players.h"
+#include "standin/services/rooms.h"
 #include "standin/services/snapshots.h"
 #include "standin/services/stages.h"
 #include "standin/services/updates.h"
@@ -154,9 +155,10 @@ bool ArchiveService::requestCreateWorld(WorldType type, std::string_view name, T
   return enter(add(std::move(world)));
 }
 
-bool ArchiveService::requestEnterWorld(WorldId world) {
-  VORN_CALL(world);
+bool ArchiveService::requestEnterWorld(WorldId world, bool asRoomOwner) {
+  VORN_CALL(world, asRoomOwner);
   if (!machine().account()) return false;
+  if (asRoomOwner && !machine().get<RoomService>().openRoomWith(world)) return false;
   if (world == NewbieWorldId) addTutorialWorld();
   const WorldDesc* record = find(world);
   if (record && record->openpushtype < Transfer::NoLocalData) return enter(*record);

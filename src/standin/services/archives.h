@@ -28,7 +28,7 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
   void updateWorld() override;
   bool requestCreateWorld(WorldType type, std::string_view name, Terrain terrain, std::string_view seed,
                           int roleModel) override;
-  bool requestEnterWorld(WorldId world) override;
+  bool requestEnterWorld(WorldId world, bool asRoomOwner) override;
   bool requestDeleteWorld(WorldId world) override;
   bool requestMemoOWorld(WorldId world, std::string_view memo) override;
   std::string getCurWorldSeed() override;

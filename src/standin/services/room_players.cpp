@@ -2,24 +2,97 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "host/account_manager.h"
 #include "standin/machine.h"
 #include "standin/services/other_players.h"
 
 namespace vorn::standin {
+namespace {
+
+constexpr double kSecondsBetweenReports = 0.5;
+
+// How a player fares, by account number.
+struct Condition {
+  double hp;
+  int ping;
+};
+
+constexpr Condition kConditions[] = {{9, 240}, {20, 45}, {12, 160}, {5, 420}, {17, 80}};
+
+const Condition& ConditionOf(Uin player) { return kConditions[player % std::size(kConditions)]; }
+
+}  // namespace
 
 void RoomPlayerService::start() {
-  machine().registry().expose("Standin_AddRoomPlayer", [this](Uin player) { join(player); });
+  Registry& registry = machine().registry();
+  registry.expose("Standin_AddRoomPlayer", [this](Uin player) { join(player); });
+  registry.expose("Standin_RemoveRoomPlayer", [this](Uin player) { leave(player); });
+  registry.expose("Standin_SetRoomPlayerHp", [this](Uin player, double hp) {
+    const auto found = std::ranges::find(others_, player, &PlayerBriefInfo::uin);
+    if (found != others_.end()) found->hp = hp;
+  });
 }
 
 void RoomPlayerService::onWorldClosed() {
   self_ = {};
+  emptyRoom();
+}
+
+void RoomPlayerService::emptyRoom() {
   others_.clear();
+  traffic_.reset();
+}
+
+void RoomPlayerService::awaitGuests(int seats) {
+  traffic_ = {.hosting = true, .guestsToCome = seats, .untilReport = kSecondsBetweenReports};
+}
+
+void RoomPlayerService::meet(PlayerBriefInfo owner, int guests) {
+  seat(std::move(owner));
+  traffic_ = {.guestsToCome = guests};
+  while (traffic_->guestsToCome > 0) admitNextGuest();
+}
+
+void RoomPlayerService::tick(double seconds) {
+  if (!traffic_ || (traffic_->untilReport -= seconds) > 0) return;
+  traffic_->untilReport = kSecondsBetweenReports;
+  reportPings();
+  if (traffic_->guestsToCome > 0) admitNextGuest();
+}
+
+void RoomPlayerService::admitNextGuest() {
+  const std::vector<PlayerBriefInfo>& known = machine().get<OtherPlayers>().all();
+  --traffic_->guestsToCome;
+  while (traffic_->nextGuest < known.size()) {
+    const PlayerBriefInfo& guest = known[traffic_->nextGuest++];
+    if (std::ranges::count(others_, guest.uin, &PlayerBriefInfo::uin) == 0) return seat(guest);
+  }
+}
+
+// A guest is connected only to the owner, who has the first seat.
+void RoomPlayerService::reportPings() {
+  for (const PlayerBriefInfo& player : others_) {
+    EventBody body;
+    body.lastPing = {player.uin, ConditionOf(player.uin).ping};
+    machine().post(GIE_LAST_PING, body);
+    if (!traffic_->hosting) return;
+  }
+}
+
+void RoomPlayerService::seat(PlayerBriefInfo player) {
+  player.hp = ConditionOf(player.uin).hp;
+  others_.push_back(std::move(player));
+}
+
+void RoomPlayerService::leave(Uin player) {
+  std::erase_if(others_, [player](const PlayerBriefInfo& other) { return other.uin == player; });
 }
 
 void RoomPlayerService::join(Uin player) {
   if (const PlayerBriefInfo* found = machine().get<OtherPlayers>().find(player)) {
-    others_.push_back(*found);
+    seat(*found);
   } else {
     machine().log().error(fmt::format("no player has the number {}", player));
   }

@@ -83,6 +83,7 @@ IconHandle SnapshotService::getSnapshotTexture(WorldId worldOrCapture) {
 
 IconHandle SnapshotService::publish(WorldId worldOrCapture) {
   const Icon* picture = FindIn(thumbnails_, worldOrCapture);
+  if (!picture) picture = FindIn(fetched_, worldOrCapture);
   if (!picture) picture = machine().get<SharedWorldService>().pictureOf(worldOrCapture);
   if (worldOrCapture == kLastCapture && capture_) picture = &*capture_;
   return machine().toolkit().putIcon(fmt::format("snapshot/{}", worldOrCapture),

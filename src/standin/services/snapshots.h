@@ -27,6 +27,7 @@ class SnapshotService final : public ISnapshot, public Service {
 
   // What draws the open world as a mosaic.
   void setCamera(std::function<Icon()> camera) { camera_ = std::move(camera); }
+  void keepFetched(WorldId othersWorld, Icon picture) { fetched_[othersWorld] = std::move(picture); }
   void forget(WorldId world) { thumbnails_.erase(world); }
   IconHandle publish(WorldId worldOrCapture);  // its handle then shows the picture as it is now
 
@@ -36,6 +37,7 @@ class SnapshotService final : public ISnapshot, public Service {
   std::function<Icon()> camera_;
   std::optional<Icon> capture_;  // always of the open world
   std::map<WorldId, Icon> thumbnails_;
+  std::map<WorldId, Icon> fetched_;  // from the servers, and not saved
 };
 
 }  // namespace vorn::standin

@@ -63,6 +63,7 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(PlayFrame);
   MODULE(StatusBars);
   MODULE(BackpackButton);
+  MODULE(PlayerList);
 
   // settings
   MODULE(PauseMenu);
@@ -117,6 +118,11 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(Gifts);
 
   // rooms
+  MODULE(RoomList);
+  MODULE(RoomInfo);
+  MODULE(RoomBrowser);
+  MODULE(CreateRoom);
+  MODULE(RoomSettings);
 
   // social
 }

@@ -33,10 +33,6 @@ constexpr StringId kSwitchAccountCaption{3131};
 constexpr double kFoldedAngle = 180;
 constexpr double kUnfoldedAngle = 0;
 
-// Results above these are the room browser's.
-constexpr int kRoomServerLoggedIn = 3;
-constexpr int kRoomServerLost = 5;
-
 struct State {
   ModelActor* actor = nullptr;  // the one in the role view
 } state;
@@ -97,16 +93,17 @@ void OnBackKey() {
   Show("SetMenuFrame");
 }
 
-void OnRoomServerAnswer(int result) {
+// The higher results are the room browser's.
+void OnRoomServerAnswer(RoomResult result) {
   Hide("LoadLoopFrame");
-  if (result == kRoomServerLoggedIn) {
+  if (result == RoomResult::LoggedIn) {
     Hide("LobbyFrame");
     Show("RoomFrame");
-  } else if (result < kRoomServerLost) {
+  } else if (result < RoomResult::ServerLost) {
     ShowGameTips("房间服务器连接失败！");
-  } else if (result == kRoomServerLost && !ClientCurGame->isInGame()) {
+  } else if (result == RoomResult::ServerLost && !ClientCurGame->isInGame()) {
     ShowGameTips("网络异常");
-  } else if (result == kRoomServerLost && IsRoomOwner()) {
+  } else if (result == RoomResult::ServerLost && IsRoomOwner()) {
     MessageBox(BoxType::KeepPlaying, kOwnerLostServer, confirm::kOwnerDisconnected);
   }
 }
@@ -129,7 +126,7 @@ void LobbyFrame_OnEvent(Frame* self, EventId event) {
       OnBackKey();
       break;
     case GIE_RSCONNECT_RESULT:
-      if (self->IsShown()) OnRoomServerAnswer(CurEventBody().roomseverdata.result);
+      if (self->IsShown()) OnRoomServerAnswer(RoomResult{CurEventBody().roomseverdata.result});
       break;
     default:
       break;

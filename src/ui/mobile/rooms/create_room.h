@@ -1,0 +1,17 @@
+// The screen on which the player chooses one of their worlds to host. The room's settings stand beside the list.
+#pragma once
+
+#include <string>
+
+#include "host/world_desc.h"
+
+namespace vorn::mobile {
+
+// Null while none is chosen, and when the chosen one has left the player's list.
+const WorldDesc* WorldToHost();
+void ClearWorldToHost();
+
+// The time of day within the last 24 hours, and the date before that.
+std::string LastPlayedText(EpochSeconds logintime, EpochSeconds now);
+
+}  // namespace vorn::mobile
