@@ -25,6 +25,10 @@ constexpr RoomTypeInfo t_RoomTypeInfo[] = {
 
 constexpr double kIconSize = 39;
 
+constexpr int kColumns = 4;
+constexpr double kColumnPitch = 166;
+constexpr double kRowPitch = 156;
+
 struct State {
   std::array<LabelUser, static_cast<int>(LabelUse::Count)> users{};
 } state;
@@ -50,12 +54,16 @@ void SetRoomTypeState() {
 }
 
 void ArchiveTypeFrame_OnShow() {
-  for (const RoomTypeInfo& type : t_RoomTypeInfo) {
-    const Frame* button = ButtonOf(type.label);
-    SetRoomTag(Ui(button, "TagIcon"), Ui(button, "Name"), type.label);
-  }
   ButtonOf(GameLabel::All)
       ->SetShown(IsShowing(UserOf(LabelUse::RoomFilter)) || IsShowing(UserOf(LabelUse::SharedWorldFilter)));
+  int placed = 0;
+  for (const RoomTypeInfo& type : t_RoomTypeInfo) {
+    Frame* button = ButtonOf(type.label);
+    SetRoomTag(Ui(button, "TagIcon"), Ui(button, "Name"), type.label);
+    const int row = placed / kColumns, column = placed % kColumns;
+    PlaceAt(button, nullptr, column * kColumnPitch, row * kRowPitch);
+    if (button->IsShown()) ++placed;
+  }
   SetRoomTypeState();
 }
 

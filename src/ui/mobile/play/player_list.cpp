@@ -17,7 +17,6 @@
 #include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/play/play_frame.h"
-#include "ui/shared/chat_input.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -134,7 +133,11 @@ void MultiPlayerInfo_OnEvent() {
   }
 }
 
-void MultiChatBtn_OnClick() { AccelKey_Enter(); }
+void MultiChatBtn_OnClick() {
+  if (!ClientCurGame->isInGame() || ClientCurGame->isOperateUI()) return;
+  Show("ChatInputFrame");
+  ClientCurGame->setOperateUI(true);
+}
 
 }  // namespace
 
