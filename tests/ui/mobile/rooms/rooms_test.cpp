@@ -53,6 +53,7 @@ class Rooms : public GameTest {
 
   // The toast that shows, which is then waited out.
   std::string takeToast() {
+    play("wait 0.1");
     std::string text;
     for (const char* label : {"GameTipsFrame1Tips1Text", "GameTipsFrame1Tips1Text1"}) {
       if (IsShown(label)) text = Ui(label)->GetText();
@@ -266,6 +267,7 @@ TEST_F(PlayerList, AKickReachesThePlayerWhoWasNamedOrNobody) {
           call Standin_SetMultiPlayer 2
           tap MultiPlayerInfoInfoPlayer1KickPlayerBtn
           expect MessageBoxFrame hidden
+          wait 0.1
           expect GameTipsFrame1Tips1Text text 踢人失败)");
 }
 
