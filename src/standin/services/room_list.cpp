@@ -64,7 +64,8 @@ void RoomListService::start() {
 }
 
 ServerRoom* RoomListService::findRoom(Uin owner) {
-  const auto found = std::ranges::find(open_, owner, [](const ServerRoom& room) { return room.desc.owneruin; });
+  const auto found =
+      std::ranges::find(open_, owner, [](const ServerRoom& room) { return room.desc.owneruin; });
   return found == open_.end() ? nullptr : &*found;
 }
 

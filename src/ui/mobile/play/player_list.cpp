@@ -142,7 +142,8 @@ void MultiChatBtn_OnClick() {
 }  // namespace
 
 PlayerGauges FindPlayerGauges(const Frame* row) {
-  return {Ui(row, "Hp"), Ui(row, "HpBkg"), {Ui(row, "NetWeak"), Ui(row, "NetMiddle"), Ui(row, "NetStrength")}};
+  return {
+      Ui(row, "Hp"), Ui(row, "HpBkg"), {Ui(row, "NetWeak"), Ui(row, "NetMiddle"), Ui(row, "NetStrength")}};
 }
 
 void PaintPlayerHp(const PlayerGauges& gauges, double hp) {
@@ -164,7 +165,8 @@ void PaintLastPing(const PlayerGauges& gauges, Uin player) {
 }
 
 void PaintSignal(const PlayerGauges& gauges, std::optional<SignalBand> band) {
-  for (int i = 0; i < std::ssize(gauges.signalMarks); ++i) gauges.signalMarks[i]->SetShown(band == SignalBand{i});
+  for (int i = 0; i < std::ssize(gauges.signalMarks); ++i)
+    gauges.signalMarks[i]->SetShown(band == SignalBand{i});
 }
 
 void PaintKickButton(Frame* button, int row) {
@@ -175,10 +177,11 @@ void PaintKickButton(Frame* button, int row) {
 
 void AskToKickPlayer(const Frame* button) {
   const int row = button->GetClientUserData(kRowSlot);
-  const PlayerBriefInfo* player = row > 0 && IsRoomOwner() ? ClientCurGame->getPlayerBriefInfo(row - 1) : nullptr;
+  const PlayerBriefInfo* player =
+      row > 0 && IsRoomOwner() ? ClientCurGame->getPlayerBriefInfo(row - 1) : nullptr;
   if (!player) return ShowGameTips("踢人失败");
-  MessageBox(BoxType::Confirm, fmt::format("确定把#c00ff00{}#n踢出房间吗？", player->nickname), confirm::kKickPlayer,
-             {.numbers = {player->uin}});
+  MessageBox(BoxType::Confirm, fmt::format("确定把#c00ff00{}#n踢出房间吗？", player->nickname),
+             confirm::kKickPlayer, {.numbers = {player->uin}});
 }
 
 void RegisterPlayerList(Registry& registry) {

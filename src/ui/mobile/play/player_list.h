@@ -22,8 +22,8 @@ PlayerGauges FindPlayerGauges(const Frame* row);
 // Against the local player's maximum. A creative world has no health bars.
 void PaintPlayerHp(const PlayerGauges& gauges, double hp);
 
-// The marks of the row of `player`, for the GIE_LAST_PING being delivered. A guest hears only of the owner, so
-// for a guest every other row shows none.
+// The marks of the row of `player`, for the GIE_LAST_PING being delivered. A guest hears only of the owner,
+// so for a guest every other row shows none.
 void PaintLastPing(const PlayerGauges& gauges, Uin player);
 void PaintSignal(const PlayerGauges& gauges, std::optional<SignalBand> band);
 

@@ -35,7 +35,8 @@ bool MayBeHosted(const WorldDesc& world) {
 
 const WorldRow* GetCreateRoomArchive(int clientId) {
   if (clientId == 0) return nullptr;
-  const auto found = std::ranges::find(state.rows, clientId, [](const WorldRow& row) { return row.row->GetClientID(); });
+  const auto found =
+      std::ranges::find(state.rows, clientId, [](const WorldRow& row) { return row.row->GetClientID(); });
   return found == state.rows.end() ? nullptr : &*found;
 }
 
@@ -131,7 +132,8 @@ void ClearWorldToHost() {
 std::string LastPlayedText(EpochSeconds logintime, EpochSeconds now) {
   if (logintime == 0) return "上次登录：未登录过";
   const CalendarTime time = Platform->localTime(logintime);
-  if (now - logintime >= kSecondsPerDay) return fmt::format("上次登录：{}/{}/{}", time.year, time.month, time.day);
+  if (now - logintime >= kSecondsPerDay)
+    return fmt::format("上次登录：{}/{}/{}", time.year, time.month, time.day);
   return fmt::format("上次登录：{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
 }
 

@@ -1,4 +1,5 @@
-// The screen on which the player chooses one of their worlds to host. The room's settings stand beside the list.
+// The screen on which the player chooses one of their worlds to host. The room's settings stand beside the
+// list.
 #pragma once
 
 #include <string>

@@ -44,7 +44,8 @@ void PaintFilter() {
   const RoomTypeInfo* type = FindRoomType(roomList.FilterType);
   if (!type) return;
   Ui("RoomFrameListRoomTypeBtnNormal")->SetTexUV({type->faceX, type->faceY, kFaceSize, kFaceSize});
-  Ui("RoomFrameListRoomTypeBtnPushedBG")->SetTexUV({type->faceX, type->faceY, kPushedFaceSize, kPushedFaceSize});
+  Ui("RoomFrameListRoomTypeBtnPushedBG")
+      ->SetTexUV({type->faceX, type->faceY, kPushedFaceSize, kPushedFaceSize});
 }
 
 std::string VersionLine() {
@@ -145,7 +146,8 @@ void OnListAnswer() {
 }
 
 void OnServerAnswer(RoomResult result) {
-  // The answer on which the lobby opens the browser reaches the browser too, whose own request is then under way.
+  // The answer on which the lobby opens the browser reaches the browser too, whose own request is then under
+  // way.
   if (result == RoomResult::LoggedIn && state.awaitingList) return;
   Hide("LoadLoopFrame");
   OnConnectAnswer(result);
@@ -248,7 +250,10 @@ void RegisterRoomBrowser(Registry& registry) {
   VORN_BIND(registry, SearchRoomFrame_OnEvent);
   VORN_BIND(registry, SearchRoomFrameSearchBtn_OnClick);
   VORN_BIND(registry, SearchRoomFrameCloseBtn_OnClick);
-  OnPickLabel(LabelUse::RoomFilter, {.screen = "RoomFrame", .label = &roomList.FilterType, .repaint = PaintFilter, .picked = RequestRoomList});
+  OnPickLabel(LabelUse::RoomFilter, {.screen = "RoomFrame",
+                                     .label = &roomList.FilterType,
+                                     .repaint = PaintFilter,
+                                     .picked = RequestRoomList});
 }
 
 }  // namespace vorn::mobile

@@ -27,10 +27,8 @@ struct Refusal {
 };
 
 constexpr Refusal kRefusals[] = {
-    {RoomResult::Unreachable, kNetworkTrouble},
-    {RoomResult::ServerLost, kNetworkTrouble},
-    {RoomResult::Full, "房间人数已满"},
-    {RoomResult::WrongPassword, "房间密码错误"},
+    {RoomResult::Unreachable, kNetworkTrouble}, {RoomResult::ServerLost, kNetworkTrouble},
+    {RoomResult::Full, "房间人数已满"},         {RoomResult::WrongPassword, "房间密码错误"},
     {RoomResult::Closed, "房间已被房主关闭"},
 };
 

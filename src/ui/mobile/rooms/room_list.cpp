@@ -27,10 +27,13 @@ struct State {
   Uin chosenOwner = 0;  // the one that `CurChooseRoomIdx` stood for
 } state;
 
-const RoomDesc* RoomAt(int position) { return position > 0 ? AccountManager->getIthRoom(position - 1) : nullptr; }
+const RoomDesc* RoomAt(int position) {
+  return position > 0 ? AccountManager->getIthRoom(position - 1) : nullptr;
+}
 
 const RoomRow* GetRoomFrameRoom(int clientId) {
-  const auto found = std::ranges::find(state.rows, clientId, [](const RoomRow& row) { return row.row->GetClientID(); });
+  const auto found =
+      std::ranges::find(state.rows, clientId, [](const RoomRow& row) { return row.row->GetClientID(); });
   return found == state.rows.end() ? nullptr : &*found;
 }
 
@@ -96,7 +99,7 @@ void UpdateRoomList() {
   const int rooms = std::min(AccountManager->getNumRoom(), Room_List_Max_Num);
   if (rooms != 0 && rooms == roomList.CurGetRoomNum) ShowGameTips("没有更多房间了");
   if (std::exchange(roomList.RoomListNeedResetPos, true)) Ui("RoomListBox")->resetOffsetPos();
-  for (int position = 1; RoomRow& row : state.rows) {
+  for (int position = 1; RoomRow & row : state.rows) {
     const RoomDesc* room = RoomAt(position++);
     row.row->SetShown(room != nullptr);
     if (room) PaintRoomRow(row, *room);

@@ -19,10 +19,11 @@ namespace {
 
 constexpr std::string_view t_Province[] = {
     "未知", "山西", "辽宁", "吉林", "黑龙江", "江苏", "浙江", "安徽", "福建", "江西", "山东", "河南",
-    "湖北", "湖南", "广东", "海南", "四川", "贵州", "云南", "陕西", "甘肃", "青海", "台湾", "北京",
+    "湖北", "湖南", "广东", "海南", "四川",   "贵州", "云南", "陕西", "甘肃", "青海", "台湾", "北京",
     "天津", "上海", "重庆", "广西", "内蒙古", "西藏", "宁夏", "新疆", "香港", "澳门", "河北", "中国"};
 
-constexpr std::string_view t_Isp[] = {"未知", "澜桥", "联通", "移动", "网通", "铁通", "有线", "长江", "广电", "长城"};
+constexpr std::string_view t_Isp[] = {"未知", "澜桥", "联通", "移动", "网通",
+                                      "铁通", "有线", "长江", "广电", "长城"};
 
 constexpr Color kOtherVersionColor{255, 0, 0};
 constexpr Color kHomeNetworkColor{244, 178, 31};
@@ -97,7 +98,8 @@ void PaintRoomRow(RoomRow& row, const RoomDesc& room) {
   PaintPlayers(row, room);
   PaintVersion(row.version, room.extraData);
   SetRoomTag(row.tagIcon, row.tag, DisplayLabel(room));
-  row.network->SetText(NetworkName(room.province, room.isp), IsOnHomeNetwork(room) ? kHomeNetworkColor : kWhite);
+  row.network->SetText(NetworkName(room.province, room.isp),
+                       IsOnHomeNetwork(room) ? kHomeNetworkColor : kWhite);
   row.favouriteIcon->SetGray(!AccountManager->getAccountData()->isCollectUin(room.owneruin));
   row.lock->SetShown(!room.password.empty());
   row.lastRoomMark->SetShown(AccountManager->getForeRoomUin() == room.owneruin);

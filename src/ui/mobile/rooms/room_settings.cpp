@@ -18,8 +18,10 @@ namespace vorn::mobile {
 namespace {
 
 // The descriptions that are proposed.
-constexpr StringId t_SurviveDescText[] = {StringId{106}, StringId{107}, StringId{108}, StringId{109}, StringId{110}};
-constexpr StringId t_CreateDescText[] = {StringId{111}, StringId{112}, StringId{113}, StringId{114}, StringId{115}};
+constexpr StringId t_SurviveDescText[] = {StringId{106}, StringId{107}, StringId{108}, StringId{109},
+                                          StringId{110}};
+constexpr StringId t_CreateDescText[] = {StringId{111}, StringId{112}, StringId{113}, StringId{114},
+                                         StringId{115}};
 
 // By the client id of their buttons, from 1.
 constexpr int kCapacities[] = {2, 4, 6};
@@ -116,7 +118,8 @@ void RegisterRoomSettings(Registry& registry) {
   VORN_BIND(registry, CreateRoomFrameSetRoomNameEdit_OnFocusLost);
   VORN_BIND(registry, CreateRoomFrameSetAutoTagEdit_OnFocusLost);
   VORN_BIND(registry, CreateRoomFrameSetStartGameBtn_OnClick);
-  OnPickLabel(LabelUse::NewRoom, {.screen = "CreateRoomFrame", .label = &state.CreateType, .repaint = PaintTypeButton});
+  OnPickLabel(LabelUse::NewRoom,
+              {.screen = "CreateRoomFrame", .label = &state.CreateType, .repaint = PaintTypeButton});
 }
 
 }  // namespace vorn::mobile

@@ -30,16 +30,17 @@ TEST(SignalBand, ChangesAtAHundredAndThreeHundredMilliseconds) {
 
 TEST(ExtraData, OnlyAnObjectWithAVersionTextCounts) {
   EXPECT_EQ(ReadRoomVersion(R"( {"new": [1], "version": "1.\u0032.3"} )"), "1.2.3");
-  const std::string broken[] = {"",
-                                R"({"version":"1.0)",
-                                R"({"autoTag":"生存"})",
-                                R"({"version":7})",
-                                R"({"inner":{"version":"1.0.0"}})",
-                                R"(["version"])",
-                                R"("version")",
-                                "{\"version\":\"\xff\xfe\"}",
-                                R"({"version":"1.0.0","x":)" + std::string(5000, '[') + std::string(5000, ']') + "}",
-                                R"({"version":")" + std::string(1 << 20, '1') + R"("})"};
+  const std::string broken[] = {
+      "",
+      R"({"version":"1.0)",
+      R"({"autoTag":"生存"})",
+      R"({"version":7})",
+      R"({"inner":{"version":"1.0.0"}})",
+      R"(["version"])",
+      R"("version")",
+      "{\"version\":\"\xff\xfe\"}",
+      R"({"version":"1.0.0","x":)" + std::string(5000, '[') + std::string(5000, ']') + "}",
+      R"({"version":")" + std::string(1 << 20, '1') + R"("})"};
   for (const std::string& text : broken) EXPECT_EQ(ReadRoomVersion(text), std::nullopt) << text.substr(0, 40);
 }
 
@@ -109,9 +110,10 @@ TEST_F(Rooms, OnlyAFullPageOffersMore) {
 }
 
 TEST_F(Rooms, TheServerSaysWhyARoomCannotBeJoined) {
-  const std::pair<std::string, std::string> cases[] = {{"call Standin_FillRoom 200001", "房间人数已满"},
-                                                       {"call Standin_CloseRoom 200001", "房间已被房主关闭"},
-                                                       {"answer getNetworkState 1\n call Standin_SetNetwork 0", "网络异常"}};
+  const std::pair<std::string, std::string> cases[] = {
+      {"call Standin_FillRoom 200001", "房间人数已满"},
+      {"call Standin_CloseRoom 200001", "房间已被房主关闭"},
+      {"answer getNetworkState 1\n call Standin_SetNetwork 0", "网络异常"}};
   // The scripted answer keeps the lobby's own notice of the lost network out of the way.
   for (const auto& [meanwhile, toast] : cases) {
     join(1);
@@ -147,7 +149,9 @@ TEST_F(Rooms, ARowShowsOnlyItsOwnRoomsSignal) {
   play("event GIE_PING_RESULT pingroom.uin=200001 pingroom.pingms=20");
   EXPECT_FALSE(IsShown("RoomListBoxRoom1NetIcon"));
   EXPECT_EQ(Ui("RoomListBoxRoom1NetDelay")->GetText(), "");
-  play("event GIE_PING_RESULT pingroom.uin=200002 pingroom.pingms=150\n expect RoomListBoxRoom1NetDelay text 一般");
+  play(
+      "event GIE_PING_RESULT pingroom.uin=200002 pingroom.pingms=150\n expect RoomListBoxRoom1NetDelay text "
+      "一般");
 }
 
 TEST_F(Rooms, AnswersAfterTheBrowserHasClosedChangeNothing) {
@@ -228,7 +232,8 @@ TEST_F(PlayerList, TheHealthBarFollowsThePlayer) {
     int hp;
     double width;
     Color color;
-  } cases[] = {{40, 196, {0, 255, 0}}, {15, 147, {0, 255, 0}}, {8, 78.4, {255, 255, 0}}, {7, 68.6, {255, 0, 0}}};
+  } cases[] = {
+      {40, 196, {0, 255, 0}}, {15, 147, {0, 255, 0}}, {8, 78.4, {255, 255, 0}}, {7, 68.6, {255, 0, 0}}};
   for (const auto& c : cases) {
     play(fmt::format("call Standin_SetRoomPlayerHp 200001 {}\n wait 0.1", c.hp));
     EXPECT_NEAR(Ui(Part(1, "Hp"))->GetWidth(), c.width, 0.01);
