@@ -1,7 +1,6 @@
 // The room browser: its requests to the room server, their answers, and the dialog that searches by owner.
 #include <fmt/core.h>
 
-#include <charconv>
 #include <optional>
 
 #include "host/account_data.h"
@@ -16,6 +15,7 @@
 #include "ui/mobile/rooms/room_list.h"
 #include "ui/mobile/rooms/room_row.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/numbers.h"
 
 namespace vorn::mobile {
 namespace {
@@ -31,12 +31,6 @@ constexpr double kPushedFaceSize = 72;
 struct State {
   bool awaitingList = false;
 } state;
-
-std::optional<Uin> ParseUin(std::string_view text) {
-  Uin uin = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), uin);
-  return error == std::errc{} && end == text.data() + text.size() ? std::optional(uin) : std::nullopt;
-}
 
 void PaintFilter() {
   Ui("RoomFrameListSurvivalBtnIcon")->SetGray(roomList.FilterType != GameLabel::Survival);
