@@ -22,12 +22,19 @@ using standin::Widget;
 
 constexpr double kStartSeconds = 2;  // within which the stand-in's servers and world loads answer
 constexpr double kLongestWait = 1e6;
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
 double ToSeconds(const std::string& word) {
   const double seconds = ToReal(word);
   if (seconds < 0 || seconds > kLongestWait) throw BadCommand("the time is out of range");
   return seconds;
+}
+
+int ToCount(const std::string& word) {
+  const std::int64_t count = ToInteger(word);
+  if (count < 0 || count > std::numeric_limits<int>::max()) throw BadCommand("the count is out of range");
+  return static_cast<int>(count);
 }
 
 // A frame that holds no text of its own, such as a button, reads as its shown children do.
@@ -63,8 +70,9 @@ class Runner {
   }
 
   void tap(Words words) {
-    pressAndHold(takePlace(words), 0);
+    const Point point = takePlace(words);
     expectNoMore(words);
+    pressAndHold(point, 0);
   }
 
   void hold(Words words) {
@@ -134,6 +142,7 @@ class Runner {
   }
 
   void give(Words words) {
+    if (ToCount(words[1]) == 0) return;
     if (CallByName(machine_, "Standin_Give", words) == Value{false}) {
       throw CommandFailed("the item can't be given: it is unknown, or no world is being played");
     }
@@ -179,7 +188,7 @@ class Runner {
   }
 
   void monkey(Words words) {
-    const std::int64_t steps = ToInteger(words[0]);
+    const int steps = ToCount(words[0]);
     for (std::int64_t step = 1; step <= steps; ++step) {
       machine_.calls().clear();
       monkey_.step();
@@ -297,6 +306,7 @@ ScriptResult RunScript(Game& game, std::string_view script, const ScriptOptions&
   standin::Machine& machine = game.machine();
   machine.calls().setRecording(true);
   Runner runner(machine, options);
+  if (script.starts_with(kByteOrderMark)) script.remove_prefix(kByteOrderMark.size());
   int line = 0;
   const auto stop = [&](ExitStatus status, const std::exception& error) {
     return ScriptResult{status, fmt::format("{}:{}: {}", options.name, line, error.what())};

@@ -19,6 +19,7 @@ constexpr Size kPhoneScreen{1280, 720};
 constexpr Size kDesktopScreen{1280, 900};
 constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr double kSaveDelaySeconds = 0.25;  // gathers a burst of changes into one write
+constexpr double kSaveRetrySeconds = 30;
 constexpr int kMaxWorkAtOnce = 100000;
 
 std::int64_t Microseconds(double seconds) { return std::llround(seconds * kMicrosecondsPerSecond); }
@@ -143,7 +144,7 @@ void Machine::key(std::string_view name, bool down) {
 void Machine::load(void (Service::*level)(const Json&), const Json& saved) {
   try {
     for (const Entry& entry : services_) (entry.service->*level)(saved);
-  } catch (const Json::exception& error) {
+  } catch (const std::exception& error) {
     throw BadData(profile_->path(), 1, error.what());
   }
 }
@@ -189,7 +190,15 @@ void Machine::changed() {
 void Machine::save() {
   if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return;
   collectState();
-  if (const std::optional<std::string> failure = profile_->write()) log_.error(*failure);
+  const std::optional<std::string> failure = profile_->write();
+  if (!failure) return;
+  log_.error(*failure);
+  saveDue_ = now_ + Microseconds(kSaveRetrySeconds);
+
+  // The player sees no log.
+  EventBody body;
+  body.infotips.info = "存档保存失败，请检查存储空间";
+  post(GIE_INFO_TIPS, std::move(body));
 }
 
 }  // namespace vorn::standin

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -21,16 +22,22 @@ Json& Section(Json& parent, const std::string& key) {
   return section;
 }
 
+bool HoldsObjects(const Json& section) {
+  return section.is_object() && std::ranges::all_of(section, &Json::is_object);
+}
+
+// Whether every section that `Profile` hands out is an object. What they hold is for the services to check.
+bool HasProfileShape(Json& document) {
+  if (!document.is_object() || document["version"] != kFormatVersion) return false;
+  Json& accounts = Section(document, "accounts");
+  return Section(document, "device").is_object() && HoldsObjects(accounts) &&
+         std::ranges::all_of(accounts, [](Json& account) { return HoldsObjects(Section(account, "saves")); });
+}
+
 Json ReadDocument(const std::string& path) {
   if (!std::filesystem::exists(path)) return {{"version", kFormatVersion}};
   Json document = ParseJson(path, ReadFile(path));
-  const auto isSection = [&](const char* key) {
-    return !document.contains(key) || document[key].is_object();
-  };
-  if (!document.is_object() || document["version"] != kFormatVersion || !isSection("device") ||
-      !isSection("accounts")) {
-    throw BadData(path, 1, "this is not a profile that this version can read");
-  }
+  if (!HasProfileShape(document)) throw BadData(path, 1, "this is not a profile that this version can read");
   return document;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "host/client_mgr.h"
 #include "standin/bad_data.h"
 #include "support/game_test.h"
 
@@ -16,7 +17,8 @@ using ::testing::ThrowsMessage;
 
 TEST(Profile, OneThatCannotBeReadIsLeftUntouched) {
   for (const char* text :
-       {"", R"({"version": 1, "acc)", "[]", R"({"version": 2})", R"({"version": 1, "device": 3})"}) {
+       {"", R"({"version": 1, "acc)", "[]", R"({"version": 2})", R"({"version": 1, "device": 3})",
+        R"({"version": 1, "accounts": {"100001": {"saves": 7}}})"}) {
     const TempFolder folder;
     const std::string path = folder.write("profile.json", text);
     EXPECT_THAT([&] { app::Game({.profileFolder = folder.path()}); },
@@ -44,6 +46,24 @@ TEST(Profile, AFailedSaveIsReportedAndKeepsTheLastGoodOne) {
   profile.device()["name"] = "newer";
   EXPECT_NE(profile.write(), std::nullopt);
   EXPECT_EQ(ReadFile(profile.path()), good);
+}
+
+class Saving : public GameTest {};
+
+TEST_F(Saving, AFailureIsShownAndTheSaveIsTriedAgain) {
+  const TempFolder folder;
+  restart({.profileFolder = folder.path()});
+  play("start lobby");
+  const std::string obstacle = folder.path() + "/profile.json.new";
+  std::filesystem::create_directory(obstacle);
+  ClientMgr->setGameData("volume", 17);
+  machine().advance(0.5);
+  EXPECT_EQ(machine().log().takeErrors().size(), 1);
+
+  std::filesystem::remove(obstacle);
+  play("expect GameTipsFrame1 text 保存失败");
+  restart();
+  EXPECT_THAT(ReadFile(folder.path() + "/profile.json"), HasSubstr(R"("volume":17)"));
 }
 
 TEST(DataFiles, ErrorsNameTheEntrysLine) {

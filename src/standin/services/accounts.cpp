@@ -209,7 +209,8 @@ bool AccountService::isNicknameFree(std::string_view name) const {
 
 bool AccountService::requestModifyRole(std::string_view nickname, int roleModel, int skin, bool newRole) {
   VORN_CALL(nickname, roleModel, skin, newRole);
-  if (nickname.empty() || !isNicknameFree(nickname) || !IsRoleModel(roleModel)) return false;
+  if (!machine().account() || nickname.empty() || !isNicknameFree(nickname) || !IsRoleModel(roleModel))
+    return false;
   setRole(nickname, roleModel);
   return true;
 }

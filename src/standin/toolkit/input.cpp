@@ -189,6 +189,7 @@ void Input::wheel(double notches) {
   Point offset = box->scrollOffset();
   (alongX ? offset.x : offset.y) -= notches * kWheelNotch;
   box->scrollTo(offset);
+  box->scrollTo(box->scrollOffset());  // or a list that grows later would jump on by the notches past its end
   box->run(Trigger::MouseMove, context);
 }
 

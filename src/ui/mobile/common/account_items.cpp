@@ -27,7 +27,6 @@ constexpr ItemId kStarGiftBox = 12963;
 constexpr int kChestGroupsPerItem = 100;
 constexpr int kHighestChestRoll = 50;  // of 0 to 99; a higher roll wins a role's unlock item
 
-constexpr Color kNoteColor{255, 255, 0};
 constexpr int kBurstIntervalMs = 100;
 
 // A position, with a chance in proportion to its weight. None when all weights are 0.
@@ -74,7 +73,7 @@ void SetAccountItemTips(ItemId item, int count) {
   Ui("GetAccountItemTipsFrameName")->SetText(def->Name);
   Ui("GetAccountItemTipsFrameItemDesc")->SetText(def->Desc);
   Ui("GetAccountItemTipsFrameNum")->SetText(count);
-  Ui("GetAccountItemTipsFrameDesc")->SetText(stashed ? "详情请在商店中查看。" : "已放入背包中。", kNoteColor);
+  Ui("GetAccountItemTipsFrameDesc")->SetText(stashed ? "详情请在商店中查看。" : "已放入背包中。", kYellow);
   Frame* burst = Ui("GetAccountItemTipsFrameEffect1");
   burst->SetShown(stashed);
   if (stashed) burst->SetUVAnimation(kBurstIntervalMs, false);

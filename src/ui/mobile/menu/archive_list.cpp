@@ -19,7 +19,7 @@ constexpr int kRowPitch = 140;
 
 struct State {
   std::array<ArchiveRow, ARCHIVE_MAX> rows{};
-  WorldId deletedWorld = 0;  // the one that `DeleteMapIndex` stands for
+  WorldId selectedWorld = 0;  // which the selection follows when the rows move
 } state;
 
 const ArchiveRow& Row(int row) { return state.rows[row - 1]; }
@@ -109,13 +109,10 @@ void UpdateArchive() {
     Row(row).row->SetShown(listed);
     if (listed) UpdateArchiveBtnInfo(row, true);
   }
-  Ui("LobbyFrameArchiveFrameStartBtnNormal")->SetGray(count == 0);
-  Ui("LobbyFrameArchiveFrameStartBtn")->SetEnabled(count > 0);
+  SetUsable(Ui("LobbyFrameArchiveFrameStartBtn"), count > 0);
 }
 
 void SetDefaultArchiveBtn() {
-  // A row chosen after the world has left the list must not move up for it later.
-  if (RowOfWorld(state.deletedWorld) == 0) archives.DeleteMapIndex = 0;
   const int row = DefaultRow();
   if (row > 0) Ui("ArchiveBox")->setCurOffsety(-std::max(row - kRowsInView, 0) * (kRowHeight + row));
   SelectRow(row);
@@ -123,6 +120,9 @@ void SetDefaultArchiveBtn() {
 
 void SetHightLightArchiveBtn(const Frame* row) {
   archives.SelectArchiveIndex = row ? std::max(GetIndexForClientId(row->GetClientID()), 0) : 0;
+  const WorldDesc* selected = WorldOfRow(archives.SelectArchiveIndex);
+  state.selectedWorld = selected ? selected->worldid : 0;
+  archives.DeleteMapIndex = 0;  // that row may be another world's by now
   for (int index = 1; index <= ShownRowCount(); ++index) {
     const WorldDesc* world = WorldOfRow(index);
     if (world) PaintArchiveHighlight(Row(index), *world, index == archives.SelectArchiveIndex);
@@ -131,10 +131,7 @@ void SetHightLightArchiveBtn(const Frame* row) {
 
 void FollowWorldListChange() {
   UpdateArchive();
-  const int deleted = std::exchange(archives.DeleteMapIndex, 0);
-  const int selected = archives.SelectArchiveIndex;
-  if (selected == deleted) return SelectRow(0);
-  SelectRow(deleted != 0 && deleted < selected ? selected - 1 : selected);
+  SelectRow(archives.SelectArchiveIndex == archives.DeleteMapIndex ? 0 : RowOfWorld(state.selectedWorld));
 }
 
 void UpdateArchiveWorld(WorldId world) {
@@ -142,10 +139,7 @@ void UpdateArchiveWorld(WorldId world) {
   if (row <= kMostRowsShown) UpdateArchiveBtnInfo(row, false);
 }
 
-void MarkWorldDeleted(WorldId world) {
-  archives.DeleteMapIndex = RowOfWorld(world);
-  state.deletedWorld = world;
-}
+void MarkWorldDeleted(WorldId world) { archives.DeleteMapIndex = RowOfWorld(world); }
 
 void ShowArchiveInfo(const WorldDesc& world, const Frame* row) {
   archives.ArchiveWorldDesc = world;

@@ -122,7 +122,11 @@ void EnterArchive(WorldId world) {
 }
 
 bool CanEnterDuringUpload(WorldId world) {
-  if (RowOfWorld(world) != archives.ShareingMapIndex || !ClientMgr->isSharingOWorld()) return true;
+  // An upload that the host took up again after a restart was never started from a row.
+  const WorldDesc* record = AccountManager->findWorldDesc(world);
+  const bool uploadsIt = record && (record->openpushtype == Transfer::Uploading ||
+                                    RowOfWorld(world) == archives.ShareingMapIndex);
+  if (!uploadsIt || !ClientMgr->isSharingOWorld()) return true;
   ShowGameTips(kWorldIsUploading);
   return false;
 }

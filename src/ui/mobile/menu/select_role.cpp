@@ -15,6 +15,7 @@
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/roles.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/login.h"
 #include "ui/mobile/menu/main_menu_stage.h"
@@ -190,6 +191,7 @@ void SelectRoleFrameSkipNextBtn_OnClick() {
   } else {
     Hide("LoadingFrame");
     ShowLobby();
+    ShowGameTips(kRequestFailed);
   }
 }
 

@@ -44,6 +44,8 @@ void NewbieWorldId_Enter() {
 
 void SurviveGame_Enter() {
   if (!CurWorld || !CurMainPlayer) return;
+  roomState.SendMsgWaitTime = 0;  // a leave that the last room left waiting must not end this world
+  Hide("SetMenuFrame");           // opened behind the loading screen, it is laid out for the lobby
   // The play frame reads this when it shows.
   playState.IsOpenTrack = !InTutorialWorld() && PlayAchievementBtnCanShow();
   if (playState.IsOpenTrack) playState.AchievementFrameType = AchievementScope::World;
@@ -68,9 +70,8 @@ void SurviveGame_Enter() {
 
 // A lost connection ends play from any state, and nothing that needs the world may be left over the lobby.
 void SurviveGame_Quit() {
-  Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame");
+  Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame");
   playFrameState.AutoOpenPlayerInfo = true;
-  roomState.SendMsgWaitTime = 0;
 }
 
 void ExtremityTipsFrame_OnShow(Frame* self) {

@@ -30,9 +30,8 @@ void NickModifyFrame_OnShow() {
 }
 
 void NickModifyFrameModifyBtn_OnClick() {
-  AccountData* data = AccountManager->getAccountData();
   const int cost = RenameCost();
-  if (data->getVornCoin() < cost) return OfferRecharge(cost);
+  if (CoinsHeld() < cost) return OfferRecharge(cost);
 
   const std::string name = Ui("NickModifyFrameContentNameEdit")->GetText();
   if (!AcceptNickname(name)) return;
@@ -40,7 +39,8 @@ void NickModifyFrameModifyBtn_OnClick() {
                                          AccountManager->getRoleSkinModel(), false)) {
     return ShowGameTips(kRenameRefused);
   }
-  if (data->notifyServerAddNickModify(cost) != kServerOk) return ShowGameTips(kServerRefused);
+  if (AccountManager->getAccountData()->notifyServerAddNickModify(cost) != kServerOk)
+    return ShowGameTips(kServerRefused);
 
   ShowGameTips(fmt::format("{}为{}", Str(kRenamed), name));
   Hide("NickModifyFrame");

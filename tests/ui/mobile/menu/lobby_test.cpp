@@ -120,6 +120,28 @@ TEST_F(Lobby, SelectionStaysWithItsWorld) {
   EXPECT_EQ(archives.SelectArchiveIndex, 0);
 }
 
+TEST_F(Lobby, SelectionSurvivesARefusedDeletionAndOneMadeElsewhere) {
+  addWorlds({1, 1, 1, 1});
+  play("tap ArchiveBtn3SlidingFrameContent\nanswer requestDeleteWorld false");
+  deleteRow(1);
+  addWorlds({1});
+  EXPECT_EQ(archives.SelectArchiveIndex, 3);
+
+  AccountManager->requestDeleteWorld(WorldOfRow(1)->worldid);
+  play("wait 1");
+  EXPECT_EQ(archives.SelectArchiveIndex, 2);
+}
+
+TEST_F(Lobby, AnUploadFromAnEarlierRunKeepsItsWorldShut) {
+  play(R"(call Standin_AddWorld 上传中 0 1 1 0 1
+          tap ArchiveBtn1SlidingFrameContent
+          tap LobbyFrameArchiveFrameStartBtn
+          expect-no-call requestEnterWorld
+          wait 10
+          tap LobbyFrameArchiveFrameStartBtn
+          expect-call requestEnterWorld)");
+}
+
 TEST_F(Lobby, DeleteQuestionIsAboutTheWorldThatWasNamed) {
   addWorlds({1, 1, 1});
   const WorldId first = WorldOfRow(1)->worldid, named = WorldOfRow(2)->worldid, last = WorldOfRow(3)->worldid;
