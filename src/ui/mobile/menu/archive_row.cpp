@@ -12,6 +12,8 @@
 namespace vorn::mobile {
 namespace {
 
+constexpr char kNeverPlayed[] = "未登录过";
+
 using enum RowButton;
 
 // In the order of `RowButton`.
@@ -96,12 +98,19 @@ int GetApartDay(EpochSeconds time1, EpochSeconds time2) {
 
 std::string LastLoginText(EpochSeconds logintime, EpochSeconds now) {
   const std::string prefix = "上次登录   ";
-  if (logintime == 0) return prefix + "未登录过";
+  if (logintime == 0) return prefix + kNeverPlayed;
   const int days = GetApartDay(now, logintime - logintime % kSecondsPerDay);
   if (days == 1) return prefix + "昨天";
   if (days > 1) return fmt::format("{}{}天前", prefix, days);
   const CalendarTime time = Platform->localTime(logintime);
   return fmt::format("{}{:02}:{:02}", prefix, time.hour, time.minute);
+}
+
+std::string DateOrTimeText(EpochSeconds logintime, EpochSeconds now) {
+  if (logintime == 0) return kNeverPlayed;
+  const CalendarTime time = Platform->localTime(logintime);
+  if (now - logintime >= kSecondsPerDay) return fmt::format("{}/{}/{}", time.year, time.month, time.day);
+  return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
 }
 
 void SetWorldTypeIcon(Frame* icon, WorldType type) {

@@ -48,6 +48,9 @@ RowState RowStateOf(const WorldDesc& world, int storedPercent);
 int GetApartDay(EpochSeconds time1, EpochSeconds time2);
 std::string LastLoginText(EpochSeconds logintime, EpochSeconds now);
 
+// The time of day within the last 24 hours, and the date before that.
+std::string DateOrTimeText(EpochSeconds logintime, EpochSeconds now);
+
 // The icon's layout must give it the texture "ui/worldtypes.png".
 void SetWorldTypeIcon(Frame* icon, WorldType type);
 

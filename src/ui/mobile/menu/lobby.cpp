@@ -59,6 +59,7 @@ void LobbyFrame_OnShow() {
   SetLobbyFrameHeadInfo();
   UpdateArchive();
   SetDefaultArchiveBtn();
+  if (IsShown("LobbyFrameMoreGame")) RebuildCurrentShareList();  // downloads went on meanwhile
   UnfoldMultiPlayer(false);
   AccountManager->logoutRoomServer();
   SetLobbyFrameAccountBtnName();

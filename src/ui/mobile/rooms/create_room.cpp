@@ -1,7 +1,5 @@
 #include "ui/mobile/rooms/create_room.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 
@@ -48,7 +46,7 @@ void PaintWorldRow(WorldRow& row, const WorldDesc& world, int position) {
   row.world = world.worldid;
   row.row->SetClientID(position);
   row.name->SetText(world.worldname);
-  row.lastPlayed->SetText(LastPlayedText(world.logintime, Platform->now()));
+  row.lastPlayed->SetText("上次登录：" + DateOrTimeText(world.logintime, Platform->now()));
   SetWorldTypeIcon(row.typeIcon, world.worldtype);
   row.picture->SetTextureHuires(Snapshot->getSnapshotTexture(world.worldid));
 }
@@ -127,14 +125,6 @@ const WorldDesc* WorldToHost() {
 void ClearWorldToHost() {
   HideArchiveHightlightBox();
   state.CurChooseArchiveIdx = 0;
-}
-
-std::string LastPlayedText(EpochSeconds logintime, EpochSeconds now) {
-  if (logintime == 0) return "上次登录：未登录过";
-  const CalendarTime time = Platform->localTime(logintime);
-  if (now - logintime >= kSecondsPerDay)
-    return fmt::format("上次登录：{}/{}/{}", time.year, time.month, time.day);
-  return fmt::format("上次登录：{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
 }
 
 void RegisterCreateRoom(Registry& registry) {

@@ -2,8 +2,6 @@
 // list.
 #pragma once
 
-#include <string>
-
 #include "host/world_desc.h"
 
 namespace vorn::mobile {
@@ -11,8 +9,5 @@ namespace vorn::mobile {
 // Null while none is chosen, and when the chosen one has left the player's list.
 const WorldDesc* WorldToHost();
 void ClearWorldToHost();
-
-// The time of day within the last 24 hours, and the date before that.
-std::string LastPlayedText(EpochSeconds logintime, EpochSeconds now);
 
 }  // namespace vorn::mobile

@@ -49,20 +49,22 @@ std::string VersionLine() {
                      NetworkName(AccountManager->getNetProvince(), AccountManager->getNetIsp()));
 }
 
-// Requests. Each of these two takes the host's word on whether a request went out, and passes it on.
+// Requests. Each of these two takes the host's word on whether a request went out, and passes it on. The
+// header's controls stay until an answer comes, so every request says which list it is for.
 
-bool AwaitList(bool sent) {
+bool AwaitList(bool sent, RoomListType list = RoomListType::RoomLobby) {
   if (!sent) {
     ShowGameTips(kListRequestRefused);
     return false;
   }
   state.awaitingList = true;
+  roomList.CurRoomListType = list;
   Show("LoadLoopFrame");
   return true;
 }
 
-bool AwaitFreshList(bool sent) {
-  if (!AwaitList(sent)) return false;
+bool AwaitFreshList(bool sent, RoomListType list = RoomListType::RoomLobby) {
+  if (!AwaitList(sent, list)) return false;
   AccountManager->clearRoomList();
   roomList.CurGetRoomNum = 0;
   roomList.RoomListNeedResetPos = true;
@@ -104,20 +106,18 @@ void RoomFrameListMoreRoomBtn_OnClick() {
 
 void RoomFrameListCollectRoomBtn_OnClick() {
   if (AccountManager->getAccountData()->getCollectUinNum() == 0) return ShowGameTips("你还没有收藏房间");
-  if (AwaitList(AccountManager->requestRoomListByCollect())) roomList.CurRoomListType = RoomListType::Collect;
+  AwaitList(AccountManager->requestRoomListByCollect(), RoomListType::Collect);
 }
 
-bool SearchByOwner(std::string_view text) {
+bool SearchByOwner(std::string_view text, RoomListType list) {
   const std::optional<Uin> owner = ParseUin(text);
   if (!owner) ShowGameTips(kNotANumber);
-  return owner && AwaitFreshList(AccountManager->requestRoomListByUin(*owner));
+  return owner && AwaitFreshList(AccountManager->requestRoomListByUin(*owner), list);
 }
 
 // The box also loses the focus when the browser closes around it.
 void RoomFrameListSearchEdit_OnFocusLost(Frame* self) {
-  if (!self->IsShown() || !SearchByOwner(self->GetText())) return;
-  roomList.CurRoomListType = RoomListType::Search;
-  self->Clear();
+  if (self->IsShown() && SearchByOwner(self->GetText(), RoomListType::Search)) self->Clear();
 }
 
 // Answers.
@@ -133,7 +133,8 @@ void OnListAnswer() {
     const bool searched = roomList.CurRoomListType == RoomListType::Search;
     roomList.CurRoomListType = RoomListType::RoomLobby;
     ShowGameTips(searched ? kOwnerNotFound : kNoFavouriteRoomOpen);
-    if (searched) return;
+    // The search has emptied the host's list. The rows stay drawn while their rooms are fetched again.
+    if (searched && AwaitFreshList(AccountManager->requestRoomList(roomList.FilterType))) return;
   }
   Hide("RoomFrameInfo");
   UpdateRoomList();
@@ -164,6 +165,7 @@ void RoomFrame_OnShow() {
   if (!InitRoomList()) return BackToLobby();
   ClearRoomRows();
   Ui("RoomFrameVersionTips")->SetText(roomState.IsLanRoom ? "" : VersionLine(), kWhite);
+  Ui("RoomFrameVersionTipsBkg")->SetShown(!roomState.IsLanRoom);
 }
 
 // A connection can be granted while a dialog is open, and none may follow the player into the room.
@@ -214,7 +216,7 @@ void SearchRoomFrame_OnEvent(Frame* self) {
 void SearchRoomFrameSearchBtn_OnClick() {
   const std::string& text = Ui("SearchRoomFrameUinEdit")->GetText();
   if (text.empty()) return ShowGameTips("请输入房主翡洛号");
-  SearchByOwner(text);
+  SearchByOwner(text, RoomListType::RoomLobby);  // only a hit leaves that list
 }
 
 void SearchRoomFrameCloseBtn_OnClick() {

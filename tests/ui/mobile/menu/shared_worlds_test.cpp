@@ -185,6 +185,21 @@ TEST_F(LobbyPages, LaterOfTwoCopiesCountsAndAnOlderOneIsOutdated) {
           expect ArchiveInfoFrameShareVersion text 可更新)");
 }
 
+TEST_F(LobbyPages, RowsCatchUpWithWhatHappenedWhileTheyWereAway) {
+  openBrowser();
+  play(R"(tap ShareBtn1SlidingFrameContentDownBtn
+          tap LobbyFrameHomeChestBtn
+          wait 6
+          tap HomeChestFrameBackBtn
+          expect ShareBtn1SlidingFrameContentDownBtnName text 进入
+          tap LobbyFrameMoreGameSoloBtn
+          tap ArchiveBtn1Delete
+          tap MessageBoxFrameLeftBtn
+          call Standin_SetNetwork 0
+          tap LobbyFrameArchiveFrameDownBtn
+          expect ShareBtn1SlidingFrameContentDownBtnName text 下载)");
+}
+
 TEST_F(LobbyPages, DownloadQuestionIsAboutTheWorldThatWasNamed) {
   openBrowser();
   play("call Standin_SetNetwork 2\ntap ShareBtn2SlidingFrameContentDownBtn");

@@ -7,8 +7,8 @@
 #include "standin/services/room_list.h"
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"
+#include "ui/mobile/menu/archive_row.h"
 #include "ui/mobile/play/signal_band.h"
-#include "ui/mobile/rooms/create_room.h"
 #include "ui/mobile/rooms/extra_data.h"
 #include "ui/shared/frames.h"
 
@@ -205,9 +205,9 @@ TEST_F(Rooms, TheFirstThirtyWorldsCanBeHostedUnderTheirOwnLabel) {
 
 TEST_F(Rooms, AWorldShowsItsDateFromADayAfterItWasPlayed) {
   constexpr EpochSeconds kPlayed = 40 * kSecondsPerDay + 3725;
-  EXPECT_EQ(LastPlayedText(kPlayed, kPlayed + kSecondsPerDay - 1), "上次登录：01:02:05");
-  EXPECT_EQ(LastPlayedText(kPlayed, kPlayed + kSecondsPerDay), "上次登录：1970/2/10");
-  EXPECT_EQ(LastPlayedText(0, kPlayed), "上次登录：未登录过");
+  EXPECT_EQ(DateOrTimeText(kPlayed, kPlayed + kSecondsPerDay - 1), "01:02:05");
+  EXPECT_EQ(DateOrTimeText(kPlayed, kPlayed + kSecondsPerDay), "1970/2/10");
+  EXPECT_EQ(DateOrTimeText(0, kPlayed), "未登录过");
 }
 
 class PlayerList : public GameTest {

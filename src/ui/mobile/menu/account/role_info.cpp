@@ -67,14 +67,6 @@ std::string_view TypeName(WorldType type) {
   return IsCreativeType(type) ? "创造世界" : "";
 }
 
-// The time of day, until a whole day has passed.
-std::string PlayedText(EpochSeconds played) {
-  const CalendarTime time = Platform->localTime(played);
-  if (Platform->now() - played >= kSecondsPerDay)
-    return fmt::format("{}/{:02}/{:02}", time.year, time.month, time.day);
-  return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
-}
-
 void SetRemark(std::string_view text) {
   state.LobbyFrameRoleInfoEditText = text;
   Part("Remark")->SetText(text, kWhite);
@@ -96,7 +88,7 @@ void UpdateShareMap(int index) {
   SetWorldTypeIcon(Part("GameModel"), world->worldtype);
   Part("MapName")->SetText(world->worldname, kMapNameColor);
   Part("HeadIcon")->SetTextureHuires(AccountManager->getRoleIcon(world->createdata.rolemodel));
-  Part("Time")->SetText(fmt::format("{}：{}", TypeName(world->worldtype), PlayedText(world->logintime)));
+  Part("Time")->SetText(fmt::format("{}：{}", TypeName(world->worldtype), DateOrTimeText(world->logintime, Platform->now())));
   SetRemark(world->memo);
 }
 
@@ -118,7 +110,7 @@ void LobbyFrameRoleInfo_OnShow() {
   SetSharpMapShowState(!state.t_shareMapInfo.empty());
   if (!state.t_shareMapInfo.empty()) UpdateShareMap(1);
   UpdateRoleInfo();
-  Part("ActiveLevel")->SetText("活跃等级:#cffff000#n", kWhite);
+  Part("ActiveLevel")->SetText("活跃等级:#cffff00#n", kWhite);  // the host serves no level
 
   const bool hint = !HasGuideFlag(guide_flag::kCreateWorld);
   Part("Arrow")->SetShown(hint);

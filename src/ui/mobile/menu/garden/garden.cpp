@@ -19,7 +19,7 @@ constexpr std::string_view kWateringList =
 constexpr int kPlantBodyLevel = 1;
 constexpr int kPlantSlot = 1;
 constexpr int kPlantAnchor = 4;
-constexpr int kIdleAnimation = 100200;
+constexpr int kSwayAnimation = 100200;
 constexpr int kTouchedAnimation = 100202;
 
 constexpr double kExperience = 50, kExperienceOfLevel = 100;
@@ -56,7 +56,7 @@ void PlantInView() {
   view->bindActorToAnchor(kPlantAnchor, kPlantSlot);
   plant->attachUIModelView(view, kPlantSlot);
   view->setActorScale({1, 1, 1}, kPlantSlot);
-  view->playActorAnim(kIdleAnimation, kPlantSlot);
+  view->playActorAnim(kSwayAnimation, kPlantSlot);
 }
 
 void InitHomeChestInfo() {

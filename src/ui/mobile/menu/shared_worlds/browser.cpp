@@ -85,6 +85,7 @@ void LobbyFrameMoreGame_OnShow() {
   const bool onMainList = Title()->GetText().empty();
   state.IsBackList = !onMainList;  // or the main list would arrive under another list's title
   PaintFilterButtons();
+  RebuildCurrentShareList();  // the rows may be another list's or another account's, and no answer may come
   if (RequestMainList()) Show("LoadLoopFrame");
   if (!onMainList || HasGuideFlag(guide_flag::kMoreGame)) return;
   Show("LobbyNovice");
