@@ -88,7 +88,8 @@ void UpdateShareMap(int index) {
   SetWorldTypeIcon(Part("GameModel"), world->worldtype);
   Part("MapName")->SetText(world->worldname, kMapNameColor);
   Part("HeadIcon")->SetTextureHuires(AccountManager->getRoleIcon(world->createdata.rolemodel));
-  Part("Time")->SetText(fmt::format("{}：{}", TypeName(world->worldtype), DateOrTimeText(world->logintime, Platform->now())));
+  Part("Time")->SetText(
+      fmt::format("{}：{}", TypeName(world->worldtype), DateOrTimeText(world->logintime, Platform->now())));
   SetRemark(world->memo);
 }
 
