@@ -83,12 +83,14 @@ class IAccountManager {
   // The player's worlds. Changes arrive as GE_WORLDLIST_CHANGE, and transfers as GE_WORLD_CHANGE.
   virtual WorldList* getMyWorldList() = 0;  // never null
   virtual const WorldDesc* findWorldDesc(WorldId world) = 0;
+  virtual const WorldDesc* getCurWorldDesc() = 0;  // of the world being played, if it is one of these
   virtual void updateWorld() = 0;
   virtual bool requestCreateWorld(WorldType type, std::string_view name, Terrain terrain,
                                   std::string_view seed, int roleModel) = 0;  // and enters it
   // GE_LOAD_PROGRESS, then the play stage. A room's owner calls `createRoom` first.
   virtual bool requestEnterWorld(WorldId world, bool asRoomOwner = false) = 0;
   virtual bool requestDeleteWorld(WorldId world) = 0;
+  virtual bool requestLockOWorld(WorldId world) = 0;  // an extreme world that is lost
   virtual bool requestMemoOWorld(WorldId world, std::string_view memo) = 0;
   virtual std::string getCurWorldSeed() = 0;
   virtual bool isOWSnapLocked(WorldId world) = 0;

@@ -39,6 +39,7 @@ class IClientCurGame {
 
   // The world's clock and map.
   virtual int getGameTimeHour() = 0;
+  virtual int getGameTimeMinute() = 0;
   virtual void enableMinimap(bool on) = 0;
 
   // The effect that marks a place in the world.

@@ -249,7 +249,8 @@ class IDefMgr {
   // Texts.
   virtual std::string getStringDef(StringId id) = 0;
   virtual std::string getRandomName(int kind) = 0;
-  virtual bool checkFilterString(std::string_view text) = 0;  // true: it holds a banned word
+  virtual bool checkFilterString(std::string_view text) = 0;    // true: it holds a banned word
+  virtual std::string filterString(std::string_view text) = 0;  // with its banned words masked
 
   // Items.
   virtual const ItemDef* getItemDef(ItemId item) = 0;

@@ -100,6 +100,9 @@ class LayoutFrame {
   // Sliders and bars. A change of a slider's value runs its value handler.
   virtual void SetValue(double value) = 0;
   virtual void SetCurValue(double value, bool atOnce) = 0;  // otherwise the bar glides there
+  virtual void SetCurValue(double value, bool atOnce, double delay,
+                           double secondsPerBar) = 0;  // of the glide
+  virtual void ShowSpecialIcon(bool special) = 0;      // in place of the bar's usual one
   virtual double GetValue() const = 0;
   virtual void SetMinValue(double value) = 0;
   virtual void SetMaxValue(double value) = 0;

@@ -2,11 +2,47 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/event_id.h"
 #include "host/types.h"
 
 namespace vorn {
+
+enum class ChatType { Player, System };
+
+// A custom game's. The stages before `Running` differ only for the host.
+enum class MatchStage { Running = 3, Over = 4 };
+
+// As the x of a point on the compass: there is no such point.
+inline constexpr int kNotOnCompass = -1000;
+
+// Its points are offsets from the dial's centre.
+struct CompassData {
+  struct PlayerPos {
+    int px = kNotOnCompass, py = 0;
+
+    friend bool operator==(PlayerPos, PlayerPos) = default;
+  };
+
+  double angle = 0;  // the player's heading, in degrees
+  int bossx = kNotOnCompass, bossy = 0;
+  int spawnx = 0, spawny = 0;
+  int deadx = kNotOnCompass, deady = 0;
+  std::vector<PlayerPos> playerpos;  // the other players
+
+  friend bool operator==(const CompassData&, const CompassData&) = default;
+};
+
+// Its points are offsets from the map's top-left corner. A boss or a death with an x below 0 is none.
+struct MinimapData {
+  int posx = 0, posy = 0;
+  int bossx = -1, bossy = 0;
+  int spawnx = 0, spawny = 0;
+  int deadx = -1, deady = 0;
+
+  friend bool operator==(const MinimapData&, const MinimapData&) = default;
+};
 
 // One part for each kind of event, in alphabetical order. An event fills only its own.
 struct EventBody {
@@ -24,14 +60,21 @@ struct EventBody {
   } bossstate;
 
   struct {
-    int stage = 0;
+    MatchStage stage{};
+    int gametime = 0;  // ticks since the stage began
   } cgstage;
 
   struct {
-    int chattype = 0;     // 0 a player's line, 1 a system line
-    std::string speaker;  // empty for the player's own
+    ChatType chattype = ChatType::Player;
+    std::string speaker;  // empty for the player's own line
     std::string content;
   } chat;
+
+  CompassData compass;
+
+  struct {
+    std::string info;
+  } dialogue;
 
   struct {
     int result = 0;  // 0 success, above 0 an account error, below 0 a network failure
@@ -59,6 +102,12 @@ struct EventBody {
   struct {
     int progress = 0;  // percent; below 0 the load failed
   } loadprogress;
+
+  MinimapData minimap;
+
+  struct {
+    int id = 0;  // the goal of which a step is done
+  } mission;
 
   struct {
     GridIndex baseindex = 0;  // also of GE_CLOSE_CONTAINER

@@ -19,6 +19,8 @@ inline constexpr int kTakeFailed = -2;
 // A player's model number in a world.
 constexpr int PlayerModel(int roleModel, int skin = 0) { return skin * 256 + roleModel; }
 
+enum class ReviveKind { Respawn, InPlace };
+
 class Player : public ModelActor {
  public:
   // Items. Each changed grid is announced by GE_BACKPACK_CHANGE.
@@ -50,6 +52,10 @@ class Player : public ModelActor {
   virtual void enchantRandom(GridIndex grid) = 0;                                         // GE_ENCHANT_RESULT
   virtual void enchant(GridIndex main, GridIndex secondary, const EnchantIds& kept) = 0;  // the same
   virtual bool npcTrade(TradeRequest request, int payGridOrStars) = 0;                    // false: refused
+
+  // Life and death.
+  virtual bool revive(ReviveKind kind = ReviveKind::Respawn) = 0;  // the host takes what it costs
+  virtual int getSurviveDay() = 0;
 
   // Who is playing, and by which rules.
   virtual Uin getUin() = 0;

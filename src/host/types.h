@@ -11,6 +11,8 @@ using Uin = int;  // an account number, shown to players as the Vorn number
 using WorldId = std::int64_t;
 using EpochSeconds = std::int64_t;
 
+inline constexpr int kTicksPerSecond = 20;  // of the world's time
+
 // A key of the host's string table. Name each one where it is used: `constexpr StringId kFull{28};`.
 enum class StringId : int {};
 

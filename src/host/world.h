@@ -25,7 +25,8 @@ class World {
   virtual bool isExtremityMode() = 0;
   virtual bool isCreateRunMode() = 0;
   virtual bool isCustomGame() = 0;
-  virtual int getCurMapID() = 0;  // 0 the main map, above 0 an instance map
+  virtual int getCustonGameTime() = 0;  // the length of its match, in seconds
+  virtual int getCurMapID() = 0;        // 0 the main map, above 0 an instance map
 
   // Blocks. A cell above or below the world is air, and is never written.
   virtual BlockId getBlockID(BlockPos cell) = 0;

@@ -44,7 +44,9 @@
 #include "standin/services/world/actors.h"
 #include "standin/services/world/block_world.h"
 #include "standin/services/world/interaction.h"
+#include "standin/services/world/match.h"
 #include "standin/services/world/player_body.h"
+#include "standin/services/world/player_fate.h"
 #include "standin/services/world/player_hands.h"
 #include "standin/services/world/player_vitals.h"
 #include "standin/services/world/scene.h"
@@ -102,7 +104,8 @@ void AddServices(Machine& machine) {
   ActorBoat = ActorMinecart = &actors;
   MobRules = &actors;
   machine.add<PlayerVitals>();
-  AddJoined<PlayerItems, PlayerBody, PlayerHands, PlayerWorkshop>(machine);
+  AddJoined<PlayerItems, PlayerBody, PlayerHands, PlayerWorkshop, PlayerFate>(machine);
+  machine.add<Match>();
   machine.add<Interaction>();
   machine.add<MobContainers>();
   machine.add<Scene>();

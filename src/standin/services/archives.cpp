@@ -197,6 +197,20 @@ std::string ArchiveService::getCurWorldSeed() {
   return world ? world->seed : "";
 }
 
+const WorldDesc* ArchiveService::getCurWorldDesc() {
+  VORN_CALL();
+  return playedRecord();
+}
+
+bool ArchiveService::requestLockOWorld(WorldId world) {
+  VORN_CALL(world);
+  WorldDesc* record = find(world);
+  if (!record) return false;
+  record->flag = kWorldFailedFlag;
+  announce();
+  return true;
+}
+
 bool ArchiveService::isOWSnapLocked(WorldId world) {
   VORN_CALL(world);
   return lockedThumbnails_.contains(world);

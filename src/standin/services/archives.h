@@ -25,6 +25,7 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
 
   WorldList* getMyWorldList() override { return this; }
   const WorldDesc* findWorldDesc(WorldId world) override { return find(world); }
+  const WorldDesc* getCurWorldDesc() override;
   void updateWorld() override;
   bool requestCreateWorld(WorldType type, std::string_view name, Terrain terrain, std::string_view seed,
                           int roleModel) override;
@@ -32,6 +33,7 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
   bool requestDeleteWorld(WorldId world) override;
   bool requestMemoOWorld(WorldId world, std::string_view memo) override;
   std::string getCurWorldSeed() override;
+  bool requestLockOWorld(WorldId world) override;
   bool isOWSnapLocked(WorldId world) override;
   void setOWSnapLock(WorldId world, bool locked) override;
 

@@ -109,4 +109,8 @@ const PlayerBriefInfo* RoomPlayerService::getPlayerBriefInfo(int index) {
   return &self_;
 }
 
+PlayerBriefInfo* RoomPlayerService::player(int index) {
+  return const_cast<PlayerBriefInfo*>(getPlayerBriefInfo(index));
+}
+
 }  // namespace vorn::standin

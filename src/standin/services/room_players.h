@@ -23,6 +23,7 @@ class RoomPlayerService : public virtual IClientCurGame, public Service {
   void join(Uin player);  // one of `OtherPlayers`
   void leave(Uin player);
   void emptyRoom();
+  PlayerBriefInfo* player(int index);  // as `getPlayerBriefInfo`, to be changed
 
   // In a real room the players' pings are reported as well. Guests come to the player's own room one by one.
   void awaitGuests(int seats);

@@ -66,4 +66,20 @@ bool TextDefs::checkFilterString(std::string_view text) {
       bannedWords_, [&](const std::string& word) { return lowered.find(word) != std::string::npos; });
 }
 
+std::string TextDefs::filterString(std::string_view text) {
+  VORN_CALL(text);
+  constexpr std::string_view kMask = "**";
+  const std::string lowered = Lowered(text);
+  std::string masked;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto word = std::ranges::find_if(bannedWords_, [&](const std::string& banned) {
+      return !banned.empty() && lowered.compare(at, banned.size(), banned) == 0;
+    });
+    const bool banned = word != bannedWords_.end();
+    masked += banned ? kMask : text.substr(at, 1);
+    at += banned ? word->size() : 1;
+  }
+  return masked;
+}
+
 }  // namespace vorn::standin

@@ -16,6 +16,7 @@ class TextDefs : public virtual IDefMgr, public Service {
   std::string getStringDef(StringId id) override;
   std::string getRandomName(int kind) override;
   bool checkFilterString(std::string_view text) override;
+  std::string filterString(std::string_view text) override;
 
  private:
   std::unordered_map<StringId, std::string> strings_;

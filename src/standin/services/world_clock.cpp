@@ -10,6 +10,7 @@ namespace {
 constexpr double kFirstMorning = 8;
 constexpr double kSecondsPerHour = 50;  // a day lasts twenty minutes
 constexpr int kHoursPerDay = 24;
+constexpr int kMinutesPerHour = 60;
 
 }  // namespace
 
@@ -26,5 +27,11 @@ void WorldClockService::loadWorld(const Json& saved) { hours_ = saved.value("hou
 void WorldClockService::saveWorld(Json& saved) { saved["hours"] = hours_; }
 
 int WorldClockService::getGameTimeHour() { return static_cast<int>(hours_) % kHoursPerDay; }
+
+int WorldClockService::getGameTimeMinute() {
+  return static_cast<int>(hours_ * kMinutesPerHour) % kMinutesPerHour;
+}
+
+int WorldClockService::day() const { return static_cast<int>(hours_) / kHoursPerDay + 1; }
 
 }  // namespace vorn::standin

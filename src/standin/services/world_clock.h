@@ -16,7 +16,9 @@ class WorldClockService : public virtual IClientCurGame, public Service {
   void saveWorld(Json& saved) override;
 
   int getGameTimeHour() override;
+  int getGameTimeMinute() override;
 
+  int day() const;  // from 1
   void setHour(int hour) { hours_ = hour; }
 
  private:

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kLineHeightPerSize = 1.35;
 constexpr double kShortestUpdatePeriod = 0.01;
-constexpr double kBarGlidePerSecond = 2;  // in whole bars
+constexpr double kGlideSecondsPerBar = 0.5;
 
 // What keeps a chat that runs for hours small.
 constexpr std::size_t kMaxParagraphs = 100;
@@ -63,7 +63,9 @@ void Widget::animate(double seconds) {
     if (animation.frame() != before) touch();
   }
   Gauge& gauge = extras().gauge;
-  const double reach = kBarGlidePerSecond * seconds * std::abs(gauge.max - gauge.min);
+  const double waited = std::min(gauge.glideDelay, seconds);
+  gauge.glideDelay -= waited;
+  const double reach = (seconds - waited) / gauge.secondsPerBar * std::abs(gauge.max - gauge.min);
   change(gauge.drawnValue, std::clamp(gauge.value, gauge.drawnValue - reach, gauge.drawnValue + reach));
   Stage& stage = extras().stage;
   change(stage.turn, stage.turn + stage.turnSpeed * seconds);
@@ -311,8 +313,12 @@ double Widget::gaugeShare(double value) const {
   return gauge.max > gauge.min ? std::clamp((value - gauge.min) / (gauge.max - gauge.min), 0.0, 1.0) : 0;
 }
 
-void Widget::SetCurValue(double value, bool atOnce) {
+void Widget::SetCurValue(double value, bool atOnce) { SetCurValue(value, atOnce, 0, kGlideSecondsPerBar); }
+
+void Widget::SetCurValue(double value, bool atOnce, double delay, double secondsPerBar) {
   Gauge& gauge = extras().gauge;
+  gauge.glideDelay = delay;
+  gauge.secondsPerBar = secondsPerBar > 0 ? secondsPerBar : kGlideSecondsPerBar;
   if (std::isnan(value)) value = gauge.min;
   value = std::clamp(value, gauge.min, std::max(gauge.min, gauge.max));
   const bool changed = change(gauge.value, value);
@@ -322,6 +328,11 @@ void Widget::SetCurValue(double value, bool atOnce) {
     toolkit.animate(*this);
   }
   if (changed) run(Trigger::ValueChanged);
+}
+
+void Widget::ShowSpecialIcon(bool special) {
+  Ui(name, "Icon")->SetShown(!special);
+  Ui(name, "SpecialIcon")->SetShown(special);
 }
 
 void Widget::AddLine(int fromColumn, int fromRow, int toColumn, int toRow, Color color) {

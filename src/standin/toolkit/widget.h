@@ -90,6 +90,8 @@ class Widget final : public LayoutFrame {
   };
 
   struct Gauge {
+    double glideDelay = 0;  // seconds
+    double secondsPerBar = 1;
     double min = 0, max = 1, step = 0, value = 0;
     double drawnValue = 0;
     std::string bar = "bar.green", thumb = "thumb";
@@ -251,6 +253,8 @@ class Widget final : public LayoutFrame {
 
   void SetValue(double value) override { SetCurValue(value, true); }
   void SetCurValue(double value, bool atOnce) override;
+  void SetCurValue(double value, bool atOnce, double delay, double secondsPerBar) override;
+  void ShowSpecialIcon(bool special) override;
   double GetValue() const override { return extras().gauge.value; }
   void SetMinValue(double value) override { change(extras().gauge.min, value); }
   void SetMaxValue(double value) override { change(extras().gauge.max, value); }

@@ -62,6 +62,8 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(PlayStage);
   MODULE(PlayFrame);
   MODULE(StatusBars);
+  MODULE(Chat);
+  MODULE(Death);
   MODULE(BackpackButton);
   MODULE(PlayerList);
 

@@ -26,6 +26,8 @@ void Hide(const Names&... names) {
   (Ui(names)->Hide(), ...);
 }
 
+inline void Toggle(std::string_view name) { Ui(name)->SetShown(!IsShown(name)); }
+
 // Hides the frames of a list of names, passing over those that this front end doesn't have.
 template <class Names>
 void HideDeclared(const Names& names) {

@@ -7,6 +7,7 @@
 #include "standin/machine.h"
 #include "standin/services/items/block_containers.h"
 #include "standin/services/world/actors.h"
+#include "standin/services/world/match.h"
 #include "standin/toolkit/toolkit.h"
 
 namespace vorn::standin {
@@ -73,6 +74,7 @@ bool BlockWorld::isCreativeMode() { return machine().world()->type == WorldType:
 bool BlockWorld::isExtremityMode() { return machine().world()->type == WorldType::Extreme; }
 bool BlockWorld::isCreateRunMode() { return machine().world()->type == WorldType::CreateRun; }
 bool BlockWorld::isCustomGame() { return customGame_; }
+int BlockWorld::getCustonGameTime() { return machine().get<Match>().seconds(); }
 ActorMgr* BlockWorld::getActorMgr() { return &machine().get<Actors>(); }
 ContainerMgr* BlockWorld::getContainerMgr() { return &machine().get<BlockContainers>(); }
 

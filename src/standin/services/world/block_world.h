@@ -12,6 +12,7 @@ namespace vorn::standin {
 
 inline constexpr int kWorldHeight = 256;
 inline constexpr int kGroundY = 7;  // the grass of untouched ground
+inline constexpr BlockPos kHome{0, kGroundY + 1, 0};
 inline constexpr int kFullLight = 15;
 
 class BlockWorld : public virtual World, public Service {
@@ -33,6 +34,7 @@ class BlockWorld : public virtual World, public Service {
   bool isExtremityMode() override;
   bool isCreateRunMode() override;
   bool isCustomGame() override;
+  int getCustonGameTime() override;
   int getCurMapID() override { return mapId_; }
 
   BlockId getBlockID(BlockPos cell) override { return blockAt(cell).id; }

@@ -10,7 +10,6 @@
 namespace vorn::standin {
 namespace {
 
-constexpr BlockPos kHome{0, kGroundY + 1, 0};
 constexpr double kSecondsPerStep = 0.2;
 constexpr int kHighestStep = 1;  // blocks
 

@@ -7,6 +7,7 @@
 
 #include "host/world.h"
 #include "standin/services/items/grid_space.h"
+#include "standin/services/world/player_fate.h"
 
 namespace vorn::standin {
 namespace {
@@ -110,7 +111,7 @@ bool PlayerVitals::vulnerable() { return !CurWorld->isCreativeMode(); }
 
 void PlayerVitals::onHealthChanged() {
   announce();
-  if (dead()) machine().post(GE_MAINPLAYER_DIE);
+  if (dead()) machine().get<PlayerFate>().die();
 }
 
 void PlayerVitals::onBuffsChanged() {

@@ -19,6 +19,4 @@ class TickCounter {
   double pending_ = 0;
 };
 
-inline constexpr int kTicksPerSecond = 20;
-
 }  // namespace vorn::standin

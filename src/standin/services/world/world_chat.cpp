@@ -19,4 +19,10 @@ void WorldChat::sendChat(std::string_view text) {
   machine().post(GE_UPDATE_CHATMSG, {.chat = {.content = std::string(text)}});
 }
 
+bool WorldChat::onKey(std::string_view name, bool down) {
+  if (name != "Enter" || !machine().world()) return false;
+  if (down) machine().registry().call("AccelKey_Enter");
+  return true;
+}
+
 }  // namespace vorn::standin

@@ -10,6 +10,8 @@ class WorldChat : public virtual IClientCurGame, public Service {
  public:
   using Service::Service;
 
+  bool onKey(std::string_view name, bool down) override;
+
   void sendChat(std::string_view text) override;
 };
 

@@ -21,7 +21,6 @@ constexpr StringId kOwnerClosedRoom{136};
 constexpr StringId kWorldLoadFailed{137};
 
 constexpr int kCauseSlot = 0;
-constexpr int kCustomGameOver = 4;
 
 constexpr StringId TextOf(Cause cause) {
   switch (cause) {
@@ -48,7 +47,7 @@ void RSConnectLost(Cause cause) {
 void RSConnectLostFrame_OnLoad(Frame* self) { self->RegisterEvent(GE_CUSTOMGAME_STAGE); }
 
 void RSConnectLostFrame_OnEvent(Frame* self) {
-  if (CurEventBody().cgstage.stage == kCustomGameOver) self->Hide();
+  if (CurEventBody().cgstage.stage == MatchStage::Over) self->Hide();
 }
 
 void RSConnectLostFrame_OnShow() {

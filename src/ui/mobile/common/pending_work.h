@@ -8,6 +8,8 @@
 
 namespace vorn::mobile {
 
+inline constexpr int kMostOwnWorlds = 5;
+
 // Everything that the host needs to create a world.
 struct NewWorld {
   WorldType worldType = WorldType::Survival;

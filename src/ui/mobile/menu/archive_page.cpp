@@ -8,6 +8,7 @@
 #include "ui/mobile/common/functions_bar.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/message_box.h"
+#include "ui/mobile/common/pending_work.h"
 #include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/archive_list.h"
@@ -18,8 +19,6 @@
 
 namespace vorn::mobile {
 namespace {
-
-constexpr int kMostOwnWorlds = 5;
 
 constexpr StringId kChooseWorldFirst{13};
 constexpr StringId kWorldIsUploading{14};

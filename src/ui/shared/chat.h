@@ -1,0 +1,25 @@
+// What the chats of both front ends have in common: opening the input, sending, and following the newest
+// line.
+#pragma once
+
+#include "host/frame.h"
+
+namespace vorn {
+
+class Registry;
+
+// The host has asked for the interface to be hidden. Only the desktop hears of that.
+inline bool IsHideUI = false;
+
+// Opens `ChatInputFrame`, unless a window is open over play.
+void AccelKey_Enter();
+
+// Sends the box's text as it is, empties the box and gives the keyboard back to the world.
+void SendChatLine(Frame* editBox);
+
+void ScrollToNewestLine(Frame* view);
+
+// `AccelKey_Enter`, `Accelkey_AltGroup` and `ChatInputBox_OnEnterPressed`.
+void RegisterChatInput(Registry& registry);
+
+}  // namespace vorn
