@@ -42,8 +42,10 @@
 #include "standin/services/wallet.h"
 #include "standin/services/watched_player.h"
 #include "standin/services/world/actors.h"
+#include "standin/services/world/bearings.h"
 #include "standin/services/world/block_world.h"
 #include "standin/services/world/interaction.h"
+#include "standin/services/world/lair.h"
 #include "standin/services/world/match.h"
 #include "standin/services/world/player_body.h"
 #include "standin/services/world/player_fate.h"
@@ -106,6 +108,8 @@ void AddServices(Machine& machine) {
   machine.add<PlayerVitals>();
   AddJoined<PlayerItems, PlayerBody, PlayerHands, PlayerWorkshop, PlayerFate>(machine);
   machine.add<Match>();
+  machine.add<Lair>();
+  machine.add<Bearings>();
   machine.add<Interaction>();
   machine.add<MobContainers>();
   machine.add<Scene>();

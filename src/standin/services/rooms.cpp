@@ -7,6 +7,7 @@
 #include "standin/services/room_list.h"
 #include "standin/services/room_players.h"
 #include "standin/services/stages.h"
+#include "standin/services/world/match.h"
 
 namespace vorn::standin {
 namespace {
@@ -123,6 +124,9 @@ void RoomService::loadWorld(const Json& /*saved*/) {
   if (const ServerRoom* room = machine().get<RoomListService>().findRoom(lastOwner_)) {
     players.meet({.uin = lastOwner_, .nickname = room->desc.ownername, .model = room->ownerModel},
                  room->desc.nplayers - 1);
+    if (room->desc.gamelabel == GameLabel::Battle) {
+      machine().defer([this] { machine().get<Match>().begin(Match::kUsualSeconds); });
+    }
   } else {
     machine().defer([this] { cutOff(kOwnerClosedRoom); });
   }

@@ -2,6 +2,7 @@
 
 #include "host/player.h"
 #include "standin/services/accounts.h"
+#include "standin/services/world/bearings.h"
 #include "standin/toolkit/input.h"
 #include "standin/toolkit/toolkit.h"
 
@@ -58,6 +59,7 @@ void StageService::stopEffect() { VORN_VOID_CALL(); }
 void StageService::enableMinimap(bool on) {
   VORN_VOID_CALL(on);
   minimap_ = on;
+  machine().get<Bearings>().reportMap();
   machine().toolkit().invalidate();
 }
 

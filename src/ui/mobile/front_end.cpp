@@ -64,6 +64,14 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(StatusBars);
   MODULE(Chat);
   MODULE(Death);
+  MODULE(ActionButtons);
+  MODULE(FunctionList);
+  MODULE(Compass);
+  MODULE(Map);
+  MODULE(Buffs);
+  MODULE(BattleBoard);
+  MODULE(BossBar);
+  MODULE(InstanceGoals);
   MODULE(BackpackButton);
   MODULE(PlayerList);
 

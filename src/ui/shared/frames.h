@@ -1,6 +1,7 @@
 // Shorthands for what every screen does with frames.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <type_traits>
 
@@ -10,6 +11,7 @@ namespace vorn {
 
 // The update period of most frames, in seconds.
 inline constexpr double kTickSeconds = 0.05;
+inline constexpr int kSecondsPerMinute = 60;
 
 inline constexpr Color kYellow{255, 255, 0};
 
@@ -44,6 +46,16 @@ void RegisterEvents(Frame* frame, Events... events) {
 // Puts a frame's top-left corner at an offset from that of another; null is its parent.
 inline void PlaceAt(Frame* frame, const Frame* within, double x, double y) {
   frame->SetPoint(Anchor::TopLeft, within, Anchor::TopLeft, x, y);
+}
+
+// Of a frame's text on one line, in design units.
+inline double TextWidth(const Frame* text) {
+  return text->GetTextExtentWidth(text->GetText()) / UIFrameMgr->GetScreenScaleY();
+}
+
+// How much of a bar is filled. A bar that can hold nothing is empty.
+constexpr double Share(double part, double whole) {
+  return whole > 0 ? std::clamp(part / whole, 0.0, 1.0) : 0;
 }
 
 // Enables a button, or disables it and greys its face.

@@ -16,7 +16,9 @@
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/containers/storage_box.h"
 #include "ui/mobile/items/shortcut_bar.h"
+#include "ui/mobile/play/boss_bar.h"
 #include "ui/mobile/play/hud_layout.h"
+#include "ui/mobile/play/instance_goals.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -70,7 +72,7 @@ void EnterWorld(int mapId) {
   playState.CUR_WORLD_MAPID = mapId;
   if (OnInstanceMap()) {
     Hide("TaskTrackFrame");
-    hooks.SetCurIntanceGoal(mapId);
+    SetCurIntanceGoal(mapId);
     Show("InstanceTaskFrame");
   } else {
     hooks.UpdateTaskTrackFrame();
@@ -112,7 +114,7 @@ void PlayMainFrame_OnEvent(EventId event) {
       if (body.enterworld.mapid > 0) HideInstanceFrames();
       return;
     case GIE_UPDATE_BOSS_STATE:
-      return hooks.UpdateBossHpFrame(body.bossstate.hp, body.bossstate.id);
+      return UpdateBossHpFrame(body.bossstate.hp, body.bossstate.id);
     case GE_OPEN_CONTAINER:
       return OpenContainerPanel(body.opencontainer.baseindex);
     case GE_CLOSE_CONTAINER:

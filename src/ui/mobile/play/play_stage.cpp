@@ -9,6 +9,7 @@
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/play/hud_layout.h"
+#include "ui/mobile/play/instance_goals.h"
 #include "ui/mobile/play/play_frame.h"
 #include "ui/shared/frames.h"
 
@@ -68,9 +69,19 @@ void SurviveGame_Enter() {
   playFrameState.MusicFrequency = kSecondsToFirstTrack;
 }
 
+// What the next world must not inherit.
+void ResetHud() {
+  Hide("PlayerOxygenBar", "RideChargeFrame");
+  Ui("PlayMainFrameSneak")->DisChecked();
+  Ui("PlayMainFrameFly")->DisChecked();
+  ClearInstanceData();
+}
+
 // A lost connection ends play from any state, and nothing that needs the world may be left over the lobby.
 void SurviveGame_Quit() {
+  Hide("MapFrame", "BattleFrame", "BattleDeathFrame", "ChatInputFrame", "ChatContentFrame");
   Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame");
+  ResetHud();
   playFrameState.AutoOpenPlayerInfo = true;
 }
 

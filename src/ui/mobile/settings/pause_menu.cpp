@@ -14,6 +14,7 @@
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/panels.h"
+#include "ui/mobile/play/instance_goals.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -132,7 +133,7 @@ void GoToMainMenu() {
   }
   HideDeclared(t_BackMainMenuNeedHideFrame);
   Hide("SetMenuFrame");
-  hooks.ClearInstanceData();
+  ClearInstanceData();
   ClientMgr->gotoGame(kMainMenuStage);
 }
 

@@ -1,0 +1,189 @@
+// The rules and failure paths of the HUD's displays, the chat, death and the battle board.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "host/account_manager.h"
+#include "host/client_cur_game.h"
+#include "host/def_mgr.h"
+#include "host/screen_state.h"
+#include "standin/toolkit/toolkit.h"
+#include "support/game_test.h"
+#include "ui/mobile/common/shared_state.h"
+#include "ui/mobile/play/death.h"
+#include "ui/shared/chat.h"
+#include "ui/shared/frames.h"
+
+namespace vorn::mobile {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
+
+class Hud : public GameTest {
+ protected:
+  Hud() { play("start world"); }
+
+  void hear(std::string speaker, std::string content, ChatType type = ChatType::Player) {
+    machine().post(GE_UPDATE_CHATMSG, {.chat = {type, std::move(speaker), std::move(content)}});
+    machine().settle();
+  }
+
+  static const std::string& textOf(std::string_view frame) { return Ui(frame)->GetText(); }
+};
+
+TEST(DeathTexts, NamesAreInsertedAsTheyAre) {
+  EXPECT_EQ(DeathText("@self、@self和@other@", "甲", "乙"), "甲、甲和乙@");
+  EXPECT_EQ(DeathText("@self被@other击倒", "@other%1", "@self{}"), "@other%1被@self{}击倒");
+}
+
+TEST_F(Hud, ChatLinesAreColouredByTheirSpeaker) {
+  hear("", "一");
+  hear("小探险家", "二");
+  hear("{}阿满", "三{0}");
+  hear("", "四idiot", ChatType::System);
+  hear("阿满", "");
+  IsHideUI = true;
+  hear("阿满", "丢了");
+  EXPECT_FALSE(IsShown("ChatContentFrame"));
+  EXPECT_EQ(textOf("ChatContentText"),
+            "#c64de32小探险家：#cffffff一\n#c64de32小探险家：#cffffff二\n#cf4b222{}阿满：#cffffff三{0}\n#"
+            "cf4b222四**");
+}
+
+TEST_F(Hud, TheFeedFadesAndALineRestoresIt) {
+  hear("阿满", "一");
+  play("wait 8.5");
+  EXPECT_NEAR(Ui("ChatContentText")->GetBlendAlpha(), 0.5, 0.02);
+  EXPECT_NEAR(Ui("ChatContentFrameBkg")->GetBlendAlpha(), 0.125, 0.01);
+  hear("阿满", "二");
+  EXPECT_EQ(Ui("ChatContentText")->GetBlendAlpha(), 1);
+}
+
+TEST_F(Hud, ALongAndHostileChatStaysSmallAndShowsItsNewestLine) {
+  hear("#c\xff\xe4", std::string(100'000, '#') + "\xe4\xb8");
+  for (int i = 0; i < 120; ++i) hear("阿满", std::to_string(i));
+  const Frame* view = Ui("ChatContentText");
+  EXPECT_LT(view->GetText().size(), 10'000U);
+  EXPECT_THAT(view->GetText(), EndsWith("119"));
+  EXPECT_EQ(view->GetStartDispPos(), view->GetTextLines() - view->GetAccurateViewLines());
+}
+
+TEST_F(Hud, ATickThatChangesNothingAsksForNoRedraw) {
+  play("call Standin_AddBuff 2\nwait 1.1");
+  Hide("GongNengFrame");  // its store button twinkles
+  const TempFolder folder;
+  play("shot " + folder.path() + "/hud.png");
+  machine().advance(5);
+  EXPECT_FALSE(machine().toolkit().dirty());
+}
+
+TEST_F(Hud, TheBarsFollowThePlayerAndTheMount) {
+  play("call Standin_AddHP -5\ncall Standin_AddFood -10\ncall Standin_AddExp 99950");
+  EXPECT_EQ(Ui("PlayerHPBar")->GetValue(), 0.75);
+  EXPECT_EQ(Ui("PlayerFoodLevelBar")->GetValue(), 0.5);
+  EXPECT_EQ(Ui("PlayerExpBarExp")->GetWidth(), 289);
+  EXPECT_EQ(textOf("PlayerExpBarStarText"), "999");
+  play("call Standin_AddExp 50\nexpect PlayerExpBarStarText text 999+");
+  EXPECT_THAT(callsOf("playSound2D"), ElementsAre("sounds/ui/info/experience_star.ogg 1"));
+  play("tap PlayerExpBarStar\ncall Standin_AddExp 1");
+  EXPECT_EQ(textOf("PlayerExpBarStarText"), "1000");
+  EXPECT_THAT(callsOf("playSound2D"), IsEmpty());
+  Hide("StarConvertFrame");
+
+  play("call Standin_Mount 3404\ncall Standin_ChargeMount 50\nexpect RideChargeFrame shown");
+  EXPECT_EQ(Ui("RideChargeFrameCharge")->GetWidth(), 130);
+  play("tap PlayMainFrameRide\nexpect RideChargeFrame hidden");
+}
+
+TEST_F(Hud, TheNextWorldInheritsNeitherSneakingNorTheOxygenBar) {
+  play("tap PlayMainFrameSneak\nexpect-call setSneaking true");
+  play("event GE_SHOW_OXYGEN oxygen.show=1\nexpect PlayerOxygenBar shown");
+  play("call Standin_Die\ntap DeathBackMainMenuBtn");
+  AccountManager->requestEnterWorld(1001);
+  play("wait 2\nexpect PlayerOxygenBar hidden\nexpect DeathFrame shown\ntap DeathReviveBtn");
+  play("tap PlayMainFrameSneak\nexpect-call setSneaking true");
+  play("tap PlayMainFrameSneak\nexpect-call setSneaking false");
+}
+
+TEST_F(Hud, TheButtonsOpenTheirPanelsInTheRightMode) {
+  Enchant_Type = EnchantType::Fusion;
+  play("tap PlayEnchantBtn\nexpect EnchantFrame shown");
+  EXPECT_EQ(Enchant_Type, EnchantType::Random);
+  Hide("EnchantFrame");
+
+  playState.AchievementFrameType = AchievementScope::Account;
+  play("tap PlayLeftGongNengExtend\ntap PlayLeftGongNengListAchievementBtn");
+  play("expect AchievementFrame shown\nexpect PlayLeftGongNengList hidden");
+  EXPECT_EQ(playState.AchievementFrameType, AchievementScope::World);
+  EXPECT_EQ(Ui("AchievementFrame")->GetRealBottom(), Ui("PlayShortcut")->GetRealTop());
+}
+
+TEST_F(Hud, TheCompassTellsDayFromNightAndMarksEveryFourthNight) {
+  const struct {
+    int day, hour;
+    bool sun, special;
+  } cases[] = {{8, 5, false, true},
+               {8, 6, true, false},
+               {8, 18, true, true},
+               {8, 20, false, true},
+               {9, 20, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("day {} hour {}", c.day, c.hour));
+    play(fmt::format("call Standin_SetHour {}\nwait 0.1", (c.day - 1) * 24 + c.hour));
+    EXPECT_EQ(IsShown("CompassDay"), c.sun);
+    EXPECT_NE(IsShown("CompassNight"), c.sun);
+    EXPECT_EQ(IsShown("CompassSpecialNight"), c.special);
+  }
+  // A record with fewer positions than there are players.
+  play("call Standin_AddRoomPlayer 200001\nevent GIE_COMPASS_CHANGE\nexpect CompassPlayer1 hidden");
+}
+
+TEST_F(Hud, TheVerdictCountsPlayersWithoutARow) {
+  for (Uin player = 200001; player <= 200005; ++player)
+    play(fmt::format("call Standin_AddRoomPlayer {}", player));
+  const struct {
+    int myTeam, fifthBlueKills;
+    std::string_view title;
+  } cases[] = {{1, 1, "胜利！"}, {1, 2, "平局"}, {1, 3, "惜败"}, {2, 0, "胜利！"}, {0, 0, "惜败"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("team {}, {} kills", c.myTeam, c.fifthBlueKills));
+    play(fmt::format("call Standin_SetKills -1 {} 2\ncall Standin_SetKills 4 2 {}", c.myTeam,
+                     c.fifthBlueKills));
+    play("event GE_CUSTOMGAME_STAGE cgstage.stage=4");
+    EXPECT_EQ(textOf("BattleFrameTitle"), c.title);
+    EXPECT_EQ(IsShown("BattleFrameDecorate1"), c.title == "胜利！");
+  }
+  play("call Standin_SetMultiPlayer 2\ntap BattleFrameBackMenu\nexpect LobbyFrame shown");
+}
+
+TEST_F(Hud, TheBossBarCopesWithAnyHealth) {
+  constexpr MobId kDragon = 3502;
+  const auto widthAt = [&](int hp) {
+    play(fmt::format("event GIE_UPDATE_BOSS_STATE bossstate.id={} bossstate.hp={}", kDragon, hp));
+    return Ui("BossHpFrameHp")->GetWidth();
+  };
+  EXPECT_EQ(widthAt(150), 276);
+  EXPECT_EQ(widthAt(900), 552);
+  const_cast<MonsterDef*>(DefMgr->getMonsterDef(kDragon))->Life = 0;
+  EXPECT_EQ(widthAt(10), 0);
+  play("event GIE_UPDATE_BOSS_STATE bossstate.id=1\nexpect BossHpFrame shown");
+}
+
+TEST_F(Hud, ADeathClosesAnOpenPanelAndKeepsTheWorldFromInput) {
+  play("tap PlayMainFrameBackpack\ncall Standin_Die -1\nexpect BackpackFrame hidden");
+  EXPECT_TRUE(ClientCurGame->isOperateUI());
+  EXPECT_EQ(textOf("DeathFrameCause"), "");
+  play("answer notifyServerConsumeVornCoin 1\ntap DeathFrameContinueBtn\ntap StoreMsgboxFrameRightBtn");
+  play("expect-no-call starConvert\nexpect DeathFrame shown");
+}
+
+TEST_F(GameTest, AnExtremeDeathInARoomLocksAndRestartsNothing) {
+  play(
+      "start world extreme\ncall Standin_SetMultiPlayer 2\ncall Standin_Die\nexpect-no-call "
+      "requestLockOWorld");
+  play("tap ExtremityDeathFrameRestartBtn\nexpect-no-call requestCreateWorld\nexpect LobbyFrame shown");
+}
+
+}  // namespace
+}  // namespace vorn::mobile
