@@ -48,11 +48,6 @@ inline void PlaceAt(Frame* frame, const Frame* within, double x, double y) {
   frame->SetPoint(Anchor::TopLeft, within, Anchor::TopLeft, x, y);
 }
 
-// Of a frame's text on one line, in design units.
-inline double TextWidth(const Frame* text) {
-  return text->GetTextExtentWidth(text->GetText()) / UIFrameMgr->GetScreenScaleY();
-}
-
 // How much of a bar is filled. A bar that can hold nothing is empty.
 constexpr double Share(double part, double whole) {
   return whole > 0 ? std::clamp(part / whole, 0.0, 1.0) : 0;

@@ -12,6 +12,7 @@
 #include "standin/services/world/player_fate.h"
 #include "standin/services/world/world_mob.h"
 #include "standin/services/world/world_painter.h"
+#include "standin/services/world_clock.h"
 
 namespace vorn::standin {
 namespace {
@@ -48,6 +49,7 @@ void Bearings::start() {
   fate_ = &machine().get<PlayerFate>();
   lair_ = &machine().get<Lair>();
   stage_ = &machine().get<StageService>();
+  clock_ = &machine().get<WorldClockService>();
 }
 
 void Bearings::tick(double /*seconds*/) {
@@ -65,8 +67,9 @@ Bearings::Sight Bearings::look() const {
           .boss = boss ? std::optional(boss->state().cell) : std::nullopt,
           .death = fate_->lastDeath(),
           .others = stage_->getNumPlayerBriefInfo(),
-          .hour = stage_->getGameTimeHour(),
-          .minute = stage_->minimapEnabled() ? stage_->getGameTimeMinute() : 0};
+          .day = clock_->day(),
+          .hour = clock_->getGameTimeHour(),
+          .minute = stage_->minimapEnabled() ? clock_->getGameTimeMinute() : 0};
 }
 
 void Bearings::reportCompass(const Sight& sight) {

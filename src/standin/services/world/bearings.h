@@ -13,6 +13,7 @@ class Lair;
 class PlayerBody;
 class PlayerFate;
 class StageService;
+class WorldClockService;
 
 class Bearings final : public Service {
  public:
@@ -30,6 +31,7 @@ class Bearings final : public Service {
     Direction facing = DIR_NEG_Z;
     std::optional<BlockPos> boss, death;
     int others = 0;
+    int day = 0;
     int hour = 0;
     int minute = 0;  // only while the map is open
 
@@ -43,6 +45,7 @@ class Bearings final : public Service {
   PlayerFate* fate_ = nullptr;
   Lair* lair_ = nullptr;
   StageService* stage_ = nullptr;
+  WorldClockService* clock_ = nullptr;
   std::optional<Sight> reported_;
 };
 

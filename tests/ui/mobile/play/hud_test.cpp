@@ -100,6 +100,7 @@ TEST_F(Hud, TheNextWorldInheritsNeitherSneakingNorTheOxygenBar) {
   play("tap PlayMainFrameSneak\nexpect-call setSneaking true");
   play("event GE_SHOW_OXYGEN oxygen.show=1\nexpect PlayerOxygenBar shown");
   play("call Standin_Die\ntap DeathBackMainMenuBtn");
+  Hide("LobbyFrame");
   AccountManager->requestEnterWorld(1001);
   play("wait 2\nexpect PlayerOxygenBar hidden\nexpect DeathFrame shown\ntap DeathReviveBtn");
   play("tap PlayMainFrameSneak\nexpect-call setSneaking true");
