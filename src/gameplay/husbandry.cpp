@@ -37,7 +37,7 @@ constexpr struct {
   DyeColor color;
 } kSheepColors[] = {{5, kBlackDye}, {10, kGreyDye}, {15, kSilverDye}, {18, kBrownDye}};
 
-constexpr ItemId kHorseFoods[] = {kGoldenApple};
+constexpr ItemId kHorseFoods[] = {kHoneyApple};
 constexpr ItemId kMeats[] = {12516, 12517, 12518, 12519, 12522, 12523, 12526};
 constexpr ItemId kPigFoods[] = {kCarrot};
 constexpr ItemId kGrazerFoods[] = {kWheat};

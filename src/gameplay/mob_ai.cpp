@@ -180,7 +180,7 @@ constexpr Step kHorses[] = {
     {Tempt{.priority = 3, .speed = 1, .lure = kWheat}},
     {Watch{.priority = 6, .distance = 600}},
     {Mate{.priority = 2, .speed = 0.5}},
-    {Beg{.priority = 7, .food = kGoldenApple, .distance = 600}},
+    {Beg{.priority = 7, .food = kHoneyApple, .distance = 600}},
 };
 
 void SetAi(Mob& mob, MobId kind, std::span<const Step> steps) {

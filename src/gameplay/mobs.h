@@ -50,7 +50,7 @@ inline constexpr ItemId kWheatSeeds = 11400;
 inline constexpr ItemId kPumpkinSeeds = 11401;
 inline constexpr ItemId kMelonSeeds = 11402;
 inline constexpr ItemId kDriedFish = 11403;
-inline constexpr ItemId kGoldenApple = 12505;
+inline constexpr ItemId kHoneyApple = 12505;
 
 using MobList = std::initializer_list<MobId>;
 

@@ -95,6 +95,33 @@ TEST_F(FlatWorld, ChestsThatWerePlacedAsAPairOpenAsOne) {
   EXPECT_EQ(ClientBackpack->getGridCount(STORAGE_START_INDEX), 60);
 }
 
+TEST_F(FlatWorld, AChestNeverJoinsATreasureBox) {
+  hold(801);
+  play("tap 896 424\ntap 896 424");
+  EXPECT_EQ(ClientBackpack->getGridCount(STORAGE_START_INDEX), 30);
+}
+
+TEST_F(FlatWorld, DiggingGivesBackJustWhatWasPlaced) {
+  const struct {
+    ItemId item;
+    int count;
+    const char *placing, *what;
+  } kCases[] = {
+      {.item = 828, .count = 1, .placing = "tap 576 360", .what = "a bed"},
+      {.item = 506, .count = 2, .placing = "tap 576 360\ntap 576 360", .what = "a double slab"},
+      {.item = 812, .count = 1, .placing = "tap 576 360", .what = "a door"},
+  };
+  for (const auto& [item, count, placing, what] : kCases) {
+    SCOPED_TRACE(what);
+    hold(item, count);
+    play(placing);
+    ASSERT_EQ(owned(item), 0);
+    press({576, 360}, 1);
+    EXPECT_EQ(owned(item), count);
+    EXPECT_FALSE(service<BlockWorld>().nearestVisible(item, {}));
+  }
+}
+
 TEST_F(FlatWorld, CellsOutsideItAreNeverWritten) {
   for (const int y : {-1, kWorldHeight}) {
     CurWorld->setBlockAll({0, y, 0}, BLOCK_DIRT, 0);

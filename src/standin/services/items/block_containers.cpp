@@ -35,7 +35,7 @@ class Chest final : public StorageContainer, public Slots {
 }  // namespace
 
 BlockContainers::BlockContainers(Machine& machine) : Service(machine) {
-  defineKind("chest", [] { return std::make_unique<Chest>(); });
+  for (const char* kind : {"chest", "treasure"}) defineKind(kind, [] { return std::make_unique<Chest>(); });
   defineKind("funnel", [] { return std::make_unique<Slots>(FUNNEL_START_INDEX, kFunnelSlots); });
   defineKind("emitter", [] { return std::make_unique<Slots>(EMITTER_START_INDEX, kEmitterSlots); });
 }
@@ -91,13 +91,16 @@ void BlockContainers::open(std::string_view kind, Place place) {
   Slots* container = &at(kind, place);
   if (auto* chest = dynamic_cast<Chest*>(container)) {
     // The western or northern one of a pair comes first, whichever was tapped.
-    const auto beside = [&](int step) {
-      StorageContainer* alongX = getStorageBox(place[0] + step, place[1], place[2]);
-      return alongX ? alongX : getStorageBox(place[0], place[1], place[2] + step);
+    const auto beside = [&, x = place[0], y = place[1], z = place[2]](int step) -> Chest* {
+      for (const Place& next : {Place{x + step, y, z}, Place{x, y, z + step}}) {
+        const Entry* entry = FindIn(containers_, next);
+        if (entry && entry->kind == kind) return static_cast<Chest*>(entry->slots.get());
+      }
+      return nullptr;
     };
-    if (StorageContainer* first = beside(-1)) {
+    if (Chest* first = beside(-1)) {
       first->append(chest);
-      container = static_cast<Chest*>(first);
+      container = first;
     } else {
       chest->append(beside(1));
     }

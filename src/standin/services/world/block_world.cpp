@@ -25,6 +25,15 @@ int Distance(BlockPos a, BlockPos b) {
   return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
 }
 
+// Of a block that takes two cells. The first one's data is its facing, and the second one's is higher.
+BlockPos OtherHalf(const BlockTraits& traits, BlockPos cell, int data) {
+  constexpr Direction kBehind[] = {DIR_POS_X, DIR_NEG_X, DIR_POS_Z, DIR_NEG_Z};
+  const bool second = data >= std::ssize(kBehind);
+  if (traits.tall) return second ? Below(cell) : Above(cell);
+  const std::size_t facing = static_cast<std::size_t>(data) % std::size(kBehind);
+  return NeighborBlock(cell, second ? static_cast<Direction>(facing) : kBehind[facing]);
+}
+
 }  // namespace
 
 void BlockWorld::start() {
@@ -139,20 +148,21 @@ void BlockWorld::setBlockData(BlockPos cell, int data) {
   write(cell, {getBlockID(cell), data});
 }
 
-ItemId BlockWorld::remove(BlockPos cell) {
-  const BlockId block = getBlockID(cell);
+BlockWorld::Yield BlockWorld::remove(BlockPos cell) {
+  const auto [block, data] = blockAt(cell);
   const BlockTraits& traits = defs_->block(block);
   write(cell, {});
-  for (const BlockPos half : {Below(cell), Above(cell)}) {
-    if (traits.tall && getBlockID(half) == block) write(half, {});
+  if (traits.tall || traits.paired) {
+    const BlockPos other = OtherHalf(traits, cell, data);
+    if (getBlockID(other) == block) write(other, {});
   }
-  return traits.drop.value_or(block);
+  return {traits.drop.value_or(block), traits.doubleData > 0 && data == traits.doubleData ? 2 : 1};
 }
 
 void BlockWorld::destroyBlock(BlockPos cell, bool drops) {
   VORN_VOID_CALL(cell.x, cell.y, cell.z, drops);
-  const ItemId yield = remove(cell);
-  if (drops) machine().get<Actors>().drop(yield, 1, cell);
+  const Yield yield = remove(cell);
+  if (drops) machine().get<Actors>().drop(yield.item, yield.count, cell);
 }
 
 // The smallest portal will do: one cell between two frame blocks.

@@ -58,8 +58,11 @@ class BlockWorld : public virtual World, public Service {
   std::optional<BlockPos> nearestVisible(BlockId block, BlockPos from) const;
   int lightAt(BlockPos cell, int skyLight) const;
   void write(BlockPos cell, Block block);
-  // Takes a block away, with the other half of a door, and answers the item that it yields, or 0.
-  ItemId remove(BlockPos cell);
+  struct Yield {
+    ItemId item;
+    int count;
+  };
+  Yield remove(BlockPos cell);  // with its other half, if it has one
 
   void setCustomGame(bool custom) { customGame_ = custom; }
   void enterMap(int mapId);

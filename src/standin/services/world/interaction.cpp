@@ -155,8 +155,8 @@ void Interaction::dig(BlockPos cell) {
   if (!machine().get<BlockContainers>().remove({cell.x, cell.y, cell.z})) {
     return machine().post(GIE_INFO_TIPS, {.infotips = {"背包装不下里面的东西"}});
   }
-  const ItemId yield = world().remove(cell);
-  if (!world().isCreativeMode()) collect(yield, 1, cell);
+  const auto [item, count] = world().remove(cell);
+  if (!world().isCreativeMode()) collect(item, count, cell);
   body().addCurToolDuration(-1);
   MainPlayerAttrib->staminaUsed(kStaminaPerBlow);
   if (block == body().tracedBlock()) body().endTrace();

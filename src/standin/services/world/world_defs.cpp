@@ -34,6 +34,8 @@ BlockTraits ReadBlock(const Json& entry) {
                     .container = entry.value("container", ""),
                     .placedByScript = entry.value("placedByScript", false),
                     .tall = entry.value("tall", false),
+                    .paired = entry.value("paired", false),
+                    .doubleData = entry.value("doubleData", 0),
                     .breakable = entry.value("breakable", true),
                     .light = entry.value("light", 0),
                     .soil = entry.value("soil", std::vector<BlockId>{}),

@@ -21,7 +21,9 @@ struct BlockTraits {
   bool window = false;          // a tap that is consumed also asks `OpenWindowOnBlock`
   std::string container;        // its kind among the block containers
   bool placedByScript = false;  // when its item's callback declines, it isn't placed at all
-  bool tall = false;
+  bool tall = false;            // it takes the cell above too
+  bool paired = false;          // it takes the cell behind too, whose data is the facing + 4
+  int doubleData = 0;           // with this data the cell holds two of it; 0: never
   bool breakable = true;
   int light = 0;
   std::optional<ItemId> drop;  // the block itself by default

@@ -169,9 +169,11 @@ void SetTipsFramePos(Frame* card) {
           std::max(std::min(top, UIFrameMgr->GetScreenHeight() - height), 0.0));
 }
 
+// Whether a card in its usual place on the pack page could cover the tapped slot.
 bool PressedUnderPackMiddle() {
-  return cardState.PressItemLeft > 460 && cardState.PressItemLeft < 890 && cardState.PressItemTop > 140 &&
-         cardState.PressItemTop < 460;
+  constexpr double kLeft = 460, kRight = 890, kTop = 140, kBottom = 460;
+  return cardState.PressItemLeft > kLeft && cardState.PressItemLeft < kRight &&
+         cardState.PressItemTop > kTop && cardState.PressItemTop < kBottom;
 }
 
 void SetTipsFramePosForBtnFrame(Frame* card) {

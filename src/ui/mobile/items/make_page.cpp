@@ -62,9 +62,7 @@ void MakeFrame_OnShow() {
   ClearCraftChoice(state.page);
   ClientBackpack->updateProductContainer(PRODUCT_LIST_TWO_INDEX);
   RedrawCraftPage(state.page);
-  if (AtGuideStep(GuideStep::ChooseMakeTab)) {
-    PassGuideStep(GuideStep::ChooseMakeTab);
-  }
+  if (AtGuideStep(GuideStep::ChooseMakeTab)) PassGuideStep(GuideStep::ChooseMakeTab);
 }
 
 void MakeFrame_OnEvent() { RefreshCraftPage(state.page, PRODUCT_LIST_TWO_INDEX); }
