@@ -17,6 +17,7 @@
 #include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/play/play_frame.h"
+#include "ui/shared/chat.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -133,11 +134,7 @@ void MultiPlayerInfo_OnEvent() {
   }
 }
 
-void MultiChatBtn_OnClick() {
-  if (!ClientCurGame->isInGame() || ClientCurGame->isOperateUI()) return;
-  Show("ChatInputFrame");
-  ClientCurGame->setOperateUI(true);
-}
+void MultiChatBtn_OnClick() { AccelKey_Enter(); }
 
 }  // namespace
 

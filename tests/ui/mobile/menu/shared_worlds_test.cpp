@@ -72,10 +72,15 @@ TEST_F(LobbyPages, RatingIsColouredAsItIsRounded) {
 TEST_F(LobbyPages, RatingStartsAtThreeAndStaysOpenUntilItIsAccepted) {
   AccountManager->requestDownWorld(500002);
   play("wait 6\ntap ArchiveBtn1SlidingFrameContent\ntap LobbyFrameArchiveFrameStartBtn\nwait 2");
-  Show("ArchiveGradeFrame");
-  play("tap ArchiveGradeFrameGrade5\ntap ArchiveGradeFrameCloseBtn");
-  Show("ArchiveGradeFrame");
-  play("expect ArchiveGradeFrameGrade3Checked shown\nexpect ArchiveGradeFrameGrade4Checked hidden");
+  play(R"(tap ArchiveGradeBtn
+          tap ArchiveGradeFrameGrade5
+          tap ArchiveGradeBtn
+          expect ArchiveGradeFrame hidden
+          tap ArchiveGradeBtn
+          tap ArchiveGradeFrameCloseBtn
+          tap ArchiveGradeBtn
+          expect ArchiveGradeFrameGrade3Checked shown
+          expect ArchiveGradeFrameGrade4Checked hidden)");
   expectToast("answer requestAddCreditWorld 1\ntap ArchiveGradeFrameConfirmBtn", 30);
   expectToast("answer requestAddCreditWorld 2\ntap ArchiveGradeFrameConfirmBtn", 37);
   play(R"(tap ArchiveGradeFrameGrade4
