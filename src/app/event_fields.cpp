@@ -65,9 +65,11 @@ constexpr Field kFields[] = {
     FIELD(roomseverdata.result),
     FIELD(setAccount.result),
     FIELD(shortcut.selectgrid),
+    FIELD(uiHide.isHide),
     FIELD(useStash.getitemid),
     FIELD(useStash.getitemnum),
     FIELD(worldchange.owid),
+    FIELD(worldlist.myworld),
 };
 // clang-format on
 

@@ -81,7 +81,8 @@ class IAccountManager {
   virtual void setCurNoviceGuideTask(int task) = 0;
 
   // The player's worlds. Changes arrive as GE_WORLDLIST_CHANGE, and transfers as GE_WORLD_CHANGE.
-  virtual WorldList* getMyWorldList() = 0;  // never null
+  virtual WorldList* getMyWorldList() = 0;    // never null
+  virtual WorldList* getOpenWorldList() = 0;  // those that others have opened to visitors; never null
   virtual const WorldDesc* findWorldDesc(WorldId world) = 0;
   virtual const WorldDesc* getCurWorldDesc() = 0;  // of the world being played, if it is one of these
   virtual void updateWorld() = 0;

@@ -1,6 +1,7 @@
 // Other players, and the actors of the role views.
 #pragma once
 
+#include "host/buddy_entry.h"
 #include "host/model_actor.h"
 #include "host/types.h"
 
@@ -23,6 +24,16 @@ class IBuddyManager {
   virtual ModelActor* getSelectRole(int roleIndex) = 0;
   virtual ModelActor* getSelectRoleSkin(int skin) = 0;
   virtual ModelActor* getAccountHorse(int mount, int level) = 0;
+
+  // The desktop's buddies, counted from 0; null when there is none. Changes arrive as GE_BUDDYLIST_CHANGE.
+  virtual int getNumCloseBuddy() = 0;
+  virtual int getNumNormalBuddy() = 0;
+  virtual const BuddyEntry* getCloseBuddy(int position) = 0;
+  virtual const BuddyEntry* getNormalBuddy(int position) = 0;
+  virtual const BuddyEntry* findBuddy(Uin buddy) = 0;
+  virtual void requestBuddyChg(Uin buddy, bool close) = 0;
+  virtual void requestDelBuddy(Uin buddy) = 0;
+  virtual void sendPrivateChat(Uin buddy, std::string_view text) = 0;  // GE_BUDDY_CHAT
 
   // Other players.
   virtual BuddyInfo* getWatchBuddyInfo() = 0;

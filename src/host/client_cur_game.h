@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "host/types.h"
+#include "host/world_desc.h"
 
 namespace vorn {
 
+class ModelActor;
 class Player;
 
 inline constexpr std::string_view kMainMenuStage = "MainMenuStage";
@@ -36,6 +38,24 @@ class IClientCurGame {
   virtual Player* getMainPlayer() = 0;  // null outside a world
   virtual void createClickPos(int x, int y) = 0;
   virtual bool requestCheckNickname(std::string_view name) = 0;  // false: taken
+
+  // The desktop's login. The host reports a failure itself.
+  virtual void requestLogin(std::string_view name, std::string_view password) = 0;  // as `requestLoginOnline`
+  virtual void requestRegister(std::string_view name, std::string_view password) = 0;
+  virtual bool requestLoginOnline() = 0;    // GE_LOGIN_ONLINE, or GE_FIRST_LOGIN while there is no role
+  virtual ModelActor* getSelectRole() = 0;  // never null
+
+  // The desktop's worlds. Changes arrive as GE_WORLDLIST_CHANGE.
+  virtual bool requestCreateWorld(WorldType type, std::string_view name, Terrain terrain,
+                                  std::string_view seed) = 0;
+  virtual void offlineCreateWorld(WorldType type, std::string_view name, Terrain terrain,
+                                  std::string_view seed, int roleModel) = 0;  // and enters it
+  virtual void requestEnterWorld(WorldId world) = 0;                          // an own or an open one
+  virtual void requestDeleteWorld(WorldId world) = 0;
+  virtual void requestOpenWorld(WorldId world, bool open) = 0;
+  virtual void requestRefreshOpenWorlds(int page) = 0;
+  virtual void requestSetWorldPermits(WorldId world, int close, int normal, int other) = 0;  // shows at once
+  virtual void setCurToolID(ItemId item) = 0;  // what the player is seen to hold
 
   // The world's clock and map.
   virtual int getGameTimeHour() = 0;

@@ -61,9 +61,11 @@ class IClientMgr {
   virtual int getGameData(std::string_view key) = 0;
   virtual void setGameData(std::string_view key, int value) = 0;
   virtual void appalyGameSetData() = 0;
+  virtual void setGameVar(std::string_view name, std::string_view value) = 0;  // not kept between runs
 
   // The log and usage statistics.
   virtual void clientLog(std::string_view text) = 0;
+  virtual void DebugString(std::string_view text) = 0;
   virtual void statisticsGameEvent(std::string_view name) = 0;
   virtual void statisticsGameChooseRole(std::string_view role) = 0;
   virtual void statisticsGameBuyRole(std::string_view role) = 0;

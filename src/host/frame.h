@@ -46,6 +46,10 @@ class LayoutFrame {
   double GetRealWidth() const { return GetRealRight() - GetRealLeft(); }
   double GetRealHeight() const { return GetRealBottom() - GetRealTop(); }
 
+  // Slides the frame this far towards a side. A slide that is under way is first brought to its end.
+  virtual void MoveFrame(Anchor towards, double seconds, double distance) = 0;
+  virtual void EndMoveFrame() = 0;  // stops it where it is
+
   // Text. "#cRRGGBB" switches the colour, and "#n" goes back to the base colour.
   virtual void SetText(std::string_view text) = 0;
   void SetText(std::int64_t number) { SetText(std::to_string(number)); }
@@ -118,6 +122,16 @@ class LayoutFrame {
   virtual double getCanMoveLeftDistance() const = 0;
   virtual double getCanMoveBottomDistance() const = 0;
   virtual double getCanMoveRightDistance() const = 0;
+
+  // Grouped lists. Groups and rows count from 0. The filter is a callback that takes both and answers whether
+  // the row is listed; `Resize` consults it.
+  virtual void Resize(int group, int count) = 0;
+  virtual LayoutFrame* GetItemFrame(int group, int row) const = 0;  // null beyond what the list can hold
+  virtual bool IsGroupOpen(int group) const = 0;
+  virtual void ToggleGroupOpen(int group) = 0;
+  virtual void SetFilterFunc(std::string_view callback) = 0;
+  virtual void SetViewPos(double position) = 0;
+  virtual double GetTotalHeight() const = 0;
 
   // Line canvases, which join the centres of the cells of a grid.
   virtual void AddLine(int fromColumn, int fromRow, int toColumn, int toRow, Color color) = 0;

@@ -153,6 +153,10 @@ struct EventBody {
   } shortcut;
 
   struct {
+    bool isHide = false;
+  } uiHide;
+
+  struct {
     ItemId getitemid = 0;
     int getitemnum = 0;
   } useStash;
@@ -160,6 +164,10 @@ struct EventBody {
   struct {
     WorldId owid = 0;
   } worldchange;
+
+  struct {
+    bool myworld = true;  // false: the open worlds of others
+  } worldlist;
 };
 
 struct GameEvent {

@@ -10,6 +10,9 @@ namespace vorn {
 class IClientBackpack;
 class Mob;
 
+// Tells a grid from an item's id, where an operation takes either.
+enum class FromGrid : GridIndex {};
+
 // Refusals that the host words for the player.
 enum class InfoTip { NoWaterOnThisMap = 5, NoBedOnThisMap = 6 };
 
@@ -68,6 +71,7 @@ class Player : public ModelActor {
   virtual void playBlockPlaceSound(BlockId block, BlockPos cell) = 0;
   virtual void postInfoTips(InfoTip tip) = 0;
   virtual void throwItem(ItemId item, int count) = 0;
+  virtual void throwItem(FromGrid grid, int count) = 0;
   virtual void dropItem(ItemId item, int count) = 0;  // at the player's feet
   virtual void throwBall(ItemId item) = 0;
   virtual void createEnderEye() = 0;

@@ -9,6 +9,9 @@
 
 namespace vorn {
 
+// A dragged frame is centred on its point, or has its top-left corner there and stays on the screen.
+enum class DragMode { Centered, Tip };
+
 class IUIFrameMgr {
  public:
   virtual ~IUIFrameMgr() = default;
@@ -21,6 +24,12 @@ class IUIFrameMgr {
   virtual void frameShow(Frame* frame) = 0;
   virtual void frameHide(Frame* frame) = 0;
   virtual void setCurEditBox(Frame* editBox) = 0;  // null clears the focus
+  virtual void ForceUpdateFramePos() = 0;
+
+  // Shows a frame, which then follows the cursor at this offset; and hides it again.
+  virtual void UIBeginDrag(std::string_view frame, double dx = 0, double dy = 0,
+                           DragMode mode = DragMode::Centered) = 0;
+  virtual void UIEndDrag(std::string_view frame) = 0;
 
   // Measured text widths divided by this are design units.
   virtual double GetScreenScaleY() const = 0;

@@ -43,6 +43,10 @@ struct WorldDesc {
   int credit = 0;        // likes received
   WorldId fromowid = 0;  // the shared world that this one is a copy of
   int shareVersion = 0;
+  std::string ownernick;
+  bool isopen = false;  // to visitors, from the desktop
+  // What close buddies, normal buddies and everybody else may do there, as bits.
+  int closepermits = 0, normalpermits = 0, otherpermits = 0;
 
   // What the servers add to a shared world.
   std::string realNickName;  // the author's
@@ -81,6 +85,13 @@ class WorldList {
   virtual const WorldDesc* getWorldDesc(int position) = 0;  // from 0; null outside the list
   virtual int getMyCreateWorldNum() = 0;
   virtual int getDownWorldNum() = 0;
+
+  virtual const WorldDesc* findWorldDesc(WorldId world) {
+    for (int position = 0; position < getNumWorld(); ++position) {
+      if (getWorldDesc(position)->worldid == world) return getWorldDesc(position);
+    }
+    return nullptr;
+  }
 };
 
 }  // namespace vorn

@@ -7,6 +7,12 @@
 #include "standin/services/achievements.h"
 #include "standin/services/archives.h"
 #include "standin/services/client.h"
+#include "standin/services/desktop/accelerators.h"
+#include "standin/services/desktop/buddies.h"
+#include "standin/services/desktop/container_windows.h"
+#include "standin/services/desktop/login.h"
+#include "standin/services/desktop/open_worlds.h"
+#include "standin/services/desktop/world_requests.h"
 #include "standin/services/favourite_rooms.h"
 #include "standin/services/followed_players.h"
 #include "standin/services/garden.h"
@@ -80,15 +86,20 @@ void AddServices(Machine& machine) {
   // Definitions.
   DefMgr = AddJoined<TextDefs, AccountDefs, ItemDefs, RecipeDefs, StationDefs, WorldDefs, StoreDefs>(machine);
 
+  // The first service that wants a key gets it.
+  if (machine.options().desktop) machine.add<Accelerators>();
+
   // The client and the account.
   machine.add<OtherPlayers>();
   ClientMgr = AddJoined<ClientService, NetworkService, SettingService, UpdateService>(machine);
-  ClientCurGame = AddJoined<StageService, WorldClockService, WorldChat, RoomPlayerService>(machine);
-  AccountManager = AddJoined<AccountService, ArchiveService, TransferService, SharedWorldService,
+  ClientCurGame =
+      AddJoined<StageService, DesktopLogin, WorldRequests, WorldClockService, WorldChat, RoomPlayerService>(
+          machine);
+  AccountManager = AddJoined<AccountService, OpenWorlds, ArchiveService, TransferService, SharedWorldService,
                              GardenService, RoomService, RoomListService, FollowedPlayerService>(machine);
   AddJoined<WalletService, PaymentService, PurchaseService, RewardService, FavouriteRoomService>(machine);
   SdkManager = &machine.get<PaymentService>();
-  BuddyManager = AddJoined<RoleService, WatchedPlayerService>(machine);
+  BuddyManager = AddJoined<RoleService, BuddyService, WatchedPlayerService>(machine);
   Snapshot = &machine.add<SnapshotService>();
   AchievementMgr = &machine.add<AchievementService>();
   HomeChestMgr = &machine.get<GardenService>();
@@ -99,6 +110,7 @@ void AddServices(Machine& machine) {
   machine.add<Crafting>();
   machine.add<BlockContainers>();
   machine.add<Furnaces>();
+  if (machine.options().desktop) machine.add<ContainerWindows>();
 
   // The world and the player, whose host objects are set only while a world is open.
   machine.add<BlockWorld>();

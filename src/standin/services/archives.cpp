@@ -107,6 +107,7 @@ WorldDesc ArchiveService::newRecord(WorldType type, std::string_view name) {
 WorldDesc& ArchiveService::add(WorldDesc world) {
   world.worldid = nextId_++;
   world.owneruin = machine().account().value_or(kPlaceholderUin);
+  world.ownernick = getNickName();
   announce();
   return worlds_.emplace_back(std::move(world));
 }
@@ -159,6 +160,10 @@ bool ArchiveService::requestEnterWorld(WorldId world, bool asRoomOwner) {
   VORN_CALL(world, asRoomOwner);
   if (!machine().account()) return false;
   if (asRoomOwner && !machine().get<RoomService>().openRoomWith(world)) return false;
+  return enterOwn(world);
+}
+
+bool ArchiveService::enterOwn(WorldId world) {
   if (world == NewbieWorldId) addTutorialWorld();
   const WorldDesc* record = find(world);
   if (record && record->openpushtype < Transfer::NoLocalData) return enter(*record);
@@ -173,6 +178,10 @@ bool ArchiveService::enter(const WorldDesc& world) {
 
 bool ArchiveService::requestDeleteWorld(WorldId world) {
   VORN_CALL(world);
+  return remove(world);
+}
+
+bool ArchiveService::remove(WorldId world) {
   if (!find(world) || machine().get<StageService>().isUsing(world)) return false;
   std::erase_if(worlds_, [world](const WorldDesc& record) { return record.worldid == world; });
   lockedThumbnails_.erase(world);

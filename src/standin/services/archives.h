@@ -40,7 +40,10 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
   // Whoever changes a record calls `announce`, or at least `Machine::changed`.
   std::vector<WorldDesc>& worlds() { return worlds_; }
   WorldDesc* find(WorldId world);
+  WorldDesc newRecord(WorldType type, std::string_view name);
   WorldDesc& add(WorldDesc world);  // at the end, under the next id and owned by the account
+  bool enterOwn(WorldId world);
+  bool remove(WorldId world);
   void announce();
 
  private:
@@ -49,7 +52,6 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
   int getMyCreateWorldNum() override;
   int getDownWorldNum() override;
 
-  WorldDesc newRecord(WorldType type, std::string_view name);
   WorldDesc* playedRecord();
   void notePlayedType();
   void addTutorialWorld();

@@ -32,6 +32,7 @@ class ClientService : public virtual IClientMgr, public Service {
   IconHandle getNullItemIcon() override;
 
   void clientLog(std::string_view text) override { VORN_VOID_CALL(text); }
+  void DebugString(std::string_view text) override { VORN_VOID_CALL(text); }
   void statisticsGameEvent(std::string_view name) override { VORN_VOID_CALL(name); }
   void statisticsGameChooseRole(std::string_view role) override { VORN_VOID_CALL(role); }
   void statisticsGameBuyRole(std::string_view role) override { VORN_VOID_CALL(role); }

@@ -5,6 +5,7 @@
 #include "host/ui_frame_mgr.h"
 #include "standin/machine.h"
 #include "standin/services/accounts.h"
+#include "standin/services/desktop/login.h"
 
 namespace vorn::standin {
 namespace {
@@ -43,7 +44,11 @@ void QuickStart::logInAsVeteran() {
   accounts.logIn();
   if (!accounts.hasRole()) accounts.setRole(kNickname, kRoleModel);
   for (const std::string_view key : kHintsSeen) accounts.setNoviceGuideState(key, true);
-  machine().post(GE_ENTER_GAME);
+  if (machine().options().desktop) {
+    machine().get<DesktopLogin>().welcome();
+  } else {
+    machine().post(GE_ENTER_GAME);
+  }
 }
 
 void QuickStart::enterNewWorld(WorldType type) {

@@ -19,6 +19,8 @@ class SettingService : public virtual IClientMgr, public Service {
   int getGameData(std::string_view key) override;
   void setGameData(std::string_view key, int value) override;
   void appalyGameSetData() override;
+  // The variables tune a 3D view, which the stand-in lacks.
+  void setGameVar(std::string_view name, std::string_view value) override { VORN_VOID_CALL(name, value); }
 
  private:
   using Values = std::map<std::string, int, std::less<>>;

@@ -25,6 +25,11 @@ void ForEachOptionalField(auto& world, auto visit) {
   visit("likes", world.credit);
   visit("copyOf", world.fromowid);
   visit("shareVersion", world.shareVersion);
+  visit("ownerName", world.ownernick);
+  visit("open", world.isopen);
+  visit("closePermits", world.closepermits);
+  visit("normalPermits", world.normalpermits);
+  visit("otherPermits", world.otherpermits);
   visit("authorName", world.realNickName);
   visit("authorModel", world.realModel);
   visit("bytes", world.fileSize);

@@ -64,6 +64,12 @@ void FollowPointer(Widget& slider, Point point) {
   slider.SetValue(gauge.min + along);
 }
 
+// A bar with steps counts lines of text; one without, design units.
+void TurnScrollBar(Frame* bar, double notches) {
+  const double step = static_cast<Widget*>(bar)->extras().gauge.step;
+  if (bar->IsShown()) bar->SetValue(bar->GetValue() + notches * (step > 0 ? step : kWheelNotch));
+}
+
 }  // namespace
 
 Widget* Input::targetAt(Point point) const {
@@ -87,7 +93,7 @@ std::optional<Point> Input::reach(Widget& widget) {
   // A frame that takes no touches itself, such as a caption or a row, is reached through its relatives.
   const auto takes = [&](const Widget* target) {
     if (!target || target == &widget) return target != nullptr;
-    if (widget.isInteractive() && widget.kind != Kind::Scroll) return false;
+    if (widget.isInteractive() && widget.kind != Kind::Scroll && widget.kind != Kind::List) return false;
     return target->isWithin(widget) || widget.isWithin(*target);
   };
   for (const double down : {0.5, 0.25, 0.75, 0.05, 0.95}) {
@@ -124,6 +130,7 @@ void Input::press(Point at, MouseButton button, bool shift) {
 
 void Input::move(Point to) {
   cursor_ = to;
+  toolkit_.followCursor();
   if (press_) dragPress();
   hover(press_ && press_->scrolling ? nullptr : targetAt(to));
 }
@@ -181,6 +188,7 @@ void Input::wheel(double notches) {
   const HandlerContext context{.mouse = {.wheel = notches}};
   for (Widget* widget = target; widget; widget = widget->parent) {
     if (widget->has(Trigger::MouseWheel)) return widget->run(Trigger::MouseWheel, context);
+    if (!widget->extras().scrollBar.empty()) return TurnScrollBar(Ui(widget->extras().scrollBar), notches);
   }
   Widget* box = ScrollerAround(target, false);
   const bool alongX = !box;

@@ -6,13 +6,14 @@
 #include <stdexcept>
 
 #include "standin/data_files.h"
+#include "standin/toolkit/toolkit.h"
 
 namespace vorn::standin {
 namespace {
 
 // The words of each list stand in the order of their enumeration.
 constexpr std::string_view kKinds[] = {"Frame",  "Texture", "Text",   "Button",    "Check", "Edit",
-                                       "Slider", "Bar",     "Scroll", "ModelView", "Lines"};
+                                       "Slider", "Bar",     "Scroll", "ModelView", "Lines", "List"};
 constexpr std::string_view kTriggers[] = {
     "Load",         "Show",        "Hide",       "Event",           "Update",
     "Click",        "MouseDown",   "MouseUp",    "MouseDownUpdate", "MouseEnter",
@@ -167,6 +168,10 @@ constexpr std::pair<std::string_view, AttributeSetter> kAttributes[] = {
     {"maxLength", [](Widget& w, V v) { w.extras().editor.maxLength = ParseInteger(v); }},
     {"password", [](Widget& w, V v) { w.extras().editor.password = Flag(v); }},
     {"padding", [](Widget& w, V v) { w.extras().editor.padding = Number(v); }},
+    {"autofocus",
+     [](Widget& w, V v) {
+       if (Flag(v)) w.toolkit.focusWhenShown(w);
+     }},
 
     {"min", [](Widget& w, V v) { w.extras().gauge.min = Number(v); }},
     {"max", [](Widget& w, V v) { w.extras().gauge.max = Number(v); }},
@@ -178,6 +183,7 @@ constexpr std::pair<std::string_view, AttributeSetter> kAttributes[] = {
     {"thumbSize", [](Widget& w, V v) { w.extras().gauge.thumbSize = Number(v); }},
 
     {"axis", SetAxis},
+    {"scrollBar", [](Widget& w, V v) { w.extras().scrollBar = v; }},
     {"swipe", [](Widget& w, V v) { w.extras().scroller = {true, false, Number(v)}; }},
 
     {"portrait", [](Widget& w, V v) { w.extras().stage.portraitSize = Number(v); }},

@@ -201,7 +201,7 @@ class Loader {
     if (toolkit_.find(name)) Fail(node, fmt::format("the name \"{}\" is used twice", name));
     Widget& widget = toolkit_.create(std::move(name), parent);
     widget.kind = node.kind.value_or(Kind::Frame);
-    widget.clips = widget.kind == Kind::Scroll;
+    widget.clips = widget.kind == Kind::Scroll || widget.kind == Kind::List;
 
     if (const Node* base = templateOf(node)) {
       applyTemplate(*base, widget, parametersOf(node, scope), depth + 1);
@@ -329,6 +329,7 @@ class Loader {
 }  // namespace
 
 void LoadLayouts(const std::vector<std::string>& files, Toolkit& toolkit, const Registry& registry) {
+  toolkit.setCallbacks(registry);
   Loader loader(toolkit, registry);
   for (const std::string& file : files) loader.read(file);
   loader.buildAll();

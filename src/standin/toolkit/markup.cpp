@@ -1,8 +1,21 @@
 #include "standin/toolkit/markup.h"
 
+#include <algorithm>
+
 #include "host/markup.h"
 
 namespace vorn::standin {
+namespace {
+
+constexpr std::size_t kEmoticonLength = 5;  // "#A" and three digits
+constexpr std::string_view kLinkStart = "#L", kLinkEnd = "@@@";
+
+bool StartsWithEmoticon(std::string_view text) {
+  return text.starts_with("#A") && text.size() >= kEmoticonLength &&
+         text.find_first_not_of("0123456789", 2) >= kEmoticonLength;
+}
+
+}  // namespace
 
 std::vector<TextRun> ParseMarkup(std::string_view text) {
   std::vector<TextRun> runs;
@@ -11,13 +24,26 @@ std::vector<TextRun> ParseMarkup(std::string_view text) {
   const auto endRun = [&](std::size_t end) {
     if (end > start) runs.push_back({text.substr(start, end - start), color});
   };
-  for (std::size_t at = text.find('#'); at != std::string_view::npos; at = text.find('#', at + 1)) {
+  const std::size_t lastLinkEnd = text.rfind(kLinkEnd);
+  bool inLink = false;
+  for (std::size_t at = text.find('#'); at != std::string_view::npos;
+       at = text.find_first_of("#@", std::max(at + 1, start))) {
     const std::string_view rest = text.substr(at);
-    const std::optional<Color> code = LeadingColorCode(rest);
-    if (!code && !rest.starts_with(kBaseColorCode)) continue;
-    endRun(at);
-    color = code;
-    start = at + (code ? kColorCodeLength : kBaseColorCode.size());
+    const auto skip = [&](std::size_t length) {
+      endRun(at);
+      start = at + length;
+    };
+    if (const std::optional<Color> code = LeadingColorCode(rest); code || rest.starts_with(kBaseColorCode)) {
+      skip(code ? kColorCodeLength : kBaseColorCode.size());
+      color = code;
+    } else if (StartsWithEmoticon(rest)) {
+      skip(kEmoticonLength);
+    } else if (inLink ? rest.starts_with(kLinkEnd)
+                      : rest.starts_with(kLinkStart) && lastLinkEnd != std::string_view::npos &&
+                            lastLinkEnd > at) {
+      skip(inLink ? kLinkEnd.size() : kLinkStart.size());
+      inLink = !inLink;
+    }
   }
   endRun(text.size());
   return runs;

@@ -1,5 +1,5 @@
-// Colour markup: "#cRRGGBB" switches the colour and "#n" switches back. Any other '#' is an ordinary
-// character.
+// Colour markup: "#cRRGGBB" switches the colour and "#n" switches back. The stand-in draws no
+// emoticon ("#A003"), and a link ("#Lname@@@") as plain text. Any other '#' is an ordinary character.
 #pragma once
 
 #include <optional>

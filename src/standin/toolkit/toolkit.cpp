@@ -58,6 +58,30 @@ void Toolkit::setCurEditBox(Frame* editBox) {
   if (!calls_.note(__func__, editBox ? editBox->GetName() : "")) input_->focus(static_cast<Widget*>(editBox));
 }
 
+void Toolkit::UIBeginDrag(std::string_view frame, double dx, double dy, DragMode mode) {
+  VORN_VOID_CALL(frame, dx, dy, mode);
+  auto* dragged = static_cast<Widget*>(Ui(frame));
+  std::erase_if(drags_, [dragged](const Drag& drag) { return drag.frame == dragged; });
+  drags_.push_back({dragged, {dx, dy}, mode});
+  followCursor();
+  dragged->Show();
+}
+
+void Toolkit::UIEndDrag(std::string_view frame) {
+  VORN_VOID_CALL(frame);
+  std::erase_if(drags_, [frame](const Drag& drag) { return drag.frame->name == frame; });
+  Ui(frame)->Hide();
+}
+
+void Toolkit::followCursor() {
+  for (const auto& [frame, offset, mode] : drags_) {
+    Point at{input_->cursor().x + offset.x, input_->cursor().y + offset.y};
+    if (mode == DragMode::Tip) at = {std::min(at.x, screen_.w - frame->GetWidth()), std::max(at.y, 0.0)};
+    frame->SetPoint(mode == DragMode::Tip ? Anchor::TopLeft : Anchor::Center, &root(), Anchor::TopLeft, at.x,
+                    at.y);
+  }
+}
+
 double Toolkit::GetCursorPosX() const { return input_->cursor().x; }
 
 double Toolkit::GetCursorPosY() const { return input_->cursor().y; }
@@ -153,6 +177,9 @@ const std::vector<Widget*>& Toolkit::layers() {
 void Toolkit::visibilityChanged(Widget& widget) {
   if (widget.visible) widget.showOrder = ++showCount_;
   shownListsStale_ = true;
+  for (Widget* editBox : selfFocusing_) {
+    if (editBox->isWithin(widget) && editBox->IsShown()) input_->focus(editBox);
+  }
 }
 
 void Toolkit::subscribe(Widget& widget, EventId event) {

@@ -39,6 +39,9 @@ class Toolkit final : public IUIFrameMgr {
   void frameShow(Frame* frame) override;
   void frameHide(Frame* frame) override;
   void setCurEditBox(Frame* editBox) override;
+  void ForceUpdateFramePos() override { VORN_VOID_CALL(); }  // geometry is always up to date
+  void UIBeginDrag(std::string_view frame, double dx, double dy, DragMode mode) override;
+  void UIEndDrag(std::string_view frame) override;
   double GetScreenScaleY() const override { return 1; }  // text is measured in design units too
   double GetScreenWidth() const override { return screen_.w; }
   double GetScreenHeight() const override { return screen_.h; }
@@ -80,8 +83,18 @@ class Toolkit final : public IUIFrameMgr {
   void textureChanged(Widget& widget) { retextured_.push_back(&widget); }
   void subscribe(Widget& widget, EventId event);
   void animate(Widget& widget);
+  void focusWhenShown(Widget& editBox) { selfFocusing_.push_back(&editBox); }
+  void setCallbacks(const Registry& registry) { callbacks_ = &registry; }
+  const Registry& callbacks() const { return *callbacks_; }
+  void followCursor();
 
  private:
+  struct Drag {
+    Widget* frame;
+    Point offset;
+    DragMode mode;
+  };
+
   void refreshShownLists();
 
   Size screen_;
@@ -90,6 +103,9 @@ class Toolkit final : public IUIFrameMgr {
   CallLog& calls_;
   std::unique_ptr<Input> input_;
   Backdrop* backdrop_ = nullptr;
+  const Registry* callbacks_ = nullptr;
+  std::vector<Drag> drags_;
+  std::vector<Widget*> selfFocusing_;
 
   std::vector<std::unique_ptr<Widget>> widgets_;  // the root first, and parents before their children
   std::unique_ptr<Widget> inert_;

@@ -69,12 +69,14 @@ void Widget::animate(double seconds) {
   change(gauge.drawnValue, std::clamp(gauge.value, gauge.drawnValue - reach, gauge.drawnValue + reach));
   Stage& stage = extras().stage;
   change(stage.turn, stage.turn + stage.turnSpeed * seconds);
+  slideFor(seconds);
 }
 
 bool Widget::isInteractive() const {
   return isButton() || kind == Kind::Edit || kind == Kind::Slider || kind == Kind::Scroll ||
-         has(Trigger::Click) || has(Trigger::MouseDown) || has(Trigger::MouseUp) ||
-         has(Trigger::MouseDownUpdate) || has(Trigger::MouseEnter) || has(Trigger::MouseWheel);
+         !extras().scrollBar.empty() || has(Trigger::Click) || has(Trigger::MouseDown) ||
+         has(Trigger::MouseUp) || has(Trigger::MouseDownUpdate) || has(Trigger::MouseEnter) ||
+         has(Trigger::MouseWheel);
 }
 
 bool Widget::isWithin(const Widget& ancestor) const {
@@ -181,6 +183,24 @@ void Widget::SetPoint(Anchor point, const Frame* relative, Anchor relativePoint,
 void Widget::SetSize(double width, double height) {
   dropFill();
   if (change(placement.size, Size{width, height})) moved();
+}
+
+void Widget::MoveFrame(Anchor towards, double seconds, double distance) {
+  dropFill();
+  slideFor(extras().slide.seconds);
+  const Point side = Shares(towards);
+  extras().slide = {{(2 * side.x - 1) * distance, (2 * side.y - 1) * distance}, seconds};
+  toolkit.animate(*this);
+}
+
+void Widget::slideFor(double seconds) {
+  Slide& slide = extras().slide;
+  if (slide.way == Point{}) return;
+  const double share = seconds < slide.seconds ? seconds / slide.seconds : 1;
+  const Point step{slide.way.x * share, slide.way.y * share};
+  placement.offset = {placement.offset.x + step.x, placement.offset.y + step.y};
+  slide = {{slide.way.x - step.x, slide.way.y - step.y}, slide.seconds - seconds};
+  moved();
 }
 
 // Scrolling. The offset is the plane's own, and is brought within bounds whenever it is read, because the

@@ -15,7 +15,7 @@ namespace vorn::standin {
 
 class Toolkit;
 
-enum class Kind { Frame, Texture, Text, Button, Check, Edit, Slider, Bar, Scroll, ModelView, Lines };
+enum class Kind { Frame, Texture, Text, Button, Check, Edit, Slider, Bar, Scroll, ModelView, Lines, List };
 
 enum class Trigger {
   Load,
@@ -133,6 +133,22 @@ class Widget final : public LayoutFrame {
     std::vector<Line> lines;  // between cells
   };
 
+  struct Slide {
+    Point way;  // what is left of it
+    double seconds = 0;
+  };
+
+  // A list's children are its groups, and a group's children its heading and then its rows.
+  struct Listing {
+    struct Group {
+      bool open = true;
+      std::vector<bool> listed;  // by row
+    };
+    std::map<int, Group> groups;
+    std::string filter;
+    double viewPos = 0, totalHeight = 0;
+  };
+
   // What only a few frames need, made on first use.
   struct Extras {
     Editor editor;
@@ -141,6 +157,9 @@ class Widget final : public LayoutFrame {
     Animation animation;
     Stage stage;
     Diagram diagram;
+    Slide slide;
+    Listing listing;
+    std::string scrollBar;  // the slider that the wheel moves
     std::deque<std::size_t> paragraphLengths;
     std::string clientString;
     std::array<int, 3> userData{};
@@ -212,6 +231,8 @@ class Widget final : public LayoutFrame {
   double GetRealTop() const override { return rect().y; }
   double GetRealRight() const override { return rect().right(); }
   double GetRealBottom() const override { return rect().bottom(); }
+  void MoveFrame(Anchor towards, double seconds, double distance) override;
+  void EndMoveFrame() override { extras().slide = {}; }
 
   using LayoutFrame::SetText;
   void SetText(std::string_view text) override;
@@ -270,6 +291,14 @@ class Widget final : public LayoutFrame {
   double getCanMoveBottomDistance() const override { return scrollOffset().y - lowestOffset().y; }
   double getCanMoveRightDistance() const override { return scrollOffset().x - lowestOffset().x; }
 
+  void Resize(int group, int count) override;
+  Frame* GetItemFrame(int group, int row) const override;
+  bool IsGroupOpen(int group) const override;
+  void ToggleGroupOpen(int group) override;
+  void SetFilterFunc(std::string_view callback) override { extras().listing.filter = callback; }
+  void SetViewPos(double position) override;
+  double GetTotalHeight() const override { return extras().listing.totalHeight; }
+
   void AddLine(int fromColumn, int fromRow, int toColumn, int toRow, Color color) override;
   void clearLine() override;
 
@@ -314,6 +343,8 @@ class Widget final : public LayoutFrame {
   Rect resolveRect() const;
   void dropFill();
   void moved() const;
+  void slideFor(double seconds);
+  void arrangeList();
   Point lowestOffset() const;
   bool hasSlot(int slot, std::size_t count) const;
   Stage::Actor& actorIn(int slot) { return extras().stage.actors[slot]; }

@@ -11,22 +11,33 @@
 
 namespace vorn::mobile {
 
-void RegisterFrontEnd(Registry& registry) {
+void RegisterMenus(Registry& registry, void (*menuClosed)()) {
   hooks = {};
-
-  // common
+  hooks.MenuClosed.fill(menuClosed);
   MODULE(SharedState);
   MODULE(MessageBox);
   MODULE(ShortfallBox);
-  MODULE(Helpers);
   MODULE(Toasts);
-  MODULE(AchievementToast);
+  MODULE(Panels);
+  MODULE(PauseMenu);
+  MODULE(SettingsWindow);
+  MODULE(SettingControls);
+  MODULE(Rename);
+  MODULE(GameNotice);
+  RegisterGameOptions(registry, {.hidePanels = [] { HideAllFrame(); }, .hideInterface = HideAllUI});
+}
+
+void RegisterFrontEnd(Registry& registry) {
+  RegisterMenus(registry, nullptr);
+
+  // common
+  MODULE(Helpers);
   MODULE(Pay);
+  MODULE(AchievementToast);
   MODULE(Inventory);
   MODULE(AccountItems);
   MODULE(LoadingScreen);
   MODULE(ConnectionLost);
-  MODULE(Panels);
   MODULE(GuideBubble);
   MODULE(GuideFinger);
   MODULE(FunctionsBar);
@@ -75,19 +86,11 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(BackpackButton);
   MODULE(PlayerList);
 
-  // settings
-  MODULE(PauseMenu);
-  MODULE(SettingsWindow);
-  MODULE(SettingControls);
-  MODULE(Rename);
-  RegisterGameOptions(registry, {.hidePanels = [] { HideAllFrame(); }, .hideInterface = HideAllUI});
-
   // tutorial
 
   // menu
   MODULE(MainMenuStage);
   MODULE(Login);
-  MODULE(GameNotice);
   MODULE(SelectRole);
   MODULE(CreateWorld);
   MODULE(AdvancedSet);

@@ -24,10 +24,15 @@ void AccelKey_Enter() {
   ClientCurGame->setOperateUI(true);
 }
 
-void SendChatLine(Frame* editBox) {
-  editBox->AddStringToHistory(editBox->GetText());
-  ClientCurGame->sendChat(editBox->GetText());
+std::string TakeTypedLine(Frame* editBox) {
+  std::string line = editBox->GetText();
+  editBox->AddStringToHistory(line);
   editBox->Clear();
+  return line;
+}
+
+void SendChatLine(Frame* editBox) {
+  ClientCurGame->sendChat(TakeTypedLine(editBox));
   ClientCurGame->setOperateUI(false);
   UIFrameMgr->setCurEditBox(nullptr);
 }

@@ -2,6 +2,8 @@
 // line.
 #pragma once
 
+#include <string>
+
 #include "host/frame.h"
 
 namespace vorn {
@@ -13,6 +15,9 @@ inline bool IsHideUI = false;
 
 // Opens `ChatInputFrame`, unless a window is open over play.
 void AccelKey_Enter();
+
+// Empties a chat's edit box, which keeps the line for the arrow keys.
+std::string TakeTypedLine(Frame* editBox);
 
 // Sends the box's text as it is, empties the box and gives the keyboard back to the world.
 void SendChatLine(Frame* editBox);

@@ -17,6 +17,12 @@ inline constexpr Color kYellow{255, 255, 0};
 
 inline bool IsShown(std::string_view name) { return Ui(name)->IsShown(); }
 
+// The same for a frame that this front end may lack.
+inline bool IsDeclaredAndShown(std::string_view name) {
+  const Frame* frame = getglobal(name);
+  return frame && frame->IsShown();
+}
+
 // Each takes one or more names, and acts on them in order.
 template <class... Names>
 void Show(const Names&... names) {

@@ -302,6 +302,7 @@ void GridSpace::open(Slots& container) {
     close();
     opened_ = ranges_.at(container.base() / kGridRangeSize) = &container;
     container.onOpened();
+    containerObserver_();
   }
   machine().post(GE_OPEN_CONTAINER, ContainerEvent(container));
 }
@@ -311,6 +312,7 @@ void GridSpace::close() {
   if (!container) return;
   ranges_[container->base() / kGridRangeSize] = nullptr;
   container->onClosed();
+  containerObserver_();
 }
 
 void GridSpace::closeByForce() {

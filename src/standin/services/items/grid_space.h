@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -81,6 +82,8 @@ class GridSpace final : public IClientBackpack, public Service {
   void open(Slots& container);  // GE_OPEN_CONTAINER
   void close();                 // by the player, whose window is closing already
   void closeByForce();          // GE_CLOSE_CONTAINER
+  // Told whenever `opened` has changed.
+  void observeContainer(std::function<void()> observer) { containerObserver_ = std::move(observer); }
 
  private:
   static constexpr int kRangeCount = HORSE_EQUIP_INDEX / kGridRangeSize + 1;
@@ -97,6 +100,7 @@ class GridSpace final : public IClientBackpack, public Service {
   std::vector<std::unique_ptr<Slots>> own_;
   std::array<Slots*, kRangeCount> ranges_{};
   Slots* opened_ = nullptr;
+  std::function<void()> containerObserver_ = [] {};
 };
 
 }  // namespace vorn::standin

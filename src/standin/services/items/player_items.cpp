@@ -176,9 +176,9 @@ void PlayerItems::detachUIModelView(Frame* view, int slot) {
   if (portrait_) portrait_->detachUIModelView(view, slot);
 }
 
-int PlayerItems::pickUp(ItemId item, int count) {
-  const int added = grids().add(Stack::Of(item, count));
-  Tell(machine(), "GetItemTips", item, added);
+int PlayerItems::pickUp(const Stack& found) {
+  const int added = grids().add(found);
+  Tell(machine(), "GetItemTips", found.item, added);
   return added;
 }
 

@@ -7,6 +7,7 @@
 namespace vorn::standin {
 
 class GridSpace;
+struct Stack;
 
 class PlayerItems : public virtual Player, public Service {
  public:
@@ -36,7 +37,7 @@ class PlayerItems : public virtual Player, public Service {
   void detachUIModelView(Frame* view, int slot) override;
 
   // Puts what the player found in the world into the bags, and tells the front end. Answers how many fitted.
-  int pickUp(ItemId item, int count);
+  int pickUp(const Stack& found);
 
  private:
   GridSpace& grids() const;

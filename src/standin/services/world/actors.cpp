@@ -9,7 +9,14 @@
 
 namespace vorn::standin {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Prop, item, count, x, z)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Prop, item, count, x, z, durability, enchants)
+
+Stack Prop::stack() const {
+  Stack lying = Stack::Of(item, count);
+  if (durability != kFullDurability) lying.durability = durability;
+  lying.enchants = enchants;
+  return lying;
+}
 
 namespace {
 
@@ -116,9 +123,9 @@ WorldMob* Actors::mobWithSerial(int serial) const {
   return findMob([&](const WorldMob& mob) { return mob.state().serial == serial; });
 }
 
-void Actors::drop(ItemId item, int count, BlockPos cell) {
-  if (item <= 0 || count <= 0) return;
-  props_.push_back({item, count, cell.x, cell.z});
+void Actors::drop(const Stack& stack, BlockPos cell) {
+  if (stack.empty()) return;
+  props_.push_back({stack.item, stack.count, cell.x, cell.z, stack.durability, stack.enchants});
   machine().get<BlockWorld>().touch();
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "host/actor_classes.h"
+#include "host/client_backpack.h"
 #include "host/world.h"
+#include "standin/services/items/slots.h"
 #include "standin/services/world/tick_counter.h"
 #include "standin/services/world/world_mob.h"
 
@@ -16,6 +18,10 @@ struct Prop {
   ItemId item = 0;
   int count = 0;
   int x = 0, z = 0;
+  int durability = kFullDurability;
+  std::vector<int> enchants;
+
+  Stack stack() const;
 };
 
 class Actors final : public ActorMgr, public VehicleClass, public IMobRules, public Service {
@@ -41,7 +47,8 @@ class Actors final : public ActorMgr, public VehicleClass, public IMobRules, pub
   WorldMob* mobWithSerial(int serial) const;
   bool isBreedingFood(MobId mob, ItemId food) const { return breedingFoods_.contains({mob, food}); }
 
-  void drop(ItemId item, int count, BlockPos cell);
+  void drop(ItemId item, int count, BlockPos cell) { drop(Stack::Of(item, count), cell); }
+  void drop(const Stack& stack, BlockPos cell);
   const std::vector<Prop>& props() const { return props_; }
   std::vector<Prop> takePropsAt(int x, int z);
 

@@ -215,14 +215,16 @@ void Interaction::dispense(BlockPos cell, Direction facing, ItemId item) {
 
 bool Interaction::collectProps(int x, int z) {
   const std::vector<Prop> props = actors().takePropsAt(x, z);
-  for (const Prop& prop : props) collect(prop.item, prop.count, {.x = x, .z = z});
+  for (const Prop& prop : props) collect(prop.stack(), {.x = x, .z = z});
   return !props.empty();
 }
 
+void Interaction::collect(ItemId item, int count, BlockPos from) { collect(Stack::Of(item, count), from); }
+
 // What finds no room in the bags stays on the ground.
-void Interaction::collect(ItemId item, int count, BlockPos from) {
-  if (!DefMgr->getItemDef(item)) return;
-  actors().drop(item, count - machine().get<PlayerItems>().pickUp(item, count), from);
+void Interaction::collect(const Stack& found, BlockPos from) {
+  if (!DefMgr->getItemDef(found.item)) return;
+  actors().drop(found.counted(found.count - machine().get<PlayerItems>().pickUp(found)), from);
 }
 
 }  // namespace vorn::standin

@@ -14,6 +14,7 @@ namespace vorn::standin {
 class Actors;
 class BlockWorld;
 class PlayerBody;
+struct Stack;
 class WorldMob;
 
 enum class Deed { Moved, Turned, Dug, Placed, Ate, Killed };
@@ -56,6 +57,7 @@ class Interaction final : public Service {
   void dispense(BlockPos cell, Direction facing, ItemId item);
   bool collectProps(int x, int z);
   void collect(ItemId item, int count, BlockPos from);
+  void collect(const Stack& found, BlockPos from);
   void report(Deed deed, int subject = 0);
 
   BlockWorld& world() const;

@@ -121,6 +121,7 @@ void PlayerBody::teleportHome() {
 void PlayerBody::setUIHide(bool hidden, bool forMap) {
   VORN_VOID_CALL(hidden, forMap);
   state_.uiHidden = hidden;
+  if (machine().options().desktop) machine().post(GE_HIDE_UI, {.uiHide = {hidden}});
   machine().get<BlockWorld>().touch();
 }
 

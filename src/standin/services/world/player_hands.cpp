@@ -1,6 +1,7 @@
 #include "standin/services/world/player_hands.h"
 
 #include "standin/machine.h"
+#include "standin/services/items/grid_space.h"
 #include "standin/services/world/actors.h"
 #include "standin/services/world/block_world.h"
 #include "standin/services/world/player_body.h"
@@ -24,6 +25,15 @@ void PlayerHands::postInfoTips(InfoTip tip) {
 void PlayerHands::throwItem(ItemId item, int count) {
   VORN_VOID_CALL(item, count);
   machine().get<Actors>().drop(item, count, machine().get<PlayerBody>().cellAhead());
+}
+
+void PlayerHands::throwItem(FromGrid from, int count) {
+  VORN_VOID_CALL(from, count);
+  auto& grids = machine().get<GridSpace>();
+  const auto grid = static_cast<GridIndex>(from);
+  const Stack thrown = grids.stack(grid).counted(std::min(count, grids.getGridNum(grid)));
+  grids.take(grid, count);
+  machine().get<Actors>().drop(thrown, machine().get<PlayerBody>().cellAhead());
 }
 
 void PlayerHands::dropItem(ItemId item, int count) {

@@ -14,6 +14,7 @@ class PlayerHands : public virtual Player, public Service {
   void playBlockPlaceSound(BlockId block, BlockPos cell) override;
   void postInfoTips(InfoTip tip) override;
   void throwItem(ItemId item, int count) override;
+  void throwItem(FromGrid from, int count) override;
   void dropItem(ItemId item, int count) override;
   void throwBall(ItemId item) override;
   void createEnderEye() override;

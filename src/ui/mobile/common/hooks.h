@@ -59,6 +59,9 @@ struct Hooks {
   // rooms
 
   // social
+
+  // Filled by whoever puts the pause menu beside another front end.
+  Hook<void()> MenuClosed;
 };
 
 inline Hooks hooks;

@@ -38,13 +38,6 @@ void PaintGrid(Frame* icon, Frame* count, Frame* durability, GridIndex grid, int
 
 }  // namespace
 
-void SetItemIcon(Frame* icon, ItemId item) {
-  const ItemIcon picture = ClientMgr->getItemIcon(item);
-  icon->SetTextureHuires(picture.handle);
-  icon->SetTexUV(picture.region);
-  icon->SetColor(picture.tint);
-}
-
 void SetGridIcon(Frame* icon, GridIndex grid) {
   const ItemId item = ClientBackpack->getGridItem(grid);
   SetItemIcon(icon, item);

@@ -3,12 +3,11 @@
 
 #include "host/frame.h"
 #include "host/types.h"
+#include "ui/shared/item_icon.h"
 
 namespace vorn::mobile {
 
 inline constexpr TexRect kDurabilityBarRegion{712, 164, 59, 8};  // of a full bar
-
-void SetItemIcon(Frame* icon, ItemId item);
 
 // A grid's item with its glow.
 void SetGridIcon(Frame* icon, GridIndex grid);

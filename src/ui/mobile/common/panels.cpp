@@ -64,7 +64,9 @@ void ClearPlayScreen() {
 }
 
 void ShowPlayInterface() {
-  for (const std::string_view name : t_UIName) Show(name);
+  for (const std::string_view name : t_UIName) {
+    if (Frame* root = getglobal(name)) root->Show();
+  }
 }
 
 void HideAllUI() {

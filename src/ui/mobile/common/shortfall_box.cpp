@@ -55,12 +55,7 @@ Frame* Box() { return Ui("StoreMsgboxFrame"); }
 
 constexpr int CoinsForStars(int stars) { return (stars + VornCoin_Star_Ratio - 1) / VornCoin_Star_Ratio; }
 
-bool NoHideLockVornCoinHideFrame() {
-  return std::ranges::any_of(kFramesThatKeepTheBox, [](std::string_view name) {
-    const Frame* frame = getglobal(name);
-    return frame && frame->IsShown();
-  });
-}
+bool NoHideLockVornCoinHideFrame() { return std::ranges::any_of(kFramesThatKeepTheBox, IsDeclaredAndShown); }
 
 int Held(int titleId) {
   if (titleId == kCoinsTitleId) return CoinsHeld();

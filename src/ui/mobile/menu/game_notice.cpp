@@ -79,8 +79,8 @@ void GameUpdateFrameUpdateGameBtn_OnClick(Frame* self) {
   const std::string& caption = Ui(self, "Text")->GetText();
   if (Contains(caption, Str(kUpdateNow))) {
     ClientMgr->startUpdate();
-  } else if (Contains(caption, Str(kUnderstood))) {
-    EnterGameOnce();
+  } else if (Contains(caption, Str(kUnderstood)) && ClientMgr->isMobile()) {
+    EnterGameOnce();  // the desktop has a login of its own
   }
 }
 

@@ -74,6 +74,7 @@ void PaintWorldPanel() {
 }
 
 void SetMenuFrame_OnShow() {
+  if (!ClientMgr->isMobile()) GameSnapshot();  // on the phone the menu's openers take it
   const bool inWorld = InWorld();
   const bool withPanel = inWorld && CanShowLeftSet();
   SetUsable(Ui("SetMenuFrameGameSetBtn"), !(inWorld && InTutorialWorld()));
@@ -83,13 +84,16 @@ void SetMenuFrame_OnShow() {
   SetArchiveDealMsg(false);
 }
 
-void SetMenuFrame_OnHide() { SetArchiveDealMsg(true); }
+void SetMenuFrame_OnHide() {
+  SetArchiveDealMsg(true);
+  hooks.MenuClosed();
+}
 
 void SetContinueBtn_OnClick() { Hide("SetMenuFrame"); }
 
 void GameSet_OnClick() {
-  Hide("SetMenuFrame");
   Show("GameSetFrame");
+  Hide("SetMenuFrame");
 }
 
 void MainMenuBtn_OnClick() {

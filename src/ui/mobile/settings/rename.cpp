@@ -44,8 +44,8 @@ void NickModifyFrameModifyBtn_OnClick() {
 
   ShowGameTips(fmt::format("{}为{}", Str(kRenamed), name));
   Hide("NickModifyFrame");
-  // The desktop's lobby has no such head.
-  for (const char* label : {"LobbyFrameHeadInfoRoleName", "GameSetFrameBaseName"}) {
+  // Each front end's lobby has its own label.
+  for (const char* label : {"LobbyFrameHeadInfoRoleName", "TitleBarRoleNickName", "GameSetFrameBaseName"}) {
     if (Frame* frame = getglobal(label)) frame->SetText(AccountManager->getNickName());
   }
 }

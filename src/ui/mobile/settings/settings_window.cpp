@@ -72,6 +72,8 @@ void OpenPage(std::string_view chosen) {
 }
 
 void GameSetFrame_OnShow() { OpenPage(kBasePage); }
+void GameSetFrame_OnHide() { hooks.MenuClosed(); }
+
 void GameSetFrameBaseBtn_OnClick() { OpenPage(kBasePage); }
 void GameSetFrameControlBtn_OnClick() { OpenPage(kControlPage); }
 void GameSetFrameAdvancedBtn_OnClick() { OpenPage(kAdvancedPage); }
@@ -123,6 +125,7 @@ void GameSetFrameCloseBtn_OnMouseUp(Frame* self) { self->SetTexture("button.clos
 
 void RegisterSettingsWindow(Registry& registry) {
   VORN_BIND(registry, GameSetFrame_OnShow);
+  VORN_BIND(registry, GameSetFrame_OnHide);
   VORN_BIND(registry, GameSetFrameBaseBtn_OnClick);
   VORN_BIND(registry, GameSetFrameControlBtn_OnClick);
   VORN_BIND(registry, GameSetFrameAdvancedBtn_OnClick);

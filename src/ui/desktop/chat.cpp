@@ -1,0 +1,56 @@
+// Chat in a world: the input line, and the overlay that shows what arrives for a few seconds.
+#include "ui/shared/chat.h"
+
+#include <fmt/core.h>
+
+#include "host/game_event.h"
+#include "host/registry.h"
+#include "ui/shared/frames.h"
+
+namespace vorn::desktop {
+namespace {
+
+constexpr double kDisplaySeconds = 5;
+constexpr Color kSpokenColor{255, 255, 0};
+
+struct State {
+  double ChatDisplayTime = 0;  // seconds until the overlay hides
+} state;
+
+void AddChatLine(std::string_view speaker, std::string_view content) {
+  Frame* view = Ui("ChatContentText");
+  if (speaker.empty()) {
+    view->AddText(content, kWhite);
+  } else {
+    view->AddText(fmt::format("#A003[#L{}@@@#n]说:{}", speaker, content), kSpokenColor);
+  }
+  ScrollToNewestLine(view);
+}
+
+void ChatContentFrame_OnLoad(Frame* self) { self->RegisterEvent(GE_UPDATE_CHATMSG); }
+
+void ChatContentFrame_OnEvent(Frame* self) {
+  if (IsHideUI) return self->Hide();
+  const auto& chat = CurEventBody().chat;
+  if (chat.chattype == ChatType::Player || chat.chattype == ChatType::System)
+    AddChatLine(chat.speaker, chat.content);
+  self->Show();
+  state.ChatDisplayTime = kDisplaySeconds;
+}
+
+void ChatContentFrame_OnUpdate(Frame* self, double elapsed) {
+  state.ChatDisplayTime -= elapsed;
+  if (state.ChatDisplayTime <= 0) self->Hide();
+}
+
+}  // namespace
+
+void RegisterChat(Registry& registry) {
+  state = {};
+  RegisterChatInput(registry);
+  VORN_BIND(registry, ChatContentFrame_OnLoad);
+  VORN_BIND(registry, ChatContentFrame_OnEvent);
+  VORN_BIND(registry, ChatContentFrame_OnUpdate);
+}
+
+}  // namespace vorn::desktop

@@ -1,0 +1,8 @@
+// The way into the new-world panel.
+#pragma once
+
+namespace vorn::desktop {
+
+void BeginCreateSingleWorld();
+
+}  // namespace vorn::desktop
