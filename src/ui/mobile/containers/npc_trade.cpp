@@ -200,10 +200,12 @@ void NpcTradeFrame_Exchange() {
   OfferStarTopUp(goods.due, shortfall::kTradeBuy, StarsNamed::WholePrice);
 }
 
-// No coins are spent on goods that the player couldn't then take.
+// No coins are spent on goods that the player couldn't then take. Another player of the room may have
+// bought them or refreshed the rack while the box was open.
 void NpcTradeVornCoinBuy() {
   const Goods goods = ChosenGoods();
-  if (!IsShown("NpcTradeFrame") || !IsOffered(goods)) return;
+  if (!IsShown("NpcTradeFrame") || !IsOffered(goods) || goods.deal != Deal::Buy) return;
+  if (goods.locked) return ShowGameTips(WordsOf(goods).lockedToast);
   if (RoomInBags(goods.obtainItem) < goods.obtained) return ShowGameTips(kBagsAreFull);
   if (TopUpStars(goods.due)) Trade(goods);
 }

@@ -134,6 +134,15 @@ void Choose(GridIndex tool, GridIndex material) {
 
 void ClearRepairFrame() { Choose(kNoGrid, kNoGrid); }
 
+// What has left the bags, thrown from the shortcut bar for one, leaves the anvil too.
+void FollowBags() {
+  const auto [tool, material, units] = state.choice;
+  if (tool != kNoGrid && !ChosenTool()) return ClearRepairFrame();
+  const bool stillThere = MendsChosenTool(material) && ClientBackpack->getGridNum(material) >= units;
+  if (material != kNoGrid && !stillThere) return Choose(tool, kNoGrid);
+  UpdateWaitRepairItem();
+}
+
 // Input.
 
 void WaitRepairItemOnclick(Frame* /*button*/, GridIndex grid) {
@@ -182,7 +191,7 @@ void RepairFrame_OnEvent(Frame* self, EventId event) {
   if (!self->IsShown()) return;
   const GridIndex grid = CurEventBody().backpack.grid_index;
   if (event == GE_BACKPACK_CHANGE) {
-    if (IsBagGrid(grid)) UpdateWaitRepairItem();
+    if (IsBagGrid(grid)) FollowBags();
     return;
   }
   if (const ItemDef* def = DefMgr->getItemDef(ClientBackpack->getGridItem(grid))) {

@@ -1,8 +1,6 @@
 // The dialog that turns Vorn coins into stars, ten at a time.
 #include <fmt/core.h>
 
-#include "host/account_data.h"
-#include "host/account_manager.h"
 #include "host/client_cur_game.h"
 #include "host/client_mgr.h"
 #include "host/player.h"
@@ -23,10 +21,7 @@ constexpr int kBatchCoins = kBatchStars / VornCoin_Star_Ratio;
 constexpr double kBadgeSize = 60;
 constexpr double kEnlargedBadgeSize = 100;
 
-void PaintBalance() {
-  Ui("StarConvertFrameHasVornNum")
-      ->SetText(fmt::format("×{}", AccountManager->getAccountData()->getVornCoin()));
-}
+void PaintBalance() { Ui("StarConvertFrameHasVornNum")->SetText(fmt::format("×{}", CoinsHeld())); }
 
 void PaintHudBadge(double size, std::string_view count) {
   Ui("PlayerExpBarStarBkg")->SetSize(size, size);

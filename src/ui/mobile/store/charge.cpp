@@ -1,5 +1,7 @@
 #include "ui/mobile/store/charge.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -33,17 +35,27 @@ struct Charge {
 };
 
 struct State {
-  Charge charge;
+  std::map<Uin, Charge> charges;         // by who pays; at most one of them is running
   std::set<std::string> answeredTrades;  // a second result for one of these is an echo
 } state;
+
+Charge& OwnCharge() { return state.charges[AccountManager->getUin()]; }
+
+// The payment service belongs to the device, so this may be the charge of an account that has left.
+Charge* RunningCharge() {
+  const auto running =
+      std::ranges::find(state.charges, Stage::Running, [](const auto& entry) { return entry.second.stage; });
+  return running == state.charges.end() ? nullptr : &running->second;
+}
 
 void OfferRetry() { MessageBox(BoxType::Retry, kChargeNotReported, confirm::kChargeNotReported); }
 
 // False, after saying why, while a charge is under way. Another question may have displaced the retry box.
 bool CanStartCharge() {
-  if (state.charge.stage == Stage::Running) ShowGameTips(kAlreadyPaying);
-  if (state.charge.stage == Stage::Paid) OfferRetry();
-  return state.charge.stage == Stage::Idle;
+  const bool running = RunningCharge() != nullptr, paid = OwnCharge().stage == Stage::Paid;
+  if (running) ShowGameTips(kAlreadyPaying);
+  if (paid) OfferRetry();
+  return !running && !paid;
 }
 
 void SdkPay(std::string_view name, int price, int pack, PayType type) {
@@ -52,19 +64,7 @@ void SdkPay(std::string_view name, int price, int pack, PayType type) {
   const int answer = SdkManager->pay(name, price, pack, type);
   if (answer != kPayStarted)
     return ShowGameTips(answer == kPayAlreadyRunning ? kAlreadyPaying : "网络错误, 不能充值");
-  state.charge = {.stage = Stage::Running, .payVornCoinNum = def->Num};
-}
-
-void NotifyServerCharge() {
-  const Charge& charge = state.charge;
-  if (charge.stage != Stage::Paid) return;
-  const int answer = AccountManager->getAccountData()->notifyServerCharge(
-      charge.payVornCoinNum, charge.payProductId, charge.payTradeId, ClientMgr->getApiId());
-  if (answer != kServerOk) return OfferRetry();
-  state.charge = {};
-  ShowGameTips("充值成功");
-  LoadVornCoinList();
-  UpdateStoreVornCoin();
+  OwnCharge() = {.stage = Stage::Running, .payVornCoinNum = def->Num};
 }
 
 // Results without a trade id can't be told apart, so each of them counts.
@@ -85,16 +85,28 @@ void ChargeVornCoins(std::string_view name, int price, int pack) {
 
 void OnPayResult(PayResult result, std::string_view productId, std::string_view tradeId) {
   if (result != PayResult::Failed && result != PayResult::Paid) return;
-  Charge& charge = state.charge;
-  if (!IsFirstAnswer(tradeId) || charge.stage != Stage::Running) return;
+  Charge* charge = RunningCharge();
+  if (!IsFirstAnswer(tradeId) || !charge) return;
   if (result == PayResult::Failed) {
-    charge = {};
+    *charge = {};
     return;
   }
-  charge.stage = Stage::Paid;
-  charge.payProductId = productId;
-  charge.payTradeId = tradeId;
+  charge->stage = Stage::Paid;
+  charge->payProductId = productId;
+  charge->payTradeId = tradeId;
   NotifyServerCharge();
+}
+
+void NotifyServerCharge() {
+  Charge& charge = OwnCharge();
+  if (charge.stage != Stage::Paid) return;
+  const int answer = AccountManager->getAccountData()->notifyServerCharge(
+      charge.payVornCoinNum, charge.payProductId, charge.payTradeId, ClientMgr->getApiId());
+  if (answer != kServerOk) return OfferRetry();
+  charge = {};
+  ShowGameTips("充值成功");
+  LoadVornCoinList();
+  UpdateStoreVornCoin();
 }
 
 void RegisterCharge(Registry& /*registry*/) {

@@ -6,7 +6,8 @@
 //   Paid     --the server accepts--------->  Idle
 //   Paid     --the server refuses--------->  Paid, with a box whose only button reports it again
 //
-// Nothing else touches the charge under way: neither another purchase nor another payment's result.
+// Nothing else touches the charge under way: neither another purchase nor another payment's result. A
+// charge belongs to the account that began it, and is reported only while that one is logged in.
 #pragma once
 
 #include <string_view>
@@ -19,5 +20,8 @@ namespace vorn::mobile {
 void ChargeVornCoins(std::string_view name, int price, int pack);
 
 void OnPayResult(PayResult result, std::string_view productId, std::string_view tradeId);
+
+// Reports what the account has paid and the server has not yet accepted, if there is any.
+void NotifyServerCharge();
 
 }  // namespace vorn::mobile

@@ -231,6 +231,8 @@ void BuySkin(int option) {
   const RoleSkinDef* skin = ShownSkin();
   if (!skin) return;
   if (IsOwnedForEver(*skin)) return ShowGameTips(kOwnedForEver);
+  // An offer can end while the page shows, and then no recharge must be offered for it.
+  if (HasOfferEnded(*skin, Platform->now())) return UpdateStoreSkin();
   const int price = skin->Price[option];
   const bool inCoins = skin->MoneyType[option] == kPaidInCoins;
   if (MoneyHeld(skin->MoneyType[option]) < price)

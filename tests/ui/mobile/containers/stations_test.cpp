@@ -89,6 +89,24 @@ TEST_F(StationsTest, MaterialThatRestoresNothingIsNeverSent) {
           expect-no-call repair)");
 }
 
+TEST_F(StationsTest, WhatLeavesTheBagsLeavesTheAnvil) {
+  play(R"(call Standin_AddExp 700
+          call Standin_SetGrid 0 12003 1
+          call Standin_SetDurability 0 10
+          call Standin_SetGrid 1 11209 2
+          call Standin_TapBlock 824
+          tap WaitRepairBoxItem1
+          tap RepairStuffBoxItem1
+          give 11209 1
+          expect RepairFrameDurTitle1 shown
+          call Standin_SetGrid 1 505 9
+          expect RepairFrameDurTitle1 hidden
+          tap RepairFrameRepairBtn
+          expect-no-call repair
+          call Standin_SetGrid 0 0 0
+          expect RepairFrameDurTitle hidden)");
+}
+
 TEST_F(StationsTest, ConversionNeedsCoinsAndTheServersConsent) {
   play("call Standin_AddExp 120000");
   Ui("StarConvertFrame")->Show();
@@ -118,6 +136,17 @@ TEST_F(StationsTest, FullBagsCostNeitherStarsNorCoinsAtTheTrader) {
   EXPECT_EQ(coins(), kWelcomeCoins);
   EXPECT_EQ(StarsHeld(), 4);
   EXPECT_EQ(GetItemNum2Id(kBread), 0);
+}
+
+TEST_F(StationsTest, TopUpBuysNothingThatSoldOutOrChangedUnderTheBox) {
+  for (const auto& [trader, mishap] :
+       {std::pair{3010, "Standin_SetDurability 17003 0"}, {3011, "Standin_SetGrid 17003 12003 1"}}) {
+    registry().call("Standin_SpawnMob", trader, 3, 3);
+    registry().call("Standin_TapMob", trader);
+    play(std::string("tap NpcTradeFrameRackGoods2\ntap NpcTradeFrameTradeShowExchange\ncall ") + mishap);
+    play("tap StoreMsgboxFrameRightBtn\ntap NpcTradeFrameCloseBtn");
+    EXPECT_EQ(coins(), kWelcomeCoins) << mishap;
+  }
 }
 
 TEST_F(StationsTest, TopUpBuysNothingOnceTheTraderHasGone) {

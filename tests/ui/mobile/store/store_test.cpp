@@ -113,6 +113,21 @@ TEST_F(ChargeRoad, ARefusedReportIsOfferedAgainUntilItIsCreditedOnce) {
   EXPECT_EQ(CoinsHeld(), 60);
 }
 
+TEST_F(ChargeRoad, AChargeWaitsForTheAccountThatPaid) {
+  const Uin payer = AccountManager->getUin(), other = payer + 1;
+  play("call Standin_AddAccount 别人 1 secret");
+  play("call Standin_NextPayment 1 30\ntap VornCoinItem3\ntap StoreFrameBackBtn");
+  machine().openAccount(other);
+  play("wait 31\ntap LobbyFrameCollectBtn\ntap VornCoinItem2\nwait 2");
+  EXPECT_THAT(reports(), ElementsAre("20 2 T2 1"));
+  EXPECT_EQ(CoinsHeld(), 50 + 20);
+
+  play("tap StoreFrameBackBtn");
+  machine().openAccount(payer);
+  play("tap LobbyFrameCollectBtn\nexpect StoreFrameMyVornCoinFont text 60");
+  EXPECT_THAT(reports(), ElementsAre("60 15 T1 1"));
+}
+
 class Store : public GameTest {
  protected:
   void openInWorld(std::string_view tab, std::string_view mode = "") {
@@ -162,6 +177,15 @@ TEST_F(Store, OutsideAWorldThePlayerHasNoStars) {
   play("start lobby\ntap LobbyFrameCollectBtn\ntap StoreFramePropBtn\ntap PropItem3\ntap BuyItemFrameBuyBtn");
   play("wait 0.1\nexpect GameTipsFrame1Tips1Text text 星星不足");
   EXPECT_EQ(StashCount(kBasket), 0);
+}
+
+TEST_F(Store, NoRechargeIsOfferedForASkinWhoseOfferEndedOnThePage) {
+  openInWorld("Skin");
+  play(R"(tap StoreFrameSkinRightBtn
+          tap StoreFrameSkinRightBtn
+          call Standin_SkipDays 30
+          tap StoreFrameSkinBuyDay2Btn
+          expect StoreMsgboxFrame hidden)");
 }
 
 TEST_F(Store, UnlockItemsAreDrawnOnlyForRolesWithAStepLeft) {
