@@ -18,7 +18,7 @@ class BlockContainers final : public ContainerMgr, public Service {
   using Place = std::array<int, 3>;
   using Factory = std::function<std::unique_ptr<Slots>()>;
 
-  // Knows the kinds "chest", "funnel" and "emitter".
+  // Knows the kinds "chest", "treasure", "funnel" and "emitter".
   explicit BlockContainers(Machine& machine);
 
   void start() override;
