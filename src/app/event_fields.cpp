@@ -17,6 +17,7 @@ struct Field {
   Field{#path, [](EventBody& body, std::string_view word) { body.path = WordAs<decltype(body.path)>(word); }}
 
 constexpr Field kFields[] = {
+    FIELD(addBuddy.nickName),
     FIELD(attentionresult.result),
     FIELD(backpack.grid_index),
     FIELD(bossstate.hp),

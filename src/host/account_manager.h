@@ -17,7 +17,11 @@ enum class MultiPlayer { Single = 0, Owner = 1, Guest = 2, PlayingOwner = 3 };
 enum class KickCause { Kicked = 0, RoomClosed = 2, OwnerAway = 3 };
 enum class DownloadKind { OthersWorld = 0, Browsed = 2, Followed = 3, OwnWorld = 4 };
 enum class WorldOrder { Default, Recommended, MostLiked, MostDownloaded, Newest };
-enum class RatingResult { Failed = -1, Accepted, AlreadyRated };
+enum class RatingResult { Failed = -1, Accepted, AlreadyRated, NoneLeftToday };
+
+// A rating without a grade. Only these are counted by the day.
+inline constexpr int kPlainLike = 0;
+inline constexpr int kLikesPerDay = 3;
 
 enum class BindResult {
   NoNetwork = -1,
@@ -114,7 +118,7 @@ class IAccountManager {
   virtual int getWarchOwNum() = 0;
   virtual const WorldDesc* getWarchOwDesc(int index) = 0;
   virtual void requestWatchOWPic(WorldId sharedWorld) = 0;  // it arrives behind `getSnapshotTexture`'s handle
-  virtual RatingResult requestAddCreditWorld(Uin author, WorldId sharedWorld, int grade) = 0;
+  virtual RatingResult requestAddCreditWorld(Uin author, WorldId sharedWorld, int grade = kPlainLike) = 0;
   virtual bool isGradeOW(WorldId sharedWorld) = 0;
 
   // Followed worlds.
@@ -152,15 +156,25 @@ class IAccountManager {
   virtual int getNetIsp() = 0;
   virtual int getRSLatestVersion() = 0;  // the newest client that the room server knows
 
-  // Followed players.
-  virtual bool requestBuddyWatch(Uin player) = 0;  // GE_WATCHBUDDY_SUCCESS
+  // Followed players. A request that fails later ends in GIE_NET_ANOMALY.
+  virtual bool requestBuddyAttention(Uin player) = 0;     // GE_ADDBUDDY_SUCCESS
+  virtual bool requestBuddyAttentionDel(Uin player) = 0;  // the same, with no nickname
+  virtual bool requestBuddyFind() = 0;                    // the players nearby; GIE_BUDDY_FIND
+  virtual bool requestBuddyWatch(Uin player) = 0;         // GE_WATCHBUDDY_SUCCESS
+  virtual bool isBuddy(Uin player) = 0;
   virtual int getBuddyNum() = 0;
   virtual Uin getBuddyUin(int index) = 0;  // from 0; 0 outside the list
   virtual std::string getBuddyName(Uin player) = 0;
   virtual int getBuddyModel(Uin player) = 0;
   virtual int getBuddySkinModel(Uin player) = 0;
-  virtual int getWater(Uin player) = 0;  // what that player has given to the garden's plant
+  virtual int getBuddyCredit(Uin player) = 0;  // likes received
+  virtual int getWater(Uin player) = 0;        // what that player has given to the garden's plant
   virtual int getWorms(Uin player) = 0;
+
+  // Offline messages.
+  virtual void getBuddyOffLineChat() = 0;  // and the friends' data; GE_UPDATE_BUDDY_MSG
+  virtual void sendBuddyOffLineChat(Uin player, std::string_view text) = 0;
+  virtual void addBuddyChatMsg(std::string_view text) = 0;  // the player's own line, on this device
 };
 
 inline IAccountManager* AccountManager = nullptr;

@@ -2,19 +2,11 @@
 #pragma once
 
 #include "host/buddy_entry.h"
+#include "host/buddy_info.h"
 #include "host/model_actor.h"
 #include "host/types.h"
 
 namespace vorn {
-
-// The profile that `requestBuddyWatch` fetched.
-class BuddyInfo {
- public:
-  virtual ~BuddyInfo() = default;
-
-  virtual int getModel() = 0;
-  virtual int getSkinMode() = 0;
-};
 
 class IBuddyManager {
  public:
@@ -35,8 +27,17 @@ class IBuddyManager {
   virtual void requestDelBuddy(Uin buddy) = 0;
   virtual void sendPrivateChat(Uin buddy, std::string_view text) = 0;  // GE_BUDDY_CHAT
 
-  // Other players.
-  virtual BuddyInfo* getWatchBuddyInfo() = 0;
+  // The player watched last.
+  virtual BuddyInfo* getWatchBuddyInfo() = 0;  // null before the first answer, and once cleared
+  virtual void ClearWatchBuddy() = 0;
+  virtual int getCreditNumToday() = 0;  // the likes that the account has given today
+
+  // The players nearby, and the offline messages. Both count from 0, and are null outside their list.
+  virtual int getBuddyFindNum() = 0;
+  virtual const BuddyFindInfo* getBuddyFindInfo(int index) = 0;
+  virtual int getChatMsgNum() = 0;
+  virtual const BuddyChatMsg* getChatMsg(int index) = 0;
+  virtual void clearCurChatBuddyNoReadNum(Uin sender) = 0;
 };
 
 inline IBuddyManager* BuddyManager = nullptr;

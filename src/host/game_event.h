@@ -47,6 +47,10 @@ struct MinimapData {
 // One part for each kind of event, in alphabetical order. An event fills only its own.
 struct EventBody {
   struct {
+    std::string nickName;  // of the new friend; empty after an unfollow
+  } addBuddy;
+
+  struct {
     int result = 0;  // as `owresult`
   } attentionresult;
 

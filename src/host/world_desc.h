@@ -43,6 +43,7 @@ struct WorldDesc {
   int credit = 0;        // likes received
   WorldId fromowid = 0;  // the shared world that this one is a copy of
   int shareVersion = 0;
+  EpochSeconds createtime = 0;  // a copy keeps that of its source
   std::string ownernick;
   bool isopen = false;  // to visitors, from the desktop
   // What close buddies, normal buddies and everybody else may do there, as bits.

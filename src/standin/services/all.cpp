@@ -25,6 +25,7 @@
 #include "standin/services/network.h"
 #include "standin/services/other_players.h"
 #include "standin/services/platform.h"
+#include "standin/services/player_news.h"
 #include "standin/services/quick_start.h"
 #include "standin/services/roles.h"
 #include "standin/services/room_list.h"
@@ -99,7 +100,7 @@ void AddServices(Machine& machine) {
                              GardenService, RoomService, RoomListService, FollowedPlayerService>(machine);
   AddJoined<WalletService, PaymentService, PurchaseService, RewardService, FavouriteRoomService>(machine);
   SdkManager = &machine.get<PaymentService>();
-  BuddyManager = AddJoined<RoleService, BuddyService, WatchedPlayerService>(machine);
+  BuddyManager = AddJoined<RoleService, BuddyService, WatchedPlayerService, PlayerNewsService>(machine);
   Snapshot = &machine.add<SnapshotService>();
   AchievementMgr = &machine.add<AchievementService>();
   HomeChestMgr = &machine.get<GardenService>();

@@ -97,6 +97,7 @@ WorldDesc ArchiveService::newRecord(WorldType type, std::string_view name) {
   WorldDesc world;
   world.worldname = name;
   world.worldtype = type;
+  world.createtime = Platform->now();
   world.owneruin = world.realowneruin = machine().account().value_or(kPlaceholderUin);
   world.realNickName = getNickName();
   world.createdata.rolemodel = world.realModel = getRoleModel();

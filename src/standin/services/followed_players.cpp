@@ -7,16 +7,21 @@
 #include "standin/machine.h"
 #include "standin/services/network.h"
 #include "standin/services/other_players.h"
+#include "standin/services/player_news.h"
 #include "standin/services/watched_player.h"
 
 namespace vorn::standin {
+namespace {
+
+constexpr int kMostFollowed = 30;
+
+}  // namespace
 
 void FollowedPlayerService::start() {
-  machine().registry().expose("Standin_Follow", [this](Uin player) {
-    if (!machine().get<OtherPlayers>().find(player) || std::ranges::count(followed_, player) > 0) return;
-    followed_.push_back(player);
-    machine().changed();
-  });
+  Registry& registry = machine().registry();
+  registry.expose("Standin_Follow", [this](Uin player) { follow(player); });
+  // Of a follow, an unfollow, a watch or a search for players nearby.
+  registry.expose("Standin_DelayNextPlayerAnswer", [this](double seconds) { nextDelay_ = seconds; });
 }
 
 void FollowedPlayerService::loadAccount(const Json& saved) {
@@ -25,15 +30,68 @@ void FollowedPlayerService::loadAccount(const Json& saved) {
 
 void FollowedPlayerService::saveAccount(Json& saved) { saved["followedPlayers"] = followed_; }
 
-bool FollowedPlayerService::requestBuddyWatch(Uin player) {
-  VORN_CALL(player);
-  if (!machine().get<NetworkService>().online()) return false;
-  machine().after(kServerDelay, [this, player] {
-    const PlayerBriefInfo* found = machine().get<OtherPlayers>().find(player);
-    machine().get<WatchedPlayerService>().watch(found);
-    machine().post(found ? GE_WATCHBUDDY_SUCCESS : GIE_NET_ANOMALY);
+bool FollowedPlayerService::online() const { return machine().get<NetworkService>().online(); }
+
+// An answer for an account that has been left meanwhile is dropped.
+bool FollowedPlayerService::request(std::function<bool()> answer) {
+  if (!online()) return false;
+  const double delay = std::exchange(nextDelay_, std::nullopt).value_or(kServerDelay);
+  machine().after(delay, [this, answer = std::move(answer), account = machine().account()] {
+    if (machine().account() == account && !(online() && answer())) machine().post(GIE_NET_ANOMALY);
   });
   return true;
+}
+
+bool FollowedPlayerService::follow(Uin player) {
+  if (!machine().get<OtherPlayers>().find(player) || std::ranges::count(followed_, player) > 0 ||
+      std::ssize(followed_) >= kMostFollowed) {
+    return false;
+  }
+  followed_.push_back(player);
+  machine().changed();
+  return true;
+}
+
+bool FollowedPlayerService::requestBuddyAttention(Uin player) {
+  VORN_CALL(player);
+  return request([this, player] {
+    if (!follow(player)) return false;
+    machine().post(GE_ADDBUDDY_SUCCESS, {.addBuddy = {machine().get<OtherPlayers>().find(player)->nickname}});
+    return true;
+  });
+}
+
+bool FollowedPlayerService::requestBuddyAttentionDel(Uin player) {
+  VORN_CALL(player);
+  return request([this, player] {
+    std::erase(followed_, player);
+    machine().changed();
+    machine().post(GE_ADDBUDDY_SUCCESS);
+    return true;
+  });
+}
+
+bool FollowedPlayerService::requestBuddyFind() {
+  VORN_CALL();
+  return request([this] {
+    machine().get<PlayerNewsService>().findNearby();
+    machine().post(GIE_BUDDY_FIND);
+    return true;
+  });
+}
+
+bool FollowedPlayerService::requestBuddyWatch(Uin player) {
+  VORN_CALL(player);
+  return request([this, player] {
+    if (!machine().get<WatchedPlayerService>().watch(player)) return false;
+    machine().post(GE_WATCHBUDDY_SUCCESS);
+    return true;
+  });
+}
+
+bool FollowedPlayerService::isBuddy(Uin player) {
+  VORN_CALL(player);
+  return std::ranges::count(followed_, player) > 0;
 }
 
 int FollowedPlayerService::getBuddyNum() {
@@ -61,6 +119,32 @@ int FollowedPlayerService::getBuddySkinModel(Uin player) {
   VORN_CALL(player);
   const PlayerBriefInfo* found = machine().get<OtherPlayers>().find(player);
   return found ? found->skinid : 0;
+}
+
+int FollowedPlayerService::getBuddyCredit(Uin player) {
+  VORN_CALL(player);
+  return machine().get<WatchedPlayerService>().likesOf(player);
+}
+
+// Offline messages.
+
+void FollowedPlayerService::getBuddyOffLineChat() {
+  VORN_VOID_CALL();
+  if (!online()) return;
+  machine().after(kServerDelay, [this] {
+    for (const Uin player : followed_) machine().get<PlayerNewsService>().fetchMessagesFrom(player);
+    machine().post(GE_UPDATE_BUDDY_MSG);
+  });
+}
+
+// The other players are fixtures, and read nothing.
+void FollowedPlayerService::sendBuddyOffLineChat(Uin player, std::string_view text) {
+  VORN_VOID_CALL(player, text);
+}
+
+void FollowedPlayerService::addBuddyChatMsg(std::string_view text) {
+  VORN_VOID_CALL(text);
+  machine().get<PlayerNewsService>().addMessage(getUin(), text);
 }
 
 }  // namespace vorn::standin

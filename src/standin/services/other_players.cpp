@@ -14,7 +14,30 @@ OtherPlayers::OtherPlayers(Machine& machine) : Service(machine) {
                         .nickname = entry.at("nickname"),
                         .skinid = entry.value("skin", 0),
                         .model = entry.at("model")});
+    PlayerRecord& record = records_[players_.back().uin];
+    ReadSaved(entry, "diamonds", record.diamonds);
+    ReadSaved(entry, "flowers", record.flowers);
+    ReadSaved(entry, "likes", record.likes);
+    ReadSaved(entry, "achievementPoints", record.achievementPoints);
+    ReadSaved(entry, "achievementsDone", record.achievementsDone);
+    ReadSaved(entry, "messages", record.messages);
+    if (entry.contains("distance")) record.distance = entry.at("distance").get<int>();
   });
+}
+
+void OtherPlayers::start() {
+  // One more player, next door, who shares nothing.
+  machine().registry().expose("Standin_AddPlayer", [this](Uin player, std::string_view nickname, int model,
+                                                          int skin) {
+    if (find(player)) return;
+    players_.push_back({.uin = player, .nickname = std::string(nickname), .skinid = skin, .model = model});
+    records_[player].distance = 0;
+  });
+}
+
+PlayerRecord OtherPlayers::recordOf(Uin player) const {
+  const PlayerRecord* record = FindIn(records_, player);
+  return record ? *record : PlayerRecord{};
 }
 
 const PlayerBriefInfo* OtherPlayers::find(Uin player) const {

@@ -11,10 +11,14 @@
 #include "standin/services/other_players.h"
 #include "standin/services/snapshots.h"
 #include "standin/services/updates.h"
+#include "standin/services/watched_player.h"
 #include "standin/services/world_json.h"
 
 namespace vorn::standin {
 namespace {
+
+// The fixtures were created a second apart, by their ids.
+constexpr EpochSeconds kFixtureEpoch = 1'700'000'000;
 
 // The higher, the earlier in the list.
 double RankOf(const WorldDesc& world, WorldOrder order) {
@@ -43,6 +47,7 @@ void SharedWorldService::addFixture(const Json& entry) {
   if (!author) throw std::runtime_error("the author is no known player");
   world.open = Sharing::Everybody;
   world.owneruin = author->uin;
+  world.createtime = kFixtureEpoch + world.worldid;
   world.realNickName = author->nickname;
   world.realModel = world.createdata.rolemodel = author->model;
   if (world.ownerCltVer.empty()) world.ownerCltVer = VersionText(kClientVersion);
@@ -145,6 +150,7 @@ const Icon* SharedWorldService::pictureOf(WorldId world) const {
 RatingResult SharedWorldService::requestAddCreditWorld(Uin author, WorldId sharedWorld, int grade) {
   VORN_CALL(author, sharedWorld, grade);
   if (!online() || !findShared(sharedWorld)) return RatingResult::Failed;
+  if (grade == kPlainLike) return machine().get<WatchedPlayerService>().like(author, sharedWorld);
   if (!grades_.emplace(sharedWorld, grade).second) return RatingResult::AlreadyRated;
   machine().changed();
   return RatingResult::Accepted;

@@ -14,6 +14,7 @@ void ForEachOptionalField(auto& world, auto visit) {
   visit("progress", world.openpushprocess);
   visit("owner", world.owneruin);
   visit("author", world.realowneruin);
+  visit("created", world.createtime);
   visit("played", world.logintime);
   visit("flag", world.flag);
   visit("roleModel", world.createdata.rolemodel);

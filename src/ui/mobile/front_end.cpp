@@ -138,6 +138,19 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(RoomSettings);
 
   // social
+  MODULE(Friends);
+  MODULE(FriendDownload);
+  MODULE(SocialPanel);
+  MODULE(FollowPage);
+  MODULE(SearchPage);
+  MODULE(WorldsPage);
+  MODULE(Profile);
+  MODULE(FriendList);
+  MODULE(AddFriend);
+  MODULE(MessageList);
+  MODULE(FriendChat);
+  MODULE(RoomPanel);
+  MODULE(RoomSeats);
 }
 
 }  // namespace vorn::mobile

@@ -17,7 +17,7 @@ constexpr int kStoreTwinkleMs = 200;
 void OpenInPlaceOfPage(std::string_view screen) {
   // A copy, because hiding the page hides the bar, which forgets the name.
   const std::string page = navigation.CurShowFrameName;
-  if (ClientCurGame->getName() == kMainMenuStage && !page.empty()) Hide(page);
+  if (InMainMenu() && !page.empty()) Hide(page);
   Show(screen);
 }
 

@@ -72,6 +72,8 @@ const WorldDesc* CurWorldDesc() {
   return CurWorld ? AccountManager->findWorldDesc(CurWorld->getOWID()) : nullptr;
 }
 
+bool InMainMenu() { return ClientCurGame->getName() == kMainMenuStage; }
+
 bool InCreativeMode() { return CurWorld && CurWorld->isCreativeMode(); }
 
 bool InRoom() { return AccountManager->getMultiPlayer() != MultiPlayer::Single; }

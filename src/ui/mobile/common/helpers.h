@@ -36,6 +36,7 @@ bool hasUpdate2ShareVersion(WorldId sharedWorld, int shareVersion);
 // The archive record of the world being played, if there is one.
 const WorldDesc* CurWorldDesc();
 
+bool InMainMenu();
 bool InCreativeMode();  // false outside a world
 
 bool InRoom();

@@ -12,11 +12,14 @@ inline constexpr StringId kNoNetworkForDownload{19};
 inline constexpr StringId kMobileDataWarning{21};
 inline constexpr StringId kDownloadLimit{28};
 inline constexpr StringId kDownloadRefused{29};
+inline constexpr StringId kAlreadyRated{30};
 inline constexpr StringId kRequestFailed{37};
 inline constexpr StringId kNicknameEmpty{45};
 inline constexpr StringId kNicknameTaken{46};
 inline constexpr StringId kBannedWord{121};
 inline constexpr StringId kNoDescription{178};
 inline constexpr StringId kServerRefused{282};
+inline constexpr StringId kNoNetwork{3099};
+inline constexpr StringId kSearchTitle{3198};
 
 }  // namespace vorn::mobile

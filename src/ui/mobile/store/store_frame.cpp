@@ -4,6 +4,7 @@
 #include "host/game_event.h"
 #include "host/registry.h"
 #include "ui/mobile/common/functions_bar.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/roles.h"
@@ -33,8 +34,6 @@ constexpr Tab t_StoreLabelInfo[] = {
     {StoreType::Stash, "StoreFrameStashBtn", "StoreFrameStash"},
     {StoreType::Skin, "StoreFrameSkinBtn", "StoreFrameSkin"},
 };
-
-bool InMainMenu() { return ClientCurGame->getName() == kMainMenuStage; }
 
 Frame* PageOf(StoreType type) {
   const Tab* tab = FindRow(t_StoreLabelInfo, &Tab::type, type);

@@ -21,10 +21,14 @@ struct ResultText {
 };
 
 constexpr ResultText kResultTexts[] = {
-    {BindResult::NoNetwork, StringId{3099}},        {BindResult::Bound, StringId{3103}},
-    {BindResult::AlreadyBound, StringId{3107}},     {BindResult::ServerBusy, kAccountServerBusy},
-    {BindResult::AccountLocked, kAccountLocked},    {BindResult::TooShort, StringId{3110}},
-    {BindResult::TooLong, StringId{3111}},          {BindResult::BadCharacter, StringId{3112}},
+    {BindResult::NoNetwork, kNoNetwork},
+    {BindResult::Bound, StringId{3103}},
+    {BindResult::AlreadyBound, StringId{3107}},
+    {BindResult::ServerBusy, kAccountServerBusy},
+    {BindResult::AccountLocked, kAccountLocked},
+    {BindResult::TooShort, StringId{3110}},
+    {BindResult::TooLong, StringId{3111}},
+    {BindResult::BadCharacter, StringId{3112}},
     {BindResult::ServerError, kAccountServerError},
 };
 

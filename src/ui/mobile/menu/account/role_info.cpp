@@ -8,12 +8,13 @@
 #include "host/def_mgr.h"
 #include "host/platform.h"
 #include "host/registry.h"
-#include "ui/mobile/common/bounce.h"
 #include "ui/mobile/common/functions_bar.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/menu/archive_page.h"
 #include "ui/mobile/menu/archive_row.h"
+#include "ui/mobile/menu/carousel.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/list_extent.h"
 #include "ui/shared/numbers.h"
 
 namespace vorn::mobile {
@@ -21,9 +22,6 @@ namespace {
 
 constexpr StringId kCreateHint{85};
 constexpr double kHintBubbleY = 65;
-
-constexpr Color kMapNameColor{255, 230, 67};
-constexpr double kArrowGap = 10;
 
 constexpr std::string_view kCarousel[] = {"MapBkg",  "RemarkBkg",  "GameModel",     "HeadIcon",
                                           "Time",    "PraiseFont", "MapPraiseIcon", "MapPraiseNum",
@@ -40,9 +38,7 @@ Frame* Part(std::string_view suffix) { return Ui("LobbyFrameRoleInfo", suffix); 
 
 bool HasAnyWorld() { return AccountManager->getMyWorldList()->getNumWorld() > 0; }
 
-WorldDesc* Entry(int index) {
-  return index >= 1 && index <= std::ssize(state.t_shareMapInfo) ? &state.t_shareMapInfo[index - 1] : nullptr;
-}
+WorldDesc* Entry(int index) { return NthOf(state.t_shareMapInfo, index); }
 
 void UpdateShareMapInfoTable() {
   state.t_shareMapInfo.clear();
@@ -75,8 +71,7 @@ void SetRemark(std::string_view text) {
 
 void UpdateShareMap(int index) {
   state.CurShowShareMapIndex = index;
-  Part("LeftArrowBtn")->SetShown(index > 1);
-  Part("RightArrowBtn")->SetShown(index < std::ssize(state.t_shareMapInfo));
+  ShowCarouselArrows(Ui("LobbyFrameRoleInfo"), index, static_cast<int>(state.t_shareMapInfo.size()));
   const WorldDesc* world = Entry(index);
   Part("GameModel")->SetShown(world != nullptr);
   Part("HeadIcon")->SetShown(world != nullptr);
@@ -86,7 +81,7 @@ void UpdateShareMap(int index) {
     return Part("MapName")->Clear();
   }
   SetWorldTypeIcon(Part("GameModel"), world->worldtype);
-  Part("MapName")->SetText(world->worldname, kMapNameColor);
+  Part("MapName")->SetText(world->worldname, kCarouselNameColor);
   Part("HeadIcon")->SetTextureHuires(AccountManager->getRoleIcon(world->createdata.rolemodel));
   Part("Time")->SetText(
       fmt::format("{}：{}", TypeName(world->worldtype), DateOrTimeText(world->logintime, Platform->now())));
@@ -126,14 +121,7 @@ void LobbyFrameRoleInfo_OnHide(Frame* self) {
   ShowReplacedPage(self);
 }
 
-void LobbyFrameRoleInfo_OnUpdate() {
-  const double gap = kArrowGap + state.bounce.advance();
-  const Frame* card = Part("MapBkg");
-  if (Frame* left = Part("LeftArrowBtnNormal"); left->IsShown())
-    left->SetPoint(Anchor::Right, card, Anchor::Left, -gap, 0);
-  if (Frame* right = Part("RightArrowBtnNormal"); right->IsShown())
-    right->SetPoint(Anchor::Left, card, Anchor::Right, gap, 0);
-}
+void LobbyFrameRoleInfo_OnUpdate(Frame* self) { BounceCarouselArrows(self, state.bounce); }
 
 void LobbyFrameRoleInfoEdit_OnFocusGained(Frame* self) {
   self->SetText(state.LobbyFrameRoleInfoEditText);

@@ -7,13 +7,13 @@
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/roles.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/list_extent.h"
 
 namespace vorn::mobile {
 namespace {
 
-constexpr int kRowsInView = 6;
-constexpr double kFirstRowY = 12, kRowPitch = 103;
-constexpr double kPlaneWidth = 310, kLeastPlaneHeight = 619;
+constexpr double kFirstRowY = 12, kPlaneWidth = 310;
+constexpr ListExtent kList{.least = 619, .rowsInView = 6, .pitch = 103};
 constexpr Color kSelectedText{55, 30, 10};
 
 struct FriendRow {
@@ -40,8 +40,7 @@ void PaintFriend(const FriendRow& row, Uin player) {
 
 void UpdateFriendChest() {
   const int count = std::min(AccountManager->getBuddyNum(), FRIEND_NUM_MAX);
-  Ui("FriendChestBoxPlane")
-      ->SetSize(kPlaneWidth, kLeastPlaneHeight + kRowPitch * std::max(count - kRowsInView, 0));
+  Ui("FriendChestBoxPlane")->SetSize(kPlaneWidth, kList.of(count));
   for (int i = 0; i < FRIEND_NUM_MAX; ++i) {
     state.rows[i].button->SetShown(i < count);
     if (i < count) PaintFriend(state.rows[i], AccountManager->getBuddyUin(i));
@@ -62,7 +61,7 @@ void HomeChestFrameFriend_OnLoad() {
                      Ui(button, "WaterIcon"),
                      Ui(button, "Normal"),
                      Ui(button, "Checked")};
-    PlaceAt(button, nullptr, 0, kFirstRowY + kRowPitch * i);
+    PlaceAt(button, nullptr, 0, kFirstRowY + kList.pitch * i);
   }
   HideAllChestAttentionCheck();
 }

@@ -7,6 +7,7 @@
 #include "ui/mobile/common/functions_bar.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/helpers.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/common/type_picker.h"
 #include "ui/mobile/menu/shared_worlds/filters.h"
@@ -26,7 +27,6 @@ constexpr StringId kNoAccountNumber{175};
 constexpr StringId kMySharesTitle{176};
 constexpr StringId kMySharesFailed{188};
 constexpr StringId kSearchFailed{189};
-constexpr StringId kSearchTitle{3198};
 
 constexpr double kHintBubbleY = 100;
 

@@ -16,8 +16,6 @@
 namespace vorn::mobile {
 namespace {
 
-constexpr StringId kAlreadyRated{30};
-
 constexpr int kStars = 5;
 constexpr int kProposedGrade = 3;
 constexpr double kStarPitch = 93;
