@@ -41,6 +41,16 @@ void GameTest::play(std::string_view script, const char* file, int line) {
   if (result.status != app::ExitStatus::Held) ADD_FAILURE_AT(file, line) << result.message;
 }
 
+std::string GameTest::takeToast() {
+  play("wait 0.1");
+  std::string text;
+  for (const char* label : {"GameTipsFrame1Tips1Text", "GameTipsFrame1Tips1Text1"}) {
+    if (Ui(label)->IsShown()) text = Ui(label)->GetText();
+  }
+  play("wait 3");
+  return text;
+}
+
 std::vector<std::string> GameTest::callsOf(std::string_view operation) {
   std::vector<std::string> found;
   for (const auto& call : machine().calls().calls()) {

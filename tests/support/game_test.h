@@ -44,6 +44,9 @@ class GameTest : public ::testing::Test {
   // `expect` or `wait`.
   std::vector<std::string> callsOf(std::string_view operation);
 
+  // The text of the toast that shows, which is then waited out.
+  std::string takeToast();
+
   standin::Machine& machine() { return game_->machine(); }
   Registry& registry() { return game_->registry(); }
   app::Game& game() { return *game_; }

@@ -48,6 +48,7 @@ void FriendUIFrame_OnHide() {
   SetArchiveDealMsg(true);
   Hide("FriendUIFrameRightChat", "FriendUIFrameLeftAttention", "FriendUIFrameLeftSearch",
        "FriendUIFrameRightDownAchive");
+  UpdateFriendUIFrameLeftTitleRich(TitleType::Search);  // for an opening with no page on the left
   if (IsShown("LobbyFrame")) SetLobbyFrameModelView();
   if (IsShown("StoreFrameSkin")) {
     UpdateStoreSkin();

@@ -51,17 +51,6 @@ class Rooms : public GameTest {
   RoomDesc& onServer(Uin owner) { return service<standin::RoomListService>().findRoom(owner)->desc; }
   void refresh() { play("tap RoomFrameListRefreshBtn\n wait 0.3"); }
   void join(int row) { play(fmt::format("tap RoomListBoxRoom{}\n tap RoomFrameInfoStartGameBtn", row)); }
-
-  // The toast that shows, which is then waited out.
-  std::string takeToast() {
-    play("wait 0.1");
-    std::string text;
-    for (const char* label : {"GameTipsFrame1Tips1Text", "GameTipsFrame1Tips1Text1"}) {
-      if (IsShown(label)) text = Ui(label)->GetText();
-    }
-    play("wait 3");
-    return text;
-  }
 };
 
 TEST_F(Rooms, OnlyAnotherMajorVersionIsMarkedAndRefused) {
