@@ -14,7 +14,8 @@
 namespace vorn::mobile {
 namespace {
 
-constexpr StringId kAlreadyFollowed{38}, kFollowLimit{39}, kOneself{40}, kFollowRefused{41}, kNotANumber{3132};
+constexpr StringId kAlreadyFollowed{38}, kFollowLimit{39}, kOneself{40}, kFollowRefused{41},
+    kNotANumber{3132};
 constexpr std::string_view kInfo = "FriendUIFrameRightDownAchiveAchiveInfo";
 
 IconHandle ActorIn(std::string_view view) {
@@ -34,7 +35,9 @@ class Friends : public GameTest {
     play(fmt::format("type FriendUIFrameLeftEditUin \"{}\"\n tap FriendUIFrameLeftSearchBtn", text));
   }
 
-  void openPanelOn(Uin player) { play(fmt::format("call Standin_Follow {}\n tap InteractiveBtn\n wait 1", player)); }
+  void openPanelOn(Uin player) {
+    play(fmt::format("call Standin_Follow {}\n tap InteractiveBtn\n wait 1", player));
+  }
 
   void openProfileOf(Uin player) {
     play(fmt::format("call Standin_Follow {}\n tap GongNengFrameFriendGNBtn", player));
@@ -211,7 +214,9 @@ TEST_F(Friends, TheChatShowsOneConversationInOrderAndPolls) {
   play("wait 1\n expect-call clearCurChatBuddyNoReadNum 200002");
   play("tap FriendChatFrameSendBtn\n expect-no-call sendBuddyOffLineChat");
   play("type FriendChatFrameChatEdit 这就来\n tap FriendChatFrameSendBtn");
-  play("expect-call sendBuddyOffLineChat 200002 这就来\n wait 18\n expect-no-call getBuddyOffLineChat\n wait 2");
+  play(
+      "expect-call sendBuddyOffLineChat 200002 这就来\n wait 18\n expect-no-call getBuddyOffLineChat\n wait "
+      "2");
 
   const std::string text = Ui("FriendChatBoxContent")->GetText();
   EXPECT_LT(text.find("第8条"), text.find("第1条"));
