@@ -17,6 +17,9 @@ struct Field {
   Field{#path, [](EventBody& body, std::string_view word) { body.path = WordAs<decltype(body.path)>(word); }}
 
 constexpr Field kFields[] = {
+    FIELD(achievementChange.achievementid),
+    FIELD(achievementReward.achievementid),
+    FIELD(achievementReward.type),
     FIELD(addBuddy.nickName),
     FIELD(attentionresult.result),
     FIELD(backpack.grid_index),

@@ -29,6 +29,7 @@ class AccountData {
 
   // Coins.
   virtual int getVornCoin() = 0;
+  virtual void addVornCoin(int coins) = 0;
   virtual bool isPaying() = 0;
   virtual int notifyServerConsumeVornCoin(int coins) = 0;
   virtual int notifyServerCharge(int coins, std::string_view productId, std::string_view tradeId,

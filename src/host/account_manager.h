@@ -70,7 +70,8 @@ class IAccountManager {
   virtual int getDiamond() = 0;
   virtual int getAchievementPoints() = 0;
   virtual int getAchievementFinishNum() = 0;
-  virtual int getCredit() = 0;  // likes received
+  virtual bool uniAchievementFinish(int achievement) = 0;  // in another of the account's worlds
+  virtual int getCredit() = 0;                             // likes received
   virtual int getFlower() = 0;
   virtual AccountData* getAccountData() = 0;  // never null
 

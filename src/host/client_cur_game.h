@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/actor.h"
+#include "host/blocks.h"
 #include "host/types.h"
 #include "host/world_desc.h"
 
@@ -62,8 +64,10 @@ class IClientCurGame {
   virtual int getGameTimeMinute() = 0;
   virtual void enableMinimap(bool on) = 0;
 
-  // The effect that marks a place in the world.
+  // The tutorial's props: the one effect that marks a place in the world, and a mob near the player.
+  virtual void playEffect(WorldPos at, std::string_view effect) = 0;
   virtual void stopEffect() = 0;
+  virtual void addmob(MobId mob, std::string_view effect) = 0;
 
   // Chat.
   virtual void sendChat(std::string_view text) = 0;  // GE_UPDATE_CHATMSG

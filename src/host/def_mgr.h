@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/achievement_mgr.h"
 #include "host/actor.h"
 #include "host/types.h"
 
@@ -269,6 +270,7 @@ class IDefMgr {
 
   // The account.
   virtual int getAchievementDefNum() = 0;
+  virtual const AchievementDef* getAchievementDef(AchievementId id) = 0;
   virtual int getHeadIconNum() = 0;
   virtual const HeadIconDef* getHeadIconDef(int number) = 0;  // from 1
 

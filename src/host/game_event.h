@@ -47,6 +47,15 @@ struct MinimapData {
 // One part for each kind of event, in alphabetical order. An event fills only its own.
 struct EventBody {
   struct {
+    int achievementid = 0;
+  } achievementChange;
+
+  struct {
+    int type = 0;  // an `AchievementGroup`
+    int achievementid = 0;
+  } achievementReward;
+
+  struct {
     std::string nickName;  // of the new friend; empty after an unfollow
   } addBuddy;
 

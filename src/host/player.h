@@ -33,6 +33,7 @@ class Player : public ModelActor {
   virtual void storeItem(GridIndex from, int count) = 0;     // into the open container
   virtual void discardItem(GridIndex grid, int count) = 0;
   virtual void setItem(ItemId item, GridIndex grid) = 0;  // out of nothing, in creative mode
+  virtual void gainItems(ItemId item, int count) = 0;     // what finds no room falls at the player's feet
   virtual bool craftItem(int recipe) = 0;  // false: a material, or room for the product, is lacking
   virtual void sortPack(GridIndex base) = 0;
   virtual void sortStorageBox() = 0;

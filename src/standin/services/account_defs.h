@@ -13,6 +13,9 @@ class AccountDefs : public virtual IDefMgr, public Service {
   explicit AccountDefs(Machine& machine);
 
   int getAchievementDefNum() override;
+  const AchievementDef* getAchievementDef(AchievementId id) override {
+    return AchievementMgr->getAchievementDef(id);
+  }
   int getHeadIconNum() override;
   const HeadIconDef* getHeadIconDef(int number) override;
 

@@ -241,6 +241,11 @@ int AccountService::getAchievementFinishNum() {
   return machine().get<AchievementService>().finishedCount();
 }
 
+bool AccountService::uniAchievementFinish(int achievement) {
+  VORN_CALL(achievement);
+  return machine().get<AchievementService>().finishedElsewhere(achievement);
+}
+
 int AccountService::getCredit() {
   VORN_CALL();
   int likes = 0;

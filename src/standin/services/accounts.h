@@ -40,6 +40,7 @@ class AccountService : public virtual IAccountManager, public Service {
   int getDiamond() override;
   int getAchievementPoints() override;
   int getAchievementFinishNum() override;
+  bool uniAchievementFinish(int achievement) override;
   int getCredit() override;
   int getFlower() override;
   AccountData* getAccountData() override;
@@ -51,6 +52,7 @@ class AccountService : public virtual IAccountManager, public Service {
   void setNoviceGuideState(std::string_view key, bool state) override;
   int getCurNoviceGuideTask() override;
   void setCurNoviceGuideTask(int task) override;
+  int guideTask() const { return account_.guideTask; }
 
   // Opens the account that the device remembers, or else a new guest account.
   void logIn();

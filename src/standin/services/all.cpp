@@ -59,6 +59,7 @@
 #include "standin/services/world/player_hands.h"
 #include "standin/services/world/player_vitals.h"
 #include "standin/services/world/scene.h"
+#include "standin/services/world/tutorial.h"
 #include "standin/services/world/world_chat.h"
 #include "standin/services/world/world_defs.h"
 #include "standin/services/world/world_view.h"
@@ -93,9 +94,8 @@ void AddServices(Machine& machine) {
   // The client and the account.
   machine.add<OtherPlayers>();
   ClientMgr = AddJoined<ClientService, NetworkService, SettingService, UpdateService>(machine);
-  ClientCurGame =
-      AddJoined<StageService, DesktopLogin, WorldRequests, WorldClockService, WorldChat, RoomPlayerService>(
-          machine);
+  ClientCurGame = AddJoined<StageService, DesktopLogin, WorldRequests, WorldClockService, WorldChat,
+                            TutorialService, RoomPlayerService>(machine);
   AccountManager = AddJoined<AccountService, OpenWorlds, ArchiveService, TransferService, SharedWorldService,
                              GardenService, RoomService, RoomListService, FollowedPlayerService>(machine);
   AddJoined<WalletService, PaymentService, PurchaseService, RewardService, FavouriteRoomService>(machine);

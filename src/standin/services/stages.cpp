@@ -54,8 +54,6 @@ bool StageService::requestCheckNickname(std::string_view name) {
   return machine().get<AccountService>().isNicknameFree(name);
 }
 
-void StageService::stopEffect() { VORN_VOID_CALL(); }
-
 void StageService::enableMinimap(bool on) {
   VORN_VOID_CALL(on);
   minimap_ = on;

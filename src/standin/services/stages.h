@@ -25,7 +25,6 @@ class StageService : public virtual IClientCurGame, public Service {
   void createClickPos(int x, int y) override;
   bool requestCheckNickname(std::string_view name) override;
   void enableMinimap(bool on) override;
-  void stopEffect() override;
 
   // Loading takes a second, and reports its progress. It starts only from the main menu, one at a time.
   bool canEnterWorld() const { return !machine().world() && !loading_; }

@@ -37,6 +37,11 @@ int WalletService::getVornCoin() {
   return wallet_.coins;
 }
 
+void WalletService::addVornCoin(int coins) {
+  VORN_VOID_CALL(coins);
+  addCoins(coins);
+}
+
 int WalletService::notifyServerConsumeVornCoin(int coins) {
   VORN_CALL(coins);
   if (!machine().get<NetworkService>().online()) return kServerUnreachable;

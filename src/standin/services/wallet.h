@@ -24,6 +24,7 @@ class WalletService : public virtual AccountData, public Service {
   void saveAccount(Json& saved) override;
 
   int getVornCoin() override;
+  void addVornCoin(int coins) override;
   int notifyServerConsumeVornCoin(int coins) override;
 
   int getAccountItemNum(ItemId item) override;

@@ -198,9 +198,11 @@ class Painter {
                    widget.rect().y + diagram.origin.y + cell.y * diagram.cell.y};
     };
     for (const Line& line : diagram.lines) {
-      const Point from = centerOf(line.from), to = centerOf(line.to), corner{to.x, from.y};
-      canvas_.draw(Line{from, corner, line.color});
-      canvas_.draw(Line{corner, to, line.color});
+      const Point from = centerOf(line.from), to = centerOf(line.to);
+      const double bend = to.x - diagram.cell.x;  // so that every line arrives from the left
+      canvas_.draw(Line{from, {bend, from.y}, line.color});
+      canvas_.draw(Line{{bend, from.y}, {bend, to.y}, line.color});
+      canvas_.draw(Line{{bend, to.y}, to, line.color});
     }
   }
 

@@ -72,6 +72,7 @@ void RegisterFrontEnd(Registry& registry) {
   // play
   MODULE(PlayStage);
   MODULE(PlayFrame);
+  MODULE(TaskTracker);
   MODULE(StatusBars);
   MODULE(Chat);
   MODULE(Death);
@@ -87,6 +88,13 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(PlayerList);
 
   // tutorial
+  MODULE(TutorialSteps);
+  MODULE(TutorialReward);
+  MODULE(TaskStrip);
+  MODULE(TutorialEnd);
+  MODULE(AchievementScreen);
+  MODULE(AchievementTree);
+  MODULE(AchievementDetails);
 
   // menu
   MODULE(MainMenuStage);

@@ -6,6 +6,7 @@
 #include "standin/machine.h"
 #include "standin/services/items/grid_space.h"
 #include "standin/services/items/recipe_defs.h"
+#include "standin/services/world/interaction.h"
 
 namespace vorn::standin {
 namespace {
@@ -138,7 +139,9 @@ void Crafting::preview(int recipeId, GridIndex base, bool enough) {
 
 bool Crafting::craft(int recipeId) {
   const Recipe* recipe = machine().get<RecipeDefs>().recipe(recipeId);
-  return recipe && machine().get<GridSpace>().exchange(Materials(*recipe), Product(*recipe));
+  if (!recipe || !machine().get<GridSpace>().exchange(Materials(*recipe), Product(*recipe))) return false;
+  machine().get<Interaction>().report(Deed::Crafted, recipe->ResultID);
+  return true;
 }
 
 }  // namespace vorn::standin

@@ -18,14 +18,10 @@ Stack Prop::stack() const {
   return lying;
 }
 
-namespace {
-
 BlockPos CellOf(WorldPos at) {
   const auto cell = [](int units) { return static_cast<int>(std::floor(1.0 * units / BLOCK_SIZE)); };
   return {cell(at.x), cell(at.y), cell(at.z)};
 }
-
-}  // namespace
 
 void Actors::onUiLoaded() { machine().registry().call("InitBreedingItem"); }
 

@@ -14,6 +14,8 @@
 
 namespace vorn::standin {
 
+BlockPos CellOf(WorldPos at);
+
 struct Prop {
   ItemId item = 0;
   int count = 0;

@@ -17,11 +17,11 @@ class PlayerBody;
 struct Stack;
 class WorldMob;
 
-enum class Deed { Moved, Turned, Dug, Placed, Ate, Killed };
+enum class Deed { Moved, Turned, Dug, Placed, Ate, Killed, Crafted };
 
 class Interaction final : public Service {
  public:
-  // The subject is the block, the food or the kind of mob; 0 for a step or a turn.
+  // The subject is the block, the food, the kind of mob or the product; 0 for a step or a turn.
   using DeedObserver = std::function<void(Deed, int subject)>;
   // True when it took the tap. A claim is asked once the block's or mob's own callback has declined.
   using BlockClaim = std::function<bool(BlockPos)>;
@@ -45,6 +45,8 @@ class Interaction final : public Service {
 
   // A mob of that kind, put ahead of the player if the world has none. Null for an unknown kind.
   WorldMob* summon(MobId mob);
+  void collect(ItemId item, int count, BlockPos from);
+  void report(Deed deed, int subject = 0);
 
  private:
   void tapBlock(BlockPos cell, Direction face);
@@ -56,9 +58,7 @@ class Interaction final : public Service {
   bool eat();
   void dispense(BlockPos cell, Direction facing, ItemId item);
   bool collectProps(int x, int z);
-  void collect(ItemId item, int count, BlockPos from);
   void collect(const Stack& found, BlockPos from);
-  void report(Deed deed, int subject = 0);
 
   BlockWorld& world() const;
   Actors& actors() const;

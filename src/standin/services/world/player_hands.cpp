@@ -4,6 +4,7 @@
 #include "standin/services/items/grid_space.h"
 #include "standin/services/world/actors.h"
 #include "standin/services/world/block_world.h"
+#include "standin/services/world/interaction.h"
 #include "standin/services/world/player_body.h"
 
 namespace vorn::standin {
@@ -34,6 +35,11 @@ void PlayerHands::throwItem(FromGrid from, int count) {
   const Stack thrown = grids.stack(grid).counted(std::min(count, grids.getGridNum(grid)));
   grids.take(grid, count);
   machine().get<Actors>().drop(thrown, machine().get<PlayerBody>().cellAhead());
+}
+
+void PlayerHands::gainItems(ItemId item, int count) {
+  VORN_VOID_CALL(item, count);
+  machine().get<Interaction>().collect(item, count, machine().get<PlayerBody>().cell());
 }
 
 void PlayerHands::dropItem(ItemId item, int count) {

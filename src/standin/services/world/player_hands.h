@@ -15,6 +15,7 @@ class PlayerHands : public virtual Player, public Service {
   void postInfoTips(InfoTip tip) override;
   void throwItem(ItemId item, int count) override;
   void throwItem(FromGrid from, int count) override;
+  void gainItems(ItemId item, int count) override;
   void dropItem(ItemId item, int count) override;
   void throwBall(ItemId item) override;
   void createEnderEye() override;

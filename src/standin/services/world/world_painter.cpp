@@ -7,6 +7,7 @@
 #include "standin/services/world/actors.h"
 #include "standin/services/world/block_world.h"
 #include "standin/services/world/player_body.h"
+#include "standin/services/world/tutorial.h"
 #include "standin/toolkit/toolkit.h"
 
 namespace vorn::standin {
@@ -138,6 +139,9 @@ void WorldPainter::paint(Canvas& canvas) const {
   for (const auto& mob : actors.mobs()) paintMob(canvas, *mob);
   paintPlayer(canvas);
 
+  if (const auto marked = machine_.get<TutorialService>().markedCell()) {
+    canvas.draw(Picture{.rect = Corner(Scaled(rectOf(*marked), 1.5)), .texture = "sparkle"});
+  }
   if (const auto traced = world_.nearestVisible(machine_.get<PlayerBody>().tracedBlock(), centre_)) {
     const Rect cell = rectOf(*traced);
     canvas.draw(Picture{.rect = cell.inset(-4), .texture = "outline.selected"});

@@ -43,6 +43,10 @@ bool CheckFilterString(std::string_view text) {
   return true;
 }
 
+void ClearBannedName(Frame* nameEdit) {
+  if (CheckFilterString(nameEdit->GetText())) nameEdit->Clear();
+}
+
 bool AcceptNickname(std::string_view name) {
   if (IsBlank(name)) {
     ShowGameTips(kNicknameEmpty);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/frame.h"
 #include "host/platform.h"
 #include "host/world_desc.h"
 #include "ui/mobile/common/shared_state.h"
@@ -15,6 +16,7 @@ bool CanUseNet();
 
 // True, after a toast, when the text holds a banned word.
 bool CheckFilterString(std::string_view text);
+void ClearBannedName(Frame* nameEdit);  // the same test, on an edit box
 
 // False, after a toast, for a nickname that is blank, banned or taken.
 bool AcceptNickname(std::string_view name);

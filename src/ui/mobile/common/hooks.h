@@ -36,6 +36,9 @@ struct Hooks {
   // play
   Hook<int()> GetCurMainTaskId;
   Hook<void()> UpdateTaskTrackFrame;
+  Hook<void(int mapId)> SetCurIntanceGoal;
+  Hook<void(int hp, int monster)> UpdateBossHpFrame;
+  Hook<void()> ClearInstanceData;
   Hook<void()> PlayLeftGongNengShrink_OnClick;
 
   // settings

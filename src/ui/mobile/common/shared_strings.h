@@ -16,6 +16,7 @@ inline constexpr StringId kAlreadyRated{30};
 inline constexpr StringId kRequestFailed{37};
 inline constexpr StringId kNicknameEmpty{45};
 inline constexpr StringId kNicknameTaken{46};
+inline constexpr StringId kSurvivalWorldName{59};  // follows the nickname
 inline constexpr StringId kBannedWord{121};
 inline constexpr StringId kNoDescription{178};
 inline constexpr StringId kServerRefused{282};

@@ -108,8 +108,7 @@ void GuideAfterChange(const CraftPage& page, bool wasMakeable) {
   if ((goal != kNoGrid) == wasMakeable) return;
   HideGuideFingerFrame();
   if (goal == kNoGrid) return ShowGuideBubble(kLackingBubbleY, lesson.lackingText);
-  ShowGuideBubble(lesson.readyBubbleY, lesson.readyText, lesson.readyVoice);
-  PointAtProduct(lesson, goal, lesson.rowPitch);
+  InviteToMake(lesson, goal);
 }
 
 // Making.
@@ -156,6 +155,11 @@ void MakeProduct(const CraftPage& page) {
 void MakeBtn_OnMouseDown() { state = {}; }
 
 }  // namespace
+
+void InviteToMake(const CraftLesson& lesson, GridIndex goal) {
+  ShowGuideBubble(lesson.readyBubbleY, lesson.readyText, lesson.readyVoice);
+  PointAtProduct(lesson, goal, lesson.rowPitch);
+}
 
 CraftPage LoadCraftPage(const CraftPageSetup& setup) {
   return {.setup = &setup,

@@ -24,6 +24,9 @@ struct CraftLesson {
   GuideFinger onMakeButton;
 };
 
+// The bubble and the finger for a product whose materials are there.
+void InviteToMake(const CraftLesson& lesson, GridIndex goal);
+
 struct CraftPageSetup {
   std::string_view panel;  // the parent of the labels, the preview and the make button
   std::string_view products;

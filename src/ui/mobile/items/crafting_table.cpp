@@ -145,6 +145,8 @@ std::string WithoutFirstColor(std::string text) {
   return text;
 }
 
+const CraftLesson& PickaxeLesson() { return kSetup.lesson; }
+
 void RegisterCraftingTable(Registry& registry) {
   state = {};
   AddSlotOwner(

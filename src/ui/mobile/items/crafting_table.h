@@ -7,6 +7,10 @@
 
 namespace vorn::mobile {
 
+struct CraftLesson;
+
+const CraftLesson& PickaxeLesson();
+
 // The grid of the open category that lists the product with that recipe (0: with any), or `kNoGrid`.
 GridIndex CheckNormalProductId(ItemId product, int recipe);
 

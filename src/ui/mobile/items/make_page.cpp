@@ -84,6 +84,8 @@ void MakeFrame_OnHide() {
   }
 }
 
+const CraftLesson& TableLesson() { return kSetup.lesson; }
+
 void RegisterMakePage(Registry& registry) {
   state = {};
   AddSlotOwner({.family = "DiduProduct", .tap = TapProduct, .clearPicks = HideMakeFrameAllItemBoxTexture});

@@ -5,6 +5,10 @@
 
 namespace vorn::mobile {
 
+struct CraftLesson;
+
+const CraftLesson& TableLesson();
+
 // The grid that lists the product with that recipe (0: with any), or `kNoGrid`.
 GridIndex CheckProductId(ItemId product, int recipe);
 

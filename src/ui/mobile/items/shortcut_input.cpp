@@ -2,6 +2,7 @@
 #include "host/client_backpack.h"
 #include "host/player.h"
 #include "host/registry.h"
+#include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/items/item_card.h"
 #include "ui/mobile/items/item_tip.h"
@@ -30,7 +31,9 @@ bool IsShortcutLongPress() { return state.hold.started || state.discarded; }
 
 void TakeInHand(GridIndex grid) {
   const ItemId goal = GuideGoalItem(), item = ClientBackpack->getGridItem(grid);
-  const bool heldGoal = ClientBackpack->getGridItem(SelectedShortcutGrid()) == goal;
+  // An item that arrived in the selected slot has yet to be chosen.
+  const bool heldGoal = ClientBackpack->getGridItem(SelectedShortcutGrid()) == goal &&
+                        !(item == goal && AtGuideStep(GuideStep::ChooseTable, GuideStep::ChooseBread));
   if ((item == goal) != heldGoal) GuideHeldItem(item);
   ShowGridTip(grid);
   CurMainPlayer->setCurShortcut(grid - SHORTCUT_START_INDEX);

@@ -1,6 +1,7 @@
 // Creating a world with every option: three modes, three terrains, a name and a seed.
 #include "host/def_mgr.h"
 #include "host/registry.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/menu/new_world.h"
 #include "ui/shared/frames.h"
 

@@ -1,6 +1,7 @@
 // Creating a world the simple way: survival or creative, and a name.
 #include "host/registry.h"
 #include "ui/mobile/common/bounce.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/menu/new_world.h"
 #include "ui/shared/frames.h"
 

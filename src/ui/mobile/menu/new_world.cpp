@@ -5,6 +5,7 @@
 #include "host/def_mgr.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/helpers.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/main_menu_stage.h"
 #include "ui/shared/frames.h"
@@ -13,7 +14,6 @@ namespace vorn::mobile {
 namespace {
 
 // Each follows the player's nickname.
-constexpr StringId kSurvivalWorldName{59};
 constexpr StringId kCreativeWorldName{60};
 constexpr StringId kExtremeWorldName{3174};
 
@@ -55,10 +55,6 @@ void ChooseWorldType(WorldType type, Frame* nameEdit) {
 void PaintWorldOption(Frame* button, bool chosen, Color chosenColor) {
   Ui(button, "Normal")->SetGray(!chosen);
   Ui(button, "Name")->SetTextColor(chosen ? chosenColor : kUnchosenColor);
-}
-
-void ClearBannedName(Frame* nameEdit) {
-  if (CheckFilterString(nameEdit->GetText())) nameEdit->Clear();
 }
 
 void StartChosenWorld(Frame* screen, Terrain terrain, std::string_view seed) {

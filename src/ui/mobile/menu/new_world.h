@@ -26,7 +26,6 @@ void CountWorldEntry(WorldType type);
 // For the two creation screens.
 void ChooseWorldType(WorldType type, Frame* nameEdit);  // also proposes a name that fits it
 void PaintWorldOption(Frame* button, bool chosen, Color chosenColor);
-void ClearBannedName(Frame* nameEdit);
 void StartChosenWorld(Frame* screen, Terrain terrain, std::string_view seed);
 
 }  // namespace vorn::mobile

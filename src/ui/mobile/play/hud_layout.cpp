@@ -9,6 +9,7 @@
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/play/status_bars.h"
+#include "ui/mobile/play/task_tracker.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -51,8 +52,8 @@ void LayOutTutorial() {
 
 void LayOutTracker() {
   if (!playState.IsOpenTrack) return Hide("TaskTrackFrame");
-  AchievementMgr->setCurTrackID(hooks.GetCurMainTaskId());
-  hooks.UpdateTaskTrackFrame();
+  AchievementMgr->setCurTrackID(GetCurMainTaskId());
+  UpdateTaskTrackFrame();
 }
 
 // A mount's health takes the place of its rider's.

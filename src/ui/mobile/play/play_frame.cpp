@@ -19,6 +19,7 @@
 #include "ui/mobile/play/boss_bar.h"
 #include "ui/mobile/play/hud_layout.h"
 #include "ui/mobile/play/instance_goals.h"
+#include "ui/mobile/play/task_tracker.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -75,7 +76,7 @@ void EnterWorld(int mapId) {
     SetCurIntanceGoal(mapId);
     Show("InstanceTaskFrame");
   } else {
-    hooks.UpdateTaskTrackFrame();
+    UpdateTaskTrackFrame();
     HideInstanceFrames();
   }
 }

@@ -82,6 +82,10 @@ void SurviveGame_Quit() {
   Hide("MapFrame", "BattleFrame", "BattleDeathFrame", "ChatInputFrame", "ChatContentFrame");
   Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame");
   ResetHud();
+  if (InTutorialWorld()) {
+    Hide("GuideFingerFrame", "GuideTipsFrame", "GuideFontFrame", "GuideTaskFrame", "SurvivalGameNovice",
+         "NoviceAwardFrame", "NoviceGuideEndFrame");
+  }
   playFrameState.AutoOpenPlayerInfo = true;
 }
 

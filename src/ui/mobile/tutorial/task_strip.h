@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vorn::mobile {
+
+void UpdateGuideTaskFrame();
+
+}  // namespace vorn::mobile

@@ -1,0 +1,219 @@
+// The tutorial off its straight road, and the achievements' rules.
+#include <fmt/core.h>
+
+#include "host/account_manager.h"
+#include "host/player_attrib.h"
+#include "standin/services/achievements.h"
+#include "standin/services/world/actors.h"
+#include "support/item_test.h"
+#include "ui/mobile/common/guide.h"
+#include "ui/mobile/common/shared_state.h"
+#include "ui/mobile/play/task_tracker.h"
+#include "ui/mobile/tutorial/achievement_rules.h"
+#include "ui/shared/frames.h"
+
+namespace vorn::mobile {
+namespace {
+
+using enum GuideStep;
+
+class Tutorial : public GameTest {
+ protected:
+  // Enters a new tutorial world, with nothing in the bags.
+  void enterAt(GuideStep step) {
+    restart();
+    play("start lobby");
+    AccountManager->setNoviceGuideState(guide_flag::kNoviceTeach, false);
+    AccountManager->setNoviceGuideState(guide_flag::kCreateWorld, false);
+    for (GuideStep done = Welcome; done < step; done = StepAfter(done)) MarkGuideStepDone(done);
+    Hide("LobbyFrame");
+    AccountManager->requestEnterWorld(NewbieWorldId);
+    play("wait 2");
+  }
+
+  void comeBack() { play("tap MessageBoxFrameLeftBtn\nwait 2"); }
+};
+
+TEST_F(Tutorial, LeavingAtAnyStepClearsTheScreenAndComingBackResumes) {
+  const std::map<GuideStep, GuideStep> resumesAt = {
+      {ChooseMakeTab, OpenBackpack},   {MakeTable, OpenBackpack},         {MakePickaxe, OpenTable},
+      {ChooseRoleTab, ReopenBackpack}, {ChooseEquipment, ReopenBackpack}, {WearEquipment, ReopenBackpack},
+      {CloseBackpack, KillZombie}};
+  enterAt(Welcome);
+  for (GuideStep step = Welcome; step <= End; step = StepAfter(step)) {
+    SCOPED_TRACE(GuideKey(step));
+    for (GuideStep done = Welcome; done < step; done = StepAfter(done)) MarkGuideStepDone(done);
+    play("call ShowCurNoviceGuideTask\nkey Escape\ntap SetMenuFrameMainMenuBtn");
+    for (const char* name : {"GuideTipsFrame", "GuideFingerFrame", "GuideFontFrame", "GuideTaskFrame",
+                             "SurvivalGameNovice", "NoviceAwardFrame", "NoviceGuideEndFrame"}) {
+      EXPECT_FALSE(IsShown(name)) << name;
+    }
+    comeBack();
+    if (step > Welcome) {
+      EXPECT_EQ(CurGuideStep(), resumesAt.contains(step) ? resumesAt.at(step) : step);
+    }
+    EXPECT_TRUE(IsShown(step == End ? "NoviceGuideEndFrame" : "GuideTipsFrame"));
+  }
+}
+
+TEST_F(Tutorial, TheMaskWaitsForTheBubble) {
+  enterAt(Welcome);
+  play(R"(call HideGuideFingerFrame
+          call ShowCurNoviceGuideTask
+          tap SurvivalGameNovice
+          expect SurvivalGameNovice shown
+          wait 0.2
+          tap SurvivalGameNovice
+          expect-call playSound2D sounds/ui/guide/guide_2.ogg
+          expect SurvivalGameNovice hidden)");
+}
+
+TEST_F(Tutorial, WhatAStepNeedsComesBackWhenItIsLost) {
+  enterAt(Move);
+  play("call Standin_DigBlock 650\ncall Standin_MovePlayer 200 200\ntap 245 385\nwait 0.1\nhold 768 360 0.8");
+  EXPECT_EQ(CurGuideStep(), FirstReward);
+
+  enterAt(PlaceTable);
+  play("hold ToolShortcut1 0.8\nwait 0.1\ntap 704 296");
+  EXPECT_EQ(CurGuideStep(), OpenTable);
+
+  enterAt(OpenTable);
+  play("tap 768 360\nexpect GuideTipsFrameText text 木镐需要\nexpect GuideFingerFrame hidden");
+
+  enterAt(ReopenBackpack);
+  play("tap 882 660\ntap 80 530\ntap 222 315\ntap 997 290");
+  EXPECT_EQ(CurGuideStep(), CloseBackpack);
+}
+
+TEST_F(Tutorial, StarvingAtTheBreadStepIsNotTheEnd) {
+  enterAt(ChooseBread);
+  EXPECT_EQ(MainPlayerAttrib->getHP(), 16);
+  for (int times = 0; times < 4; ++times) play("call ShowCurNoviceGuideTask");
+  play("tap DeathMainMenuBtn\nexpect GuideTipsFrame hidden");
+  comeBack();
+  // The bread lies in the slot that is selected already.
+  play("tap DeathReviveBtn\ntap ToolShortcut1\ntap 1182 457");
+  EXPECT_EQ(CurGuideStep(), FifthReward);
+}
+
+TEST_F(Tutorial, TheEndLeadsToANamedWorldOrToTheLobby) {
+  enterAt(End);
+  play(R"(type NoviceGuideEndFrameEdit 云上小镇
+          tap NoviceGuideEndFrameStarBtn
+          expect-call requestCreateWorld 0 云上小镇)");
+
+  enterAt(End);
+  play(R"(tap NoviceGuideEndFrameBackMainMenu
+          expect-call statisticsGameEvent FinishNewOWBackMainMenu
+          expect MessageBoxFrame hidden
+          expect LobbyNovice shown
+          expect ArchiveBtn1 hidden)");
+  EXPECT_EQ(AccountManager->findWorldDesc(NewbieWorldId), nullptr);
+}
+
+class Achievements : public ItemTest {
+ protected:
+  auto& definitions() { return service<standin::AchievementService>().definitions(); }
+  Standing standingOf(AchievementId id) { return GetAchievementState(definitions().at(id)); }
+
+  void reach(AchievementId id) {
+    play(fmt::format("call Standin_SetAchievementProgress {} {}", id, definitions().at(id).GoalNum));
+  }
+};
+
+TEST_F(Achievements, TheDefinitionsFormTreesOfRealItems) {
+  std::set<std::tuple<AchievementGroup, int, int>> cells;
+  for (const auto& [id, def] : definitions()) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(cells.emplace(def.Group, def.GridX, def.GridY).second);
+    EXPECT_TRUE(DefMgr->getItemDef(def.IconID));
+    for (const int reward : def.RewardID) EXPECT_TRUE(reward == 0 || DefMgr->getItemDef(reward));
+    for (const AchievementId front : def.FrontID) {
+      if (front == 0) continue;
+      EXPECT_EQ(definitions().at(front).Group, def.Group);
+      EXPECT_LT(definitions().at(front).GridX, def.GridX);
+    }
+  }
+}
+
+TEST_F(Achievements, ACycleIsLockedAndAMissingPrerequisiteIgnored) {
+  definitions().at(1000).FrontID = {1003};
+  definitions().at(1006).FrontID = {1006};
+  definitions().at(1008).FrontID = {1999};
+  play("tap TaskTrackFrame\ntap AchievementBtn5\nexpect AchievementBtn5Arrow hidden");
+  for (const AchievementId id : {1000, 1001, 1003, 1006}) EXPECT_EQ(standingOf(id), Standing::Locked);
+  EXPECT_EQ(GetCurMainTaskId(), 1008);
+}
+
+TEST_F(Achievements, AClaimWithFullBagsLeavesTheRewardOnTheGround) {
+  fillWithStone(SHORTCUT_START_INDEX);
+  fillWithStone(BACKPACK_START_INDEX);
+  reach(1000);
+  play("wait 4\ntap TaskTrackFrame\ntap AchievementDecsRewardBtn\ntap AchievementDecsRewardBtn");
+  const auto& props = service<standin::Actors>().props();
+  ASSERT_EQ(props.size(), 1U);
+  EXPECT_EQ(props[0].count, 2);
+}
+
+TEST_F(Achievements, TheAccountsViewPaysOnlyTheAccountsRewards) {
+  reach(1000);
+  reach(1400);
+  play(R"(wait 0.5
+          tap AchievementFinishTipsFrame
+          expect AchievementBtn1Award1 shown
+          expect AchievementBtn2Eye hidden
+          tap AchievementDecsRewardBtn
+          expect-no-call gainItems
+          tap AchievementDecsTrackBtn
+          expect-no-call setCurTrackID
+          call Standin_SetAchievementProgress 1300 1
+          expect-no-call setAchievementRewardState
+          tap AchievementFrameFightBtn
+          expect AchievementDecsName text 初次狩猎
+          tap AchievementFrameOtherBtn
+          tap AchievementDecsRewardBtn
+          expect-call addVornCoin 2
+          tap AchievementFrameCloseBtn
+          call Standin_SetAchievementProgress 1001 1
+          expect TaskTrackFrameDesc text (1/2))");
+}
+
+TEST_F(Achievements, ProgressIsSavedWithItsWorldAndSeenFromOthers) {
+  const TempFolder profile;
+  restart({.profileFolder = profile.path()});
+  play("start world");
+  reach(1000);
+  reach(1001);
+  play("wait 4\ntap TaskTrackFrame\ntap AchievementDecsRewardBtn");
+
+  restart({.profileFolder = profile.path()});
+  play("start world");
+  EXPECT_EQ(standingOf(1000), Standing::Active);
+  EXPECT_EQ(standingOf(1001), Standing::DoneElsewhere);
+  play("key Escape\ntap SetMenuFrameMainMenuBtn");
+  AccountManager->requestEnterWorld(1001);
+  play("wait 2");
+  EXPECT_EQ(standingOf(1000), Standing::Claimed);
+  EXPECT_EQ(standingOf(1001), Standing::Reached);
+  EXPECT_EQ(AchievementMgr->getCurTrackID(), 1003);
+}
+
+TEST_F(Achievements, AnExtremeWorldHasOnlyItsOwnGroup) {
+  restart();
+  play(R"(start world extreme
+          tap ExtremityTipsFrame
+          call Standin_DigBlock 200
+          call Standin_DigBlock 200
+          call Standin_DigBlock 200
+          wait 0.5
+          answer getOWScore 77
+          tap AchievementFinishTipsFrame
+          expect AchievementFrameMainBtn hidden
+          expect AchievementFrameExtremityBtnRewardTag shown
+          expect AchievementFrameScore text 77
+          expect AchievementDecsName text (3/3))");
+  EXPECT_EQ(AchievementMgr->getAchievementArryNum(1000), 0);
+}
+
+}  // namespace
+}  // namespace vorn::mobile
