@@ -39,8 +39,8 @@ Image Display::draw(Toolkit& toolkit, int width, int height) {
 Image Display::draw(Size design, int width, int height, const std::function<void(Canvas&)>& paint) {
   parts_->canvas.begin(design, std::max(width, 1), std::max(height, 1));
   paint(parts_->canvas);
+  parts_->canvas.finish();
   cairo_surface_t* surface = parts_->canvas.surface();
-  cairo_surface_flush(surface);
   return {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
           cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface)};
 }

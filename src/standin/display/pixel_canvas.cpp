@@ -31,6 +31,30 @@ void AddToKey(CacheKey& key, const Icon& icon) {
   key.add(icon.glyph, icon.badge, icon.tile.has_value(), icon.tile.value_or(Color{}), icon.columns, cells);
 }
 
+double AreaOf(const Rect& rect) { return rect.empty() ? 0 : rect.w * rect.h; }
+
+bool IsOpaque(cairo_surface_t* surface, const Rect& part) {
+  const std::uint8_t* pixels = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = static_cast<int>(part.y); y < part.bottom(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + y * stride) + static_cast<int>(part.x);
+    const auto isSolid = [](std::uint32_t pixel) { return pixel >> 24 == 0xff; };
+    if (!std::all_of(row, row + static_cast<int>(part.w), isSolid)) return false;
+  }
+  return true;
+}
+
+// Of a sprite that is large enough to matter: all of it, or what lies within its rounded corners.
+Rect OpaquePart(cairo_surface_t* surface, const Rect& bounds) {
+  constexpr double kSmallestSide = 200;
+  if (std::min(bounds.w, bounds.h) < kSmallestSide) return {};
+  cairo_surface_flush(surface);
+  for (const double margin : {0, 12, 32}) {
+    if (IsOpaque(surface, Rect{0, 0, bounds.w, bounds.h}.inset(margin))) return bounds.inset(margin);
+  }
+  return {};
+}
+
 }  // namespace
 
 void PixelCanvas::begin(Size design, int width, int height) {
@@ -44,17 +68,33 @@ void PixelCanvas::begin(Size design, int width, int height) {
   pixels_ = pixels;
   viewport_ = viewport;
   context_.reset(cairo_create(surface_.get()));
-  SetColor(context_.get(), kLetterbox);
-  cairo_paint(context_.get());
+  steps_.push_back({kLetterbox, {0, 0, pixels.w, pixels.h}});
   setClip({0, 0, design.w, design.h});
+}
+
+void PixelCanvas::finish() {
+  Rect largest;
+  for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+    step->covered = largest.intersect(step->clip);
+    if (AreaOf(step->opaque) > AreaOf(largest)) largest = step->opaque;
+  }
+  cairo_t* cr = context_.get();
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  for (const Step& step : steps_) {
+    if (step.clip.empty() || step.covered == step.clip) continue;
+    const SavedState saved(cr);
+    AddRect(cr, step.clip);
+    if (!step.covered.empty()) AddRect(cr, step.covered);
+    cairo_clip(cr);
+    std::visit([this](const auto& what) { carryOut(what); }, step.what);
+  }
+  steps_.clear();
+  cairo_surface_flush(surface_.get());
 }
 
 void PixelCanvas::setClip(const Rect& clip) {
   clip_ = viewport_.toPixels(clip).intersect(screen_);
   if (clip_.empty()) clip_ = {};
-  cairo_reset_clip(context_.get());
-  AddRect(context_.get(), clip_);
-  cairo_clip(context_.get());
 }
 
 void PixelCanvas::draw(const Picture& picture) {
@@ -111,15 +151,7 @@ void PixelCanvas::draw(const Text& text) {
            [&](cairo_t* cr) { block.paint(cr); });
 }
 
-void PixelCanvas::draw(const Line& line) {
-  cairo_t* cr = context_.get();
-  for (const Point end : {viewport_.toPixels(line.from), viewport_.toPixels(line.to)})
-    cairo_line_to(cr, end.x, end.y);
-  SetColor(cr, ToRgba(line.color));
-  cairo_set_line_width(cr, line.width * viewport_.scale);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
+void PixelCanvas::draw(const Line& line) { steps_.push_back({line, clip_}); }
 
 bool PixelCanvas::stampKnown(const Placement& placement) {
   const Sprite* sprite = sprites_.find(key_);
@@ -142,21 +174,47 @@ void PixelCanvas::stampNew(const Placement& placement, Rect bounds,
   cairo_translate(context.get(), -bounds.x, -bounds.y);
   cairo_scale(context.get(), viewport_.scale, viewport_.scale);
   paint(context.get());
+  sprite.opaque = OpaquePart(sprite.surface.get(), bounds);
   stamp(sprite, placement);
   if (whole) sprites_.put(key_, std::move(sprite), BytesOf(bounds));
 }
 
 void PixelCanvas::stamp(const Sprite& sprite, const Placement& placement) {
+  const auto onScreen = [&](const Rect& part) {
+    return Rect{placement.frame.x + part.x, placement.frame.y + part.y, part.w, part.h};
+  };
+  const Rect bounds = onScreen(sprite.bounds);
+  Step step{Stamp{Surface(cairo_surface_reference(sprite.surface.get())), bounds, placement}, clip_};
+  if (placement.angle == 0) step.clip = clip_.intersect(bounds);
+  if (placement.angle == 0 && placement.alpha >= 1) step.opaque = clip_.intersect(onScreen(sprite.opaque));
+  steps_.push_back(std::move(step));
+}
+
+void PixelCanvas::carryOut(const Rgba& ground) const {
+  SetColor(context_.get(), ground);
+  cairo_paint(context_.get());
+}
+
+void PixelCanvas::carryOut(const Line& line) const {
   cairo_t* cr = context_.get();
-  const SavedState saved(cr);
+  for (const Point end : {viewport_.toPixels(line.from), viewport_.toPixels(line.to)})
+    cairo_line_to(cr, end.x, end.y);
+  SetColor(cr, ToRgba(line.color));
+  cairo_set_line_width(cr, line.width * viewport_.scale);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void PixelCanvas::carryOut(const Stamp& stamp) const {
+  cairo_t* cr = context_.get();
+  const Placement& placement = stamp.placement;
   if (placement.angle != 0) {
     const Point centre = placement.frame.center();
     cairo_translate(cr, centre.x, centre.y);
     cairo_rotate(cr, placement.angle * std::numbers::pi / 180);
     cairo_translate(cr, -centre.x, -centre.y);
   }
-  cairo_set_source_surface(cr, sprite.surface.get(), placement.frame.x + sprite.bounds.x,
-                           placement.frame.y + sprite.bounds.y);
+  cairo_set_source_surface(cr, stamp.surface.get(), stamp.bounds.x, stamp.bounds.y);
   cairo_paint_with_alpha(cr, placement.alpha);
 }
 
