@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <set>
 
 #include "standin/toolkit/toolkit.h"
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"
+#include "ui/mobile/common/hooks.h"
 
 namespace vorn::app {
 namespace {
@@ -72,6 +74,15 @@ TEST(Bindings, EveryRegisteredHandlerIsBound) {
     }
     EXPECT_THAT(game.machine().log().takeErrors(), ::testing::IsEmpty());
   }
+}
+
+TEST(Bindings, ThePhoneFillsEveryHook) {
+  const Game game({});
+  mobile::Hooks filled = mobile::hooks;
+  filled.MenuClosed.fill([] {});  // another front end's to fill
+  using Function = void (*)();
+  const auto functions = std::bit_cast<std::array<Function, sizeof filled / sizeof(Function)>>(filled);
+  EXPECT_THAT(functions, ::testing::Each(::testing::NotNull()));
 }
 
 TEST(Registry, RunsACallbackOnlyWithArgumentsThatFit) {

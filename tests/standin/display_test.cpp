@@ -167,6 +167,22 @@ TEST_F(DisplayTest, TheDesignIsScaledAndCentredAndNothingSpillsOut) {
   EXPECT_EQ(PixelAt(tall, 399, 299), 0xFF0000u);
 }
 
+TEST_F(DisplayTest, OnlyWhatIsWhollyCoveredIsLeftOut) {
+  const auto over = [&](const Picture& cover, Rect clip) {
+    const Image image = display->draw(kDesign, 800, 400, [&](Canvas& canvas) {
+      canvas.draw(Picture{.rect = kWhole, .texture = "ui/icons/blue.png"});
+      canvas.setClip(clip);
+      canvas.draw(cover);
+    });
+    return std::array{PixelAt(image, 0, 0) & 0xFF, PixelAt(image, 200, 200) & 0xFF, PixelAt(image, 600, 200) & 0xFF};
+  };
+  using ::testing::ElementsAre;
+  using ::testing::Gt;
+  EXPECT_THAT(over({.rect = kWhole, .texture = "ui/sheet.png"}, kWhole), ElementsAre(0xFF, 0, 0));
+  EXPECT_THAT(over({.rect = kWhole, .texture = "red"}, {0, 0, 100, 100}), ElementsAre(0, 0, 0xFF));
+  EXPECT_THAT(over({.rect = kWhole, .texture = "red", .alpha = 0.5}, kWhole), ::testing::Each(Gt(0x70)));
+}
+
 TEST_F(DisplayTest, CountsLines) {
   const Font font{.size = 20};
   const std::pair<const char*, int> kCases[] = {
