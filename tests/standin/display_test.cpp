@@ -174,7 +174,8 @@ TEST_F(DisplayTest, OnlyWhatIsWhollyCoveredIsLeftOut) {
       canvas.setClip(clip);
       canvas.draw(cover);
     });
-    return std::array{PixelAt(image, 0, 0) & 0xFF, PixelAt(image, 200, 200) & 0xFF, PixelAt(image, 600, 200) & 0xFF};
+    return std::array{PixelAt(image, 0, 0) & 0xFF, PixelAt(image, 200, 200) & 0xFF,
+                      PixelAt(image, 600, 200) & 0xFF};
   };
   using ::testing::ElementsAre;
   using ::testing::Gt;

@@ -142,15 +142,10 @@ class Loader {
   void buildAll() {
     // A frame that is grafted onto another file's waits until that one exists.
     std::vector<const Node*> waiting;
-    for (const Node& node : topLevel_) {
-      if (node.templateName != "Pending") waiting.push_back(&node);
-    }
+    for (const Node& node : topLevel_) waiting.push_back(&node);
     while (!waiting.empty()) {
       if (std::erase_if(waiting, [this](const Node* node) { return buildTopLevel(*node); }) > 0) continue;
       Fail(*waiting.front(), fmt::format("unknown parent \"{}\"", waiting.front()->parentName));
-    }
-    for (const Node& node : topLevel_) {
-      if (node.templateName == "Pending" && !toolkit_.find(node.name)) buildTopLevel(node);
     }
     resolveAnchors();
   }

@@ -34,11 +34,6 @@ struct Hooks {
   Hook<void(GridIndex grid)> SetMoveStorageItemIndex;
 
   // play
-  Hook<int()> GetCurMainTaskId;
-  Hook<void()> UpdateTaskTrackFrame;
-  Hook<void(int mapId)> SetCurIntanceGoal;
-  Hook<void(int hp, int monster)> UpdateBossHpFrame;
-  Hook<void()> ClearInstanceData;
   Hook<void()> PlayLeftGongNengShrink_OnClick;
 
   // settings
@@ -58,10 +53,6 @@ struct Hooks {
   Hook<void(std::string_view name, int price, int pack)> ChargeVornCoins;
   Hook<void(std::string_view name, int price, int pack, PayType type)> SdkPay;
   Hook<std::optional<ItemId>()> RandomGetUnlockRoleItem;
-
-  // rooms
-
-  // social
 
   // Filled by whoever puts the pause menu beside another front end.
   Hook<void()> MenuClosed;
