@@ -1,5 +1,7 @@
 #include "standin/services/items/player_items.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "host/account_manager.h"
@@ -23,6 +25,14 @@ void Tell(Machine& machine, const char* callback, Args... arguments) {
 }
 
 }  // namespace
+
+// The front end selects the first slot itself, and has to be told of any other.
+void PlayerItems::loadWorld(const Json& saved) {
+  shortcut_ = 0;
+  if (const int slot = saved.value("heldSlot", 0); slot != 0) setCurShortcut(slot);
+}
+
+void PlayerItems::saveWorld(Json& saved) { saved["heldSlot"] = shortcut_; }
 
 GridSpace& PlayerItems::grids() const { return machine().get<GridSpace>(); }
 
@@ -135,6 +145,7 @@ void PlayerItems::setCurShortcut(int slot) {
   VORN_VOID_CALL(slot);
   if (slot < 0 || slot >= grids().getGridCount(SHORTCUT_START_INDEX)) return;
   shortcut_ = slot;
+  machine().changed();
   EventBody body;
   body.shortcut.selectgrid = slot;
   machine().post(GE_SHORTCUT_SELECTED, body);

@@ -13,7 +13,8 @@ class PlayerItems : public virtual Player, public Service {
  public:
   using Service::Service;
 
-  void loadWorld(const Json& /*saved*/) override { shortcut_ = 0; }
+  void loadWorld(const Json& saved) override;
+  void saveWorld(Json& saved) override;
 
   void swapItem(GridIndex first, GridIndex second) override;
   void mergeItem(GridIndex from, GridIndex to) override;

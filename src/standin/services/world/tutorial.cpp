@@ -1,5 +1,7 @@
 #include "standin/services/world/tutorial.h"
 
+#include <cstdlib>
+
 #include "standin/machine.h"
 #include "standin/services/accounts.h"
 #include "standin/services/items/grid_space.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr BlockId kLog = 200, kGlass = 650, kTable = 800;
 constexpr ItemId kHelmet = 12201, kBread = 12502;
 constexpr MobId kSparringZombie = 3102;
+constexpr int kFightTask = 25;
 
 struct WorldStep {
   int task;
@@ -28,7 +31,7 @@ constexpr WorldStep kWorldSteps[] = {
     {6, "lumber", Deed::Dug, kLog},
     {13, "placeCT", Deed::Placed, kTable},
     {18, "eatBread", Deed::Ate, kBread},
-    {25, "killzombie", Deed::Killed, kSparringZombie},
+    {kFightTask, "killzombie", Deed::Killed, kSparringZombie},
 };
 
 // The player can throw anything away, use it up early, or walk off and lose sight of it.
@@ -77,6 +80,7 @@ void TutorialService::onDeed(Deed deed, int subject) {
 
 void TutorialService::tick(double /*seconds*/) {
   const int task = currentTask();
+  if (task == kFightTask) keepZombieNear();
   for (const Need& need : kNeeds) {
     if (task < need.firstTask || task > need.lastTask) continue;
     if (need.where != Where::Ground && carries(need.thing)) continue;
@@ -85,6 +89,23 @@ void TutorialService::tick(double /*seconds*/) {
     } else if (const auto cell = inSight(need.thing) ? std::nullopt : freeCellNearby()) {
       machine().get<BlockWorld>().write(*cell, {need.thing});
     }
+  }
+}
+
+// It can't walk after the player, and something else may have killed it.
+void TutorialService::keepZombieNear() {
+  const BlockPos player = machine().get<PlayerBody>().cell();
+  WorldMob* zombie = machine().get<Actors>().mobOfKind(kSparringZombie);
+  if (zombie && std::abs(zombie->state().cell.x - player.x) <= kSightAcross &&
+      std::abs(zombie->state().cell.z - player.z) <= kSightDown) {
+    return;
+  }
+  const std::optional<BlockPos> cell = freeCellNearby();
+  if (!cell) return;
+  if (zombie) {
+    zombie->edit().cell = *cell;
+  } else {
+    machine().get<Actors>().spawn(kSparringZombie, *cell);
   }
 }
 

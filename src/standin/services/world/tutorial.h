@@ -27,6 +27,7 @@ class TutorialService : public virtual IClientCurGame, public Service {
  private:
   int currentTask() const;  // 0 outside the tutorial world
   void onDeed(Deed deed, int subject);
+  void keepZombieNear();
   bool carries(ItemId item) const;
   bool inSight(BlockId block) const;
   std::optional<BlockPos> freeCellNearby() const;

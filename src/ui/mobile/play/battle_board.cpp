@@ -15,6 +15,7 @@
 #include "host/world.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/message_box.h"
+#include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/roles.h"
 #include "ui/mobile/play/death.h"
 #include "ui/shared/frames.h"
@@ -187,7 +188,9 @@ void BattleFrame_OnEvent(Frame* self) {
   const auto [stage, gameTime] = CurEventBody().cgstage;
   if (JustEnded(stage, gameTime)) {
     roomState.IsCustomGameEnd = true;
-    Hide("MapFrame");  // the HUD's tick, which closes the room, rests behind it
+    // The HUD's tick closes the room, and rests while the HUD is hidden.
+    Hide("MapFrame");
+    if (IsShown("UIHideFrame")) RestoreHiddenUI();
     self->Show();
   }
   if (self->IsShown()) UpdateBattleInfo(stage, gameTime);

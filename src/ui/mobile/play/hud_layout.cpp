@@ -78,6 +78,7 @@ void LayOutForMode() {
 
 void LayOutForCompany() {
   const bool inRoom = InRoom();
+  if (inRoom) Hide("TaskTrackFrame");  // nothing redraws it there, so it would be the last world's
   Ui("MultiPlayerInfo")->SetShown(inRoom);
   Ui("MultiChatBtn")->SetShown(inRoom);
   Ui("ArchiveGradeBtn")->SetShown(!inRoom && ArchiveGradeBtnCanShow());

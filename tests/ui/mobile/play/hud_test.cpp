@@ -8,6 +8,7 @@
 #include "host/screen_state.h"
 #include "standin/toolkit/toolkit.h"
 #include "support/game_test.h"
+#include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/play/death.h"
 #include "ui/shared/chat.h"
@@ -107,6 +108,23 @@ TEST_F(Hud, TheNextWorldInheritsNeitherSneakingNorTheOxygenBar) {
   play("tap PlayMainFrameSneak\nexpect-call setSneaking false");
 }
 
+TEST_F(Hud, ARoomDoesNotInheritTheTaskTracker) {
+  play("expect TaskTrackFrame shown\ncall Standin_Die\ntap DeathMainMenuBtn\ncall Standin_SetMultiPlayer 1");
+  Hide("LobbyFrame");
+  AccountManager->requestEnterWorld(1001);
+  play("wait 2\nexpect MultiChatBtn shown\nexpect TaskTrackFrame hidden");
+}
+
+TEST_F(Hud, TheDeathRingOnTheMapShrinksAndStartsAgain) {
+  play("call Standin_Die\ntap DeathReviveBtn\ntap CompassOpenMap\nwait 0.1");
+  Frame* ring = Ui("MapFrameDeathUv");
+  ring->SetSize(8, 8);
+  for (const double side : {3, 113, 108}) {
+    play("wait 0.05");
+    EXPECT_EQ(ring->GetWidth(), side);
+  }
+}
+
 TEST_F(Hud, TheButtonsOpenTheirPanelsInTheRightMode) {
   Enchant_Type = EnchantType::Fusion;
   play("tap PlayEnchantBtn\nexpect EnchantFrame shown");
@@ -156,6 +174,18 @@ TEST_F(Hud, TheVerdictCountsPlayersWithoutARow) {
     EXPECT_EQ(IsShown("BattleFrameDecorate1"), c.title == "胜利！");
   }
   play("call Standin_SetMultiPlayer 2\ntap BattleFrameBackMenu\nexpect LobbyFrame shown");
+}
+
+TEST_F(Hud, AMatchThatEndsBehindAHiddenInterfaceStillClosesItsRoom) {
+  play("call Standin_SetMultiPlayer 1\ncall Standin_StartMatch 600");
+  HideAllUI();
+  play("call Standin_EndMatch\nwait 16\nexpect LobbyFrame shown");
+}
+
+TEST_F(Hud, TheMonumentReplacesAPanelAndGoesAtATap) {
+  play("tap PlayMainFrameBackpack");
+  Show("MonumentFrame");
+  play("expect BackpackFrame hidden\ntap MonumentFrame\nexpect MonumentFrame hidden");
 }
 
 TEST_F(Hud, TheBossBarCopesWithAnyHealth) {

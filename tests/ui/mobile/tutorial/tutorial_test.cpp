@@ -56,6 +56,78 @@ TEST_F(Tutorial, LeavingAtAnyStepClearsTheScreenAndComingBackResumes) {
   }
 }
 
+// What a player does at a step, wherever they stand by then.
+std::string_view WayThrough(GuideStep step) {
+  static const std::map<GuideStep, std::string_view> ways = {
+      {Welcome, "tap SurvivalGameNovice"},
+      {LookAround, "call Standin_Turn"},
+      {Move, "tap 245 385"},
+      {BreakBlock, "call Standin_DigBlock 650"},
+      {ChopWood, "call Standin_DigBlock 200"},
+      {OpenBackpack, "tap 882 660"},
+      {ChooseMakeTab, "tap 78 403"},
+      {MakeTable, "tap 200 150\ntap 1117 410"},
+      {ChooseTable, "tap ToolShortcut4"},
+      {PlaceTable, "tap 704 296"},
+      {OpenTable, "call Standin_TapBlock 800"},
+      {MakePickaxe, "tap 332 115\ntap 1080 435"},
+      {ChooseBread, "tap ToolShortcut6"},
+      {EatBread, "tap 1182 457"},
+      {ReopenBackpack, "tap 882 660"},
+      {ChooseRoleTab, "tap 80 530"},
+      {ChooseEquipment, "tap 222 315"},
+      {WearEquipment, "tap 997 290"},
+      {CloseBackpack, "tap 65 85"},
+      {KillZombie, "call Standin_TapMob 3102"},
+  };
+  return ways.contains(step) ? ways.at(step) : "tap NoviceAwardFrameGetBtn";
+}
+
+struct Interruption {
+  const char *name, *script;
+  bool needsPanel = false;
+};
+
+void PrintTo(const Interruption& interruption, std::ostream* out) { *out << interruption.name; }
+
+class InterruptedTutorial : public Tutorial, public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(InterruptedTutorial, CanBeFinishedWithAnInterruptionAtEveryStep) {
+  constexpr int kMostTurns = 80;
+  enterAt(Welcome);
+  GuideStep interrupted{};
+  for (int turn = 0; turn < kMostTurns && interrupted != End && !HasFailure(); ++turn) {
+    const GuideStep step = std::max(CurGuideStep(), Welcome);
+    SCOPED_TRACE(GuideKey(step));
+    EXPECT_TRUE(IsShown(step == End ? "NoviceGuideEndFrame" : "GuideTipsFrame"));
+    const bool possible = !GetParam().needsPanel || IsShown("BackpackFrame") || IsShown("CraftingTableFrame");
+    if (step <= interrupted) play(WayThrough(step));
+    if (step > interrupted && possible) play(GetParam().script);
+    interrupted = std::max(interrupted, step);
+    play("wait 0.5");
+  }
+  ASSERT_EQ(interrupted, End) << "stuck at " << GuideKey(CurGuideStep());
+  play("tap NoviceGuideEndFrameBackMainMenu\nexpect LobbyFrame shown");
+}
+
+constexpr Interruption kInterruptions[] = {
+    {"ClosingThePanel", "tap 65 85", true},
+    {"Pausing", "key Escape\ntap SetMenuFrameContinueBtn"},
+    {"Dying", "call Standin_Die\ntap DeathReviveBtn"},
+    {"Quitting", "key Escape\ntap SetMenuFrameMainMenuBtn\ntap MessageBoxFrameLeftBtn\nwait 2"},
+    {"QuittingDead",
+     "call Standin_Die\ntap DeathMainMenuBtn\ntap MessageBoxFrameLeftBtn\nwait 2\ntap DeathReviveBtn"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedTutorial, ::testing::ValuesIn(kInterruptions), ::testing::PrintToStringParamName());
+
+TEST_F(Tutorial, TheLeftListStaysShutWhereItWouldDistract) {
+  enterAt(OpenTable);
+  play("tap PlayLeftGongNengExtend\nexpect PlayLeftGongNengList hidden");
+  enterAt(ChooseTable);
+  play("tap PlayLeftGongNengExtend\nexpect PlayLeftGongNengList shown");
+}
+
 TEST_F(Tutorial, TheMaskWaitsForTheBubble) {
   enterAt(Welcome);
   play(R"(call HideGuideFingerFrame
@@ -83,6 +155,10 @@ TEST_F(Tutorial, WhatAStepNeedsComesBackWhenItIsLost) {
   enterAt(ReopenBackpack);
   play("tap 882 660\ntap 80 530\ntap 222 315\ntap 997 290");
   EXPECT_EQ(CurGuideStep(), CloseBackpack);
+
+  enterAt(KillZombie);
+  play("call Standin_MovePlayer 200 200\nwait 0.1\ntap 768 360\ntap 768 360\ntap 768 360");
+  EXPECT_EQ(CurGuideStep(), End);
 }
 
 TEST_F(Tutorial, StarvingAtTheBreadStepIsNotTheEnd) {
