@@ -119,7 +119,8 @@ constexpr Interruption kInterruptions[] = {
      "call Standin_Die\ntap DeathMainMenuBtn\ntap MessageBoxFrameLeftBtn\nwait 2\ntap DeathReviveBtn"},
 };
 
-INSTANTIATE_TEST_SUITE_P(, InterruptedTutorial, ::testing::ValuesIn(kInterruptions), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, InterruptedTutorial, ::testing::ValuesIn(kInterruptions),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Tutorial, TheLeftListStaysShutWhereItWouldDistract) {
   enterAt(OpenTable);
