@@ -107,8 +107,8 @@ class Runner {
   }
 
   void scroll(Words words) {
-    const double notches = ToReal(words[1]);
-    input_.move(reach(words[0]));
+    const double notches = ToReal(words.back());
+    move(words.first(words.size() - 1));
     input_.wheel(notches);
   }
 
@@ -268,7 +268,7 @@ constexpr Command kCommands[] = {
     {"press", &Runner::press, 1, 4},
     {"move", &Runner::move, 1, 2},
     {"release", &Runner::release, 0, 0},
-    {"scroll", &Runner::scroll, 2, 2},
+    {"scroll", &Runner::scroll, 2, 3},
     {"type", &Runner::type, 1, kAny},
     {"key", &Runner::key, 1, 1},
     {"wait", &Runner::wait, 1, 1, true},

@@ -267,6 +267,7 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
   }
   if (event.repeat && !(editing_ && RepeatsWhenHeld(key))) return;
   if (const std::string name = KeyName(key); !name.empty()) machine_.key(name, down);
+  if (!input_.heldButton()) input_.move(input_.cursor());  // a key may change what lies under the cursor
 }
 
 void Window::compose(std::string_view text) {

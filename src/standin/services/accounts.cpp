@@ -6,6 +6,7 @@
 #include "standin/profile.h"
 #include "standin/services/achievements.h"
 #include "standin/services/archives.h"
+#include "standin/services/desktop/notice.h"
 #include "standin/services/network.h"
 #include "standin/services/other_players.h"
 #include "standin/services/passwords.h"
@@ -209,8 +210,11 @@ bool AccountService::isNicknameFree(std::string_view name) const {
 
 bool AccountService::requestModifyRole(std::string_view nickname, int roleModel, int skin, bool newRole) {
   VORN_CALL(nickname, roleModel, skin, newRole);
-  if (!machine().account() || nickname.empty() || !isNicknameFree(nickname) || !IsRoleModel(roleModel))
+  if (!machine().account() || nickname.empty() || !isNicknameFree(nickname) || !IsRoleModel(roleModel)) {
+    if (machine().options().desktop && !hasRole())
+      ShowNotice(machine(), nickname.empty() ? "请先起个昵称" : "这个昵称已经有人用了");
     return false;
+  }
   setRole(nickname, roleModel);
   return true;
 }

@@ -185,6 +185,7 @@ void Input::click(Widget& widget, const HandlerContext& context) {
 
 void Input::wheel(double notches) {
   Widget* target = targetAt(cursor_);
+  if (!target && toolkit_.backdrop()) return toolkit_.backdrop()->wheel(notches);
   const HandlerContext context{.mouse = {.wheel = notches}};
   for (Widget* widget = target; widget; widget = widget->parent) {
     if (widget->has(Trigger::MouseWheel)) return widget->run(Trigger::MouseWheel, context);

@@ -43,7 +43,7 @@ class Input {
   void insertText(std::string_view text);  // typed or pasted
   void compose(std::string_view text);     // what the input method is still working on
   // True when the focused edit box took the key: "Enter", "Escape", "Backspace", "Delete", "Left", "Right",
-  // "Home", "End", "Up", "Down" and the keys that type.
+  // "Home", "End", "Up", "Down", "Tab" and the keys that type.
   bool editKey(std::string_view name);
   // Lets go of a focus or hover on a frame that is no longer shown.
   void dropHidden();

@@ -15,10 +15,10 @@ namespace {
 constexpr std::string_view kKinds[] = {"Frame",  "Texture", "Text",   "Button",    "Check", "Edit",
                                        "Slider", "Bar",     "Scroll", "ModelView", "Lines", "List"};
 constexpr std::string_view kTriggers[] = {
-    "Load",         "Show",        "Hide",       "Event",           "Update",
-    "Click",        "MouseDown",   "MouseUp",    "MouseDownUpdate", "MouseEnter",
-    "MouseLeave",   "MouseMove",   "MouseWheel", "FocusGained",     "FocusLost",
-    "EnterPressed", "ValueChanged"};
+    "Load",         "Show",          "Hide",        "Event",           "Update",
+    "Click",        "MouseDown",     "MouseUp",     "MouseDownUpdate", "MouseEnter",
+    "MouseLeave",   "MouseMove",     "MouseWheel",  "FocusGained",     "FocusLost",
+    "EnterPressed", "EscapePressed", "ValueChanged"};
 constexpr std::string_view kAnchors[] = {"topleft", "top",        "topright", "left",       "center",
                                          "right",   "bottomleft", "bottom",   "bottomright"};
 constexpr std::string_view kAligns[] = {"left", "center", "right"};

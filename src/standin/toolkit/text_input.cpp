@@ -13,6 +13,17 @@ void Recall(Widget& box, int further) {
   box.SetText(editor.recalled < 0 ? "" : editor.history[editor.recalled]);
 }
 
+// Among the boxes of the same parent, in the layout's order and round again.
+Widget* NextEditBox(Widget& box) {
+  const auto& siblings = box.parent->children;
+  const std::size_t position = std::ranges::find(siblings, &box) - siblings.begin();
+  for (std::size_t step = 1; step < siblings.size(); ++step) {
+    Widget* next = siblings[(position + step) % siblings.size()];
+    if (next->kind == Kind::Edit && next->enabled && next->IsShown()) return next;
+  }
+  return &box;
+}
+
 }  // namespace
 
 std::optional<Rect> Input::focusedRect() const {
@@ -61,8 +72,12 @@ bool Input::editKey(std::string_view name) {
   box.touch();
   if (name == "Enter" && box.has(Trigger::EnterPressed)) {
     box.run(Trigger::EnterPressed);
+  } else if (name == "Escape" && box.has(Trigger::EscapePressed)) {
+    box.run(Trigger::EscapePressed);
   } else if (name == "Enter" || name == "Escape") {
     focus(nullptr);
+  } else if (name == "Tab") {
+    focus(NextEditBox(box));
   } else if (name == "Backspace") {
     const std::size_t end = std::exchange(caret, PreviousCharacter(text, caret));
     text.erase(caret, end - caret);

@@ -27,6 +27,7 @@ class Backdrop {
   virtual void press(Point at, const Mouse& mouse) = 0;
   virtual void drag(Point to) = 0;
   virtual void release(Point at, bool dragged) = 0;
+  virtual void wheel(double notches) = 0;
 };
 
 class Toolkit final : public IUIFrameMgr {

@@ -34,6 +34,7 @@ enum class Trigger {
   FocusGained,
   FocusLost,
   EnterPressed,
+  EscapePressed,
   ValueChanged,
   Count
 };

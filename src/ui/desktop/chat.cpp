@@ -5,6 +5,7 @@
 
 #include "host/game_event.h"
 #include "host/registry.h"
+#include "ui/desktop/front_end.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::desktop {
@@ -25,6 +26,11 @@ void AddChatLine(std::string_view speaker, std::string_view content) {
     view->AddText(fmt::format("#A003[#L{}@@@#n]说:{}", speaker, content), kSpokenColor);
   }
   ScrollToNewestLine(view);
+}
+
+void ChatInputBox_OnEscapePressed() {
+  Hide("ChatInputFrame");
+  ResumePlay();
 }
 
 void ChatContentFrame_OnLoad(Frame* self) { self->RegisterEvent(GE_UPDATE_CHATMSG); }
@@ -48,6 +54,7 @@ void ChatContentFrame_OnUpdate(Frame* self, double elapsed) {
 void RegisterChat(Registry& registry) {
   state = {};
   RegisterChatInput(registry);
+  VORN_BIND(registry, ChatInputBox_OnEscapePressed);
   VORN_BIND(registry, ChatContentFrame_OnLoad);
   VORN_BIND(registry, ChatContentFrame_OnEvent);
   VORN_BIND(registry, ChatContentFrame_OnUpdate);

@@ -93,7 +93,17 @@ void BeginEnterSingleWorld() {
   if (SelectedWorld() > 0) ClientCurGame->requestEnterWorld(SelectedWorld());
 }
 
+void SingleGameFrameDeleteBtn_OnClick() {
+  const WorldDesc* world = AccountManager->getMyWorldList()->findWorldDesc(SelectedWorld());
+  if (!world) return;
+  Ui("DeleteWorldFrameName")->SetText(world->worldname);
+  Show("DeleteWorldFrame");
+}
+
+void DeleteWorldFrameKeepBtn_OnClick() { Hide("DeleteWorldFrame"); }
+
 void BeginDeleteSingleWorld() {
+  Hide("DeleteWorldFrame");
   if (SelectedWorld() > 0) ClientCurGame->requestDeleteWorld(SelectedWorld());
 }
 
@@ -135,6 +145,8 @@ void MyCreateRecEnter_OnClick() {}
 void RegisterSaveSlots(Registry& registry) {
   state = {};
   VORN_BIND(registry, BeginEnterSingleWorld);
+  VORN_BIND(registry, SingleGameFrameDeleteBtn_OnClick);
+  VORN_BIND(registry, DeleteWorldFrameKeepBtn_OnClick);
   VORN_BIND(registry, BeginDeleteSingleWorld);
   VORN_BIND(registry, SingleGameFrame_OnLoad);
   VORN_BIND(registry, SingleGameFrame_OnEvent);

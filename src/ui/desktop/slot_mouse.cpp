@@ -120,9 +120,11 @@ void ItemButton_MouseEnter(Frame* self, Mouse mouse) {
   }
 }
 
-void ItemButton_MouseUp(Frame* self, Mouse mouse) {
-  const GridIndex grid = self->GetClientID();
-  if (state.PutItemRecords.empty() && CanSwapMousePickItem(grid)) {
+// A host may hand the release to the slot that was pressed, so the cursor says where it happened.
+void ItemButton_MouseUp(Mouse mouse) {
+  const GridIndex grid = slotMouse.CurSelectGridIndex;
+  if (grid == kNoGrid) UIFrameMgr->UIEndDrag("ItemTipsFrame");  // a spread keeps it when it leaves a slot
+  if (state.PutItemRecords.empty() && grid != kNoGrid && CanSwapMousePickItem(grid)) {
     ClientBackpack->swapItem(kHand, grid);
   } else if (state.PutItemRecords.size() == 1) {
     PutGridItem(state.PutItemRecords.front().grid, mouse.button == VK_RBUTTON);

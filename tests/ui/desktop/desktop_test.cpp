@@ -162,6 +162,18 @@ TEST_F(DesktopSlots, TheHandHalvesSwapsAndFollowsTheCursor) {
   play("tap BackpackItem3\nexpect MousePickItem hidden");
 }
 
+TEST_F(DesktopSlots, AReleaseActsWhereTheCursorIs) {
+  put(0, kDirt, 5);
+  put(1, kRock, 7);
+  play("press BackpackItem1\nmove BackpackItem2\nrelease");
+  EXPECT_EQ(grids().getGridItem(1), kDirt);
+  play("press BackpackItem2\nmove 5 5\nrelease");
+  EXPECT_EQ(grids().getGridItem(kHand), kRock);
+
+  put(kHand, kDirt, 2);
+  play("press BackpackItem2\nmove 5 5\nrelease\nexpect ItemTipsFrame hidden");
+}
+
 TEST_F(DesktopSlots, ArmourGoesOnlyWhereItIsWorn) {
   put(0, kLeggings, 1);
   put(1, kHelmet, 1);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "host/player.h"
+#include "host/ui_frame_mgr.h"
 #include "standin/machine.h"
 
 namespace vorn::standin {
@@ -16,7 +17,13 @@ std::string AcceleratorOf(std::string_view key) {
 }  // namespace
 
 bool Accelerators::onKey(std::string_view name, bool down) {
-  return down && machine().registry().call(AcceleratorOf(name));
+  if (!down) return false;
+  // A click elsewhere takes the keyboard from the chat line, but leaves the line open.
+  if (Frame* line = Ui("ChatInputBox"); name == "Enter" && line->IsShown()) {
+    UIFrameMgr->setCurEditBox(line);
+    return true;
+  }
+  return machine().registry().call(AcceleratorOf(name)).has_value();
 }
 
 // What the keys act on starts afresh in each world: the interface shows, and the bar marks its slot.

@@ -26,7 +26,7 @@ bool WorldRequests::requestCreateWorld(WorldType type, std::string_view name, Te
   world.createdata.terrtype = terrain;
   world.createdata.seedstr = seed;
   archives.add(std::move(world));
-  ShowNotice(machine(), "世界已创建，可以从存档进入");
+  ShowNotice(machine(), "世界已创建。单人游戏列出前三个存档，多人游戏列出前八个");
   return true;
 }
 

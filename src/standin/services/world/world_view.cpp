@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "host/client_backpack.h"
 #include "standin/services/snapshots.h"
 #include "standin/services/stages.h"
 #include "standin/services/world/interaction.h"
@@ -140,6 +141,14 @@ void WorldView::release(Point /*at*/, bool /*dragged*/) {
     const BlockPos cell = WorldPainter(machine()).topCellAt(anchor_);
     interaction().tap(cell.x, cell.z);
   }
+}
+
+// Steps along the shortcut bar, and round its ends.
+void WorldView::wheel(double notches) {
+  if (!playable()) return;
+  const int slots = ClientBackpack->getGridCount(SHORTCUT_START_INDEX);
+  const int step = static_cast<int>(std::fmod(notches, slots));
+  CurMainPlayer->setCurShortcut((CurMainPlayer->getCurShortcut() + step + slots) % slots);
 }
 
 void WorldView::paint(Canvas& canvas) {

@@ -25,6 +25,7 @@ class WorldView final : public Backdrop, public Service {
   void press(Point at, const Mouse& mouse) override;
   void drag(Point to) override;
   void release(Point at, bool dragged) override;
+  void wheel(double notches) override;
 
  private:
   // A press on the world begins as a touch, and becomes a look when it moves or is spent once it has dug.
