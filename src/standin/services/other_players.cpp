@@ -29,10 +29,15 @@ void OtherPlayers::start() {
   // One more player, next door, who shares nothing.
   machine().registry().expose("Standin_AddPlayer", [this](Uin player, std::string_view nickname, int model,
                                                           int skin) {
-    if (find(player)) return;
-    players_.push_back({.uin = player, .nickname = std::string(nickname), .skinid = skin, .model = model});
-    records_[player].distance = 0;
+    if (add({.uin = player, .nickname = std::string(nickname), .skinid = skin, .model = model}))
+      records_[player].distance = 0;
   });
+}
+
+bool OtherPlayers::add(PlayerBriefInfo player) {
+  if (find(player.uin)) return false;
+  players_.push_back(std::move(player));
+  return true;
 }
 
 PlayerRecord OtherPlayers::recordOf(Uin player) const {

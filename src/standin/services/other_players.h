@@ -1,4 +1,4 @@
-// The players whom the stand-in's servers know, from data/definitions/players.json.
+// The players whom the stand-in's servers know, from data/definitions/players.json, and the rooms' owners.
 #pragma once
 
 #include <map>
@@ -24,6 +24,8 @@ class OtherPlayers final : public Service {
   explicit OtherPlayers(Machine& machine);
 
   void start() override;
+
+  bool add(PlayerBriefInfo player);  // false when that number is known already
 
   const std::vector<PlayerBriefInfo>& all() const { return players_; }
   const PlayerBriefInfo* find(Uin player) const;

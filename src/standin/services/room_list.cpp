@@ -7,6 +7,7 @@
 #include "standin/machine.h"
 #include "standin/services/favourite_rooms.h"
 #include "standin/services/network.h"
+#include "standin/services/other_players.h"
 #include "standin/services/rooms.h"
 #include "standin/services/snapshots.h"
 #include "standin/services/updates.h"
@@ -49,8 +50,10 @@ ServerRoom ReadRoom(const Json& entry) {
 
 void RoomListService::start() {
   ForEachEntry(machine().dataPath("definitions/rooms.json"), [this](const std::string&, const Json& entry) {
-    open_.push_back(ReadRoom(entry));
-    open_.back().created = kNewestRoomCreated - std::ssize(open_);
+    ServerRoom& room = open_.emplace_back(ReadRoom(entry));
+    room.created = kNewestRoomCreated - std::ssize(open_);
+    machine().get<OtherPlayers>().add(
+        {.uin = room.desc.owneruin, .nickname = room.desc.ownername, .model = room.ownerModel});
   });
 
   // These change the server's rooms, and not the list that the client already has.

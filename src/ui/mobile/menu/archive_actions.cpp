@@ -99,7 +99,13 @@ void ArchiveLoadPause_OnClick(Frame* self) {
 }
 
 void ArchiveAuthor_OnClick(Frame* self) {
-  if (const WorldDesc* world = WorldOf(self)) ViewAuthor(world->realowneruin, "LobbyFrameArchiveFrame");
+  const WorldDesc* world = WorldOf(self);
+  if (!world || !CanUseNet()) return;
+  const Uin author = world->realowneruin;
+  if (!AccountManager->requestBuddyWatch(author)) return ShowGameTips("查看失败");
+  navigation.ForFrameName = "LobbyFrameArchiveFrame";
+  navigation.SearchWatchUin = author;
+  Show("LoadLoopFrame");
 }
 
 }  // namespace
@@ -126,14 +132,6 @@ bool ResumeDownload(WorldId world) {
       AccountManager->continueDownloadWorld(world);
       return true;
   }
-}
-
-void ViewAuthor(Uin author, std::string_view fromPage) {
-  if (!CanUseNet()) return;
-  if (!AccountManager->requestBuddyWatch(author)) return ShowGameTips("查看失败");
-  navigation.ForFrameName = fromPage;
-  navigation.SearchWatchUin = author;
-  Show("LoadLoopFrame");
 }
 
 void RegisterArchiveActions(Registry& registry) {

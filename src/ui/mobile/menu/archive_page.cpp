@@ -9,6 +9,7 @@
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/pending_work.h"
+#include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/archive_list.h"
@@ -89,8 +90,7 @@ void DeclineTutorial() {
 
 void MakeRoomForDownloads() {
   archives.IsNeedReset = true;
-  Hide("ToSeeFriendFrame");
-  ShowArchivePage();
+  LeaveForArchivePage();
 }
 
 }  // namespace
@@ -145,6 +145,13 @@ void ShowArchivePage() {
   Ui("LobbyFrameRoleInfo")->SetClientString("");  // or it would bring the browser back, with a request
   Hide("LobbyFrameRoleInfo", "LobbyFrameMoreGame");
   Show("LobbyFrameArchiveFrame");
+}
+
+void LeaveForArchivePage() {
+  const std::string page = navigation.CurShowFrameName;  // the store, say, or the friend list
+  Hide("ToSeeFriendFrame", "FriendUIFrame");
+  if (!page.empty() && page != "LobbyFrame") Hide(page);
+  ShowArchivePage();
 }
 
 void ShowReplacedPage(const Frame* panel) {

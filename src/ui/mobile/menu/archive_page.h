@@ -21,6 +21,7 @@ bool CanPlayVersionOf(const WorldDesc& world);  // false, after a toast, when it
 
 // Brings the lobby up on its archive page, whichever page it was on.
 void ShowArchivePage();
+void LeaveForArchivePage();  // and closes the screens about other players, which would cover it
 
 // Shows the page that a closing panel names in its client string, or else the archive page.
 void ShowReplacedPage(const Frame* panel);

@@ -111,7 +111,7 @@ void Attention_OnEvent(Frame* self) {
     if (self->IsShown()) DelAttentionHandle();
     return;
   }
-  AnnounceNewFriend();
+  if (!IsShown("ToSeeFriendFrame")) AnnounceNewFriend();  // a profile over the panel says it itself
   AccountManager->getBuddyOffLineChat();
   if (self->IsShown()) {
     UpdateTitleAndList();

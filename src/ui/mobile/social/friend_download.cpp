@@ -6,12 +6,10 @@
 #include "host/client_cur_game.h"
 #include "host/registry.h"
 #include "ui/mobile/common/panels.h"
-#include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/archive_list.h"
 #include "ui/mobile/menu/archive_page.h"
 #include "ui/mobile/menu/shared_worlds/downloads.h"
-#include "ui/shared/frames.h"
 
 namespace vorn::mobile {
 namespace {
@@ -32,13 +30,6 @@ bool CheckShareVersion(Uin realuin, EpochSeconds createTime, int shareVersion) {
     }
   }
   return true;
-}
-
-void LeaveForArchivePage() {
-  const std::string page = navigation.CurShowFrameName;  // the store, say, or the friend list
-  Hide("ToSeeFriendFrame", "FriendUIFrame");
-  if (!page.empty() && page != "LobbyFrame") Hide(page);
-  ShowArchivePage();
 }
 
 void AttentionDownAchive() {

@@ -174,6 +174,23 @@ TEST_F(Friends, ADownloadIsRefusedWithItsReason) {
   EXPECT_EQ(Ui("MessageBoxFrame")->GetClientString(), confirm::kDownloadLimit);
 }
 
+TEST_F(Friends, MakingRoomForDownloadsUncoversTheArchives) {
+  for (int i = 0; i < DownMapMaxNum; ++i) play("call Standin_AddWorld 别人的 0 0 0 200001 -1");
+  play("tap GongNengFrameStoreGNBtn");
+  openPanelOn(200001);
+  play(fmt::format("tap {}DownBtn\n tap MessageBoxFrameLeftBtn", kInfo));
+  play("expect StoreFrame hidden\n tap ArchiveBtn1Delete\n tap MessageBoxFrameRightBtn");
+
+  openProfileOf(200001);
+  play("tap ToSeeFriendFrameInfoDownMapBtn\n tap MessageBoxFrameLeftBtn\n tap ArchiveBtn1Delete");
+}
+
+TEST_F(Friends, AFollowFromTheProfileIsAnnouncedOnce) {
+  play("tap GongNengFrameFriendGNBtn\n tap FriendFrameAddFriendBtn\n tap AddFriendFrameSeekNearbyBtn\n wait 1");
+  play("tap NearbyPlayer1ToSee\n wait 1\n tap ToSeeFriendFrameInfoAddOrDelFriend\n wait 0.5");
+  play("expect GameTipsFrame1Tips1Text text 成为你的好友\n wait 0.7\n expect GameTipsFrame1Tips2 hidden");
+}
+
 TEST_F(Friends, ANewerVersionIsMarkedAndComesAsANewCopy) {
   openPanelOn(200001);
   play(fmt::format("tap {}DownBtn\n wait 7", kInfo));
