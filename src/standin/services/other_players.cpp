@@ -27,11 +27,11 @@ OtherPlayers::OtherPlayers(Machine& machine) : Service(machine) {
 
 void OtherPlayers::start() {
   // One more player, next door, who shares nothing.
-  machine().registry().expose("Standin_AddPlayer", [this](Uin player, std::string_view nickname, int model,
-                                                          int skin) {
-    if (add({.uin = player, .nickname = std::string(nickname), .skinid = skin, .model = model}))
-      records_[player].distance = 0;
-  });
+  machine().registry().expose(
+      "Standin_AddPlayer", [this](Uin player, std::string_view nickname, int model, int skin) {
+        if (add({.uin = player, .nickname = std::string(nickname), .skinid = skin, .model = model}))
+          records_[player].distance = 0;
+      });
 }
 
 bool OtherPlayers::add(PlayerBriefInfo player) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <span>
 
 #include "host/client_backpack.h"
 #include "standin/services/archives.h"
@@ -144,6 +145,15 @@ TEST_F(Helpers, OnlyARoomsOwnerTellsTheGuestsOfGoingAway) {
           expect-call sendToClientKickInfo 3
           wait 1
           expect PlayMainFrame shown)");
+}
+
+// The walks over these lists skip an unknown name without a word.
+TEST_F(Helpers, EveryListedPanelAndOverlayIsDeclared) {
+  using Names = std::span<const std::string_view>;
+  for (const Names list : {Names(t_UIName), Names(t_allFrame), Names(t_BackMainMenuNeedHideFrame),
+                           Names(t_DeathNeedHideFrame)}) {
+    for (const std::string_view name : list) EXPECT_NE(getglobal(name), nullptr) << name;
+  }
 }
 
 TEST_F(Helpers, AHiddenInterfaceComesBackOnATapWhileItsHintShows) {

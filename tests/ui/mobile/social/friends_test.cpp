@@ -186,7 +186,9 @@ TEST_F(Friends, MakingRoomForDownloadsUncoversTheArchives) {
 }
 
 TEST_F(Friends, AFollowFromTheProfileIsAnnouncedOnce) {
-  play("tap GongNengFrameFriendGNBtn\n tap FriendFrameAddFriendBtn\n tap AddFriendFrameSeekNearbyBtn\n wait 1");
+  play(
+      "tap GongNengFrameFriendGNBtn\n tap FriendFrameAddFriendBtn\n tap AddFriendFrameSeekNearbyBtn\n wait "
+      "1");
   play("tap NearbyPlayer1ToSee\n wait 1\n tap ToSeeFriendFrameInfoAddOrDelFriend\n wait 0.5");
   play("expect GameTipsFrame1Tips1Text text 成为你的好友\n wait 0.7\n expect GameTipsFrame1Tips2 hidden");
 }
