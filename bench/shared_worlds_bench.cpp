@@ -1,6 +1,6 @@
 // The shared-world browser's repaint, which is to stay within 1.25 times `NameLookupFloor`.
 #include "bench_game.h"
-#include "standin/services/shared_worlds.h"
+#include "standin/services/archives/shared_worlds.h"
 #include "ui/mobile/menu/shared_worlds/share_lists.h"
 
 namespace vorn {

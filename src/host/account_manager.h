@@ -15,6 +15,12 @@ class AccountData;
 
 enum class MultiPlayer { Single = 0, Owner = 1, Guest = 2, PlayingOwner = 3 };
 enum class KickCause { Kicked = 0, RoomClosed = 2, OwnerAway = 3 };
+
+// What the host passes to the callback `RSConnectLost`.
+enum class LostCause { Kicked = 0, Dropped = 1, RoomClosed = 2, OwnerAway = 3, LoadFailed = 99 };
+
+// What `getUin` answers while the servers have given the account no number, or nobody is logged in.
+inline constexpr Uin kUnassignedUin = 1;
 enum class DownloadKind { OthersWorld = 0, Browsed = 2, Followed = 3, OwnWorld = 4 };
 enum class WorldOrder { Default, Recommended, MostLiked, MostDownloaded, Newest };
 enum class RatingResult { Failed = -1, Accepted, AlreadyRated, NoneLeftToday };

@@ -18,6 +18,12 @@ class Player;
 inline constexpr std::string_view kMainMenuStage = "MainMenuStage";
 inline constexpr std::string_view kPlayStage = "SurviveGame";
 
+// The index of the player's own record among those of a room, where the others count from 0.
+inline constexpr int kLocalPlayer = -1;
+
+inline constexpr int kRedTeam = 1;
+inline constexpr int kBlueTeam = 2;
+
 struct PlayerBriefInfo {
   Uin uin = 0;
   std::string nickname;
@@ -74,7 +80,7 @@ class IClientCurGame {
 
   // The players in a room.
   virtual int getNumPlayerBriefInfo() = 0;                           // the others
-  virtual const PlayerBriefInfo* getPlayerBriefInfo(int index) = 0;  // -1 is the local player
+  virtual const PlayerBriefInfo* getPlayerBriefInfo(int index) = 0;  // or `kLocalPlayer`
 };
 
 inline IClientCurGame* ClientCurGame = nullptr;

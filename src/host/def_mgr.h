@@ -16,6 +16,9 @@ namespace vorn {
 // `ItemDef::Type` of an item that is kept in the account's stash, not in a world.
 inline constexpr int kStashItemType = 6;
 
+// Granted, it turns into stars at once.
+inline constexpr ItemId kStarGiftBox = 12963;
+
 // `ItemDef::UseTarget` of the items that are used from a slot's card, and from the stash.
 inline constexpr int kUsedFromPack = 6;
 inline constexpr int kUsedFromStash = 7;

@@ -9,6 +9,10 @@
 
 namespace vorn {
 
+// The results of a request for a list of shared worlds.
+inline constexpr int kListFailed = 0;
+inline constexpr int kListArrived = 1;
+
 enum class ChatType { Player, System };
 
 // A custom game's. The stages before `Running` differ only for the host.
@@ -127,7 +131,7 @@ struct EventBody {
   } opencontainer;
 
   struct {
-    int result = 0;  // 0 failed, 1 the list has arrived
+    int result = 0;  // `kListFailed` or `kListArrived`
   } owresult;
 
   struct {

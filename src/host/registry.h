@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/event_id.h"
-#include "host/name_map.h"
+#include "host/lookup.h"
 
 namespace vorn {
 

@@ -51,6 +51,14 @@ std::string GameTest::takeToast() {
   return text;
 }
 
+bool GameTest::toasted(std::string_view text) {
+  constexpr int kToastSlots = 3;
+  for (int slot = 1; slot <= kToastSlots; ++slot) {
+    if (Ui("GameTipsFrame1Tips", slot, "Text")->GetText().find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> GameTest::callsOf(std::string_view operation) {
   std::vector<std::string> found;
   for (const auto& call : machine().calls().calls()) {

@@ -46,6 +46,8 @@ class GameTest : public ::testing::Test {
 
   // The text of the toast that shows, which is then waited out.
   std::string takeToast();
+  // Whether one of the latest toasts contains the text. No time passes.
+  static bool toasted(std::string_view text);
 
   standin::Machine& machine() { return game_->machine(); }
   Registry& registry() { return game_->registry(); }

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "host/name_map.h"
+#include "host/lookup.h"
 
 namespace vorn::standin {
 

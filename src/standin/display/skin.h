@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/name_map.h"
+#include "host/lookup.h"
 #include "standin/display/drawing.h"
 #include "standin/display/shapes.h"
 

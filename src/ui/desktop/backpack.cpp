@@ -8,6 +8,7 @@
 namespace vorn::desktop {
 namespace {
 
+constexpr double kGridsLeft = 30, kGridsTop = 214;
 constexpr SlotBlock kCommonUseSlots{COMMON_START_INDEX, 6, 3, 55, 439, 63};
 constexpr int kMaterialCount = 4;  // the result's grid follows theirs
 
@@ -21,7 +22,7 @@ void BackpackFrame_OnLoad() { PlaceSlots(kCommonUseSlots); }
 void BackpackFrame_OnShow(Frame* self) {
   BackpackGrids_UpdateGrids(COMMON_START_INDEX, kCommonUseSlots.count);
   BackpackGrids_UpdateGrids(MINICRAFT_START_INDEX, kMaterialCount + 1);
-  OpenItemWindow(self, 30, 214);
+  OpenItemWindow(self, kGridsLeft, kGridsTop);
   Show("EquipFrame");
 }
 

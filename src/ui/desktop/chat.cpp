@@ -12,7 +12,6 @@ namespace vorn::desktop {
 namespace {
 
 constexpr double kDisplaySeconds = 5;
-constexpr Color kSpokenColor{255, 255, 0};
 
 struct State {
   double ChatDisplayTime = 0;  // seconds until the overlay hides
@@ -23,7 +22,7 @@ void AddChatLine(std::string_view speaker, std::string_view content) {
   if (speaker.empty()) {
     view->AddText(content, kWhite);
   } else {
-    view->AddText(fmt::format("#A003[#L{}@@@#n]说:{}", speaker, content), kSpokenColor);
+    view->AddText(fmt::format("#A003[#L{}@@@#n]说:{}", speaker, content), kYellow);
   }
   ScrollToNewestLine(view);
 }

@@ -8,6 +8,7 @@
 namespace vorn::desktop {
 namespace {
 
+constexpr double kGridsLeft = 13, kGridsTop = 365;
 constexpr SlotBlock kMaterialSlots{CRAFT_START_INDEX, 9, 3, 67, 74, 135};  // the result's grid follows theirs
 
 void ThrowCraftingTableMtls() {
@@ -18,7 +19,7 @@ void CraftingTableFrame_OnLoad() { PlaceSlots(kMaterialSlots); }
 
 void CraftingTableFrame_OnShow(Frame* self) {
   BackpackGrids_UpdateGrids(CRAFT_START_INDEX, kMaterialSlots.count + 1);
-  OpenItemWindow(self, 13, 365);
+  OpenItemWindow(self, kGridsLeft, kGridsTop);
 }
 
 void CraftingTableFrame_OnHide() {

@@ -10,6 +10,7 @@
 namespace vorn::desktop {
 namespace {
 
+constexpr double kGridsLeft = 30, kGridsTop = 325;
 constexpr int kFurnaceSlotCount = 3;
 
 void PaintProgress() {
@@ -25,7 +26,7 @@ void FurnaceFrame_OnEvent() { PaintProgress(); }
 void FurnaceFrame_OnShow(Frame* self) {
   BackpackGrids_UpdateGrids(FURNACE_START_INDEX, kFurnaceSlotCount);
   PaintProgress();
-  OpenItemWindow(self, 30, 325);
+  OpenItemWindow(self, kGridsLeft, kGridsTop);
 }
 
 void FurnaceFrame_OnHide() {

@@ -6,12 +6,12 @@
 #include "host/platform.h"
 #include "host/registry.h"
 #include "ui/desktop/helpers.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::desktop {
 namespace {
 
 constexpr int kRoleModel = 1;  // the desktop offers no choice
-constexpr int kLargestNameSuffix = 999;
 
 Frame* RoleView() { return Ui("SelectRoleView"); }
 
@@ -32,12 +32,7 @@ void SelectRoleFrame_OnEvent(Frame* self) {
   Show("LobbyFrame");
 }
 
-void CreateRoleRandNameBtn_OnClick() {
-  std::string name = DefMgr->getRandomName(0);
-  if (!ClientCurGame->requestCheckNickname(name))
-    name += std::to_string(Platform->randomInt(1, kLargestNameSuffix));
-  Ui("CreateRoleFrameNickEdit")->SetText(name);
-}
+void CreateRoleRandNameBtn_OnClick() { Ui("CreateRoleFrameNickEdit")->SetText(RandomNickname()); }
 
 void CreateRoleEnterBtn_OnClick() {
   if (AccountManager->requestModifyRole(Ui("CreateRoleFrameNickEdit")->GetText(), kRoleModel)) {

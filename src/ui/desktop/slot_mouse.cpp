@@ -11,10 +11,12 @@
 #include "host/registry.h"
 #include "ui/desktop/slots.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/gear.h"
 
 namespace vorn::desktop {
 namespace {
 
+constexpr int kTipOffset = 50;  // up and to the right of the cursor
 constexpr GridIndex kHand = MOUSE_PICKITEM_INDEX;
 constexpr auto kWornKinds = std::span(EquipSlotTypes).first<kEquipSlotCount>();  // no cape
 
@@ -30,11 +32,7 @@ struct State {
 
 int CountIn(GridIndex grid) { return ClientBackpack->getGridNum(grid); }
 
-GridIndex ToolType2EquipSlot(ToolKind kind) {
-  const auto found = std::ranges::find(kWornKinds, kind);
-  return found == kWornKinds.end() ? kNoGrid
-                                   : EQUIP_START_INDEX + static_cast<int>(found - kWornKinds.begin());
-}
+GridIndex ToolType2EquipSlot(ToolKind kind) { return GridTaking(kind, kWornKinds, EQUIP_START_INDEX); }
 
 bool CanPutEquipItem(GridIndex grid) {
   return ToolType2EquipSlot(ClientBackpack->getGridToolType(kHand)) == grid;
@@ -59,7 +57,7 @@ void UpdateItemtipsFrame(GridIndex grid) {
   text->Clear();
   text->AddText(ClientBackpack->getGridItemName(grid), kWhite);
   text->SetDispPos(text->GetStartDispPos());
-  UIFrameMgr->UIBeginDrag("ItemTipsFrame", 50, -50, DragMode::Tip);
+  UIFrameMgr->UIBeginDrag("ItemTipsFrame", kTipOffset, -kTipOffset, DragMode::Tip);
 }
 
 // Half a stack is rounded up.

@@ -30,7 +30,8 @@ constexpr SlotFamily kFamilies[] = {
 
 constexpr SlotBlock kBackpackSlots{BACKPACK_START_INDEX, kBackpackGridCount, 10, 66};
 constexpr SlotBlock kShortcutSlots{SHORTCUT_START_INDEX, MAX_SHORTCUT, 10, 66, 0, 215};
-constexpr double kBarWidth = 60, kWideBarWidth = 79;
+constexpr double kBarWidth = 60, kWideBarWidth = 79, kBarHeight = 9;
+constexpr double kBarRegionLeft = 143, kBarRegionTop = 698;  // in its texture
 
 void PaintItem(Frame* icon, Frame* count, Frame* bar, GridIndex grid, double barWidth) {
   const ItemId item = ClientBackpack->getGridItem(grid);
@@ -45,7 +46,7 @@ void PaintItem(Frame* icon, Frame* count, Frame* bar, GridIndex grid, double bar
   count->SetText(held > 1 ? std::to_string(held) : "");
   const double ratio =
       DurabilityRatio(ClientBackpack->getGridDuration(grid), ClientBackpack->getGridMaxDuration(grid));
-  PaintDurabilityBar(bar, ratio, {143, 698, barWidth, 9}, barWidth);
+  PaintDurabilityBar(bar, ratio, {kBarRegionLeft, kBarRegionTop, barWidth, kBarHeight}, barWidth);
 }
 
 void BackpackGrids_OnLoad(Frame* self) {

@@ -11,6 +11,7 @@
 namespace vorn::desktop {
 namespace {
 
+constexpr double kGridsLeft = 24, kGridsTop = 3;
 constexpr SlotBlock kStorageSlots{STORAGE_START_INDEX, 60, 10, 66};
 constexpr double kWindowWidth = 683;
 
@@ -41,7 +42,7 @@ void StorageBoxFrame_OnShow(Frame* self) {
   UIFrameMgr->ForceUpdateFramePos();
 
   BackpackGrids_UpdateGrids(STORAGE_START_INDEX, kStorageSlots.count);
-  OpenItemWindow(packArea, 24, 3);
+  OpenItemWindow(packArea, kGridsLeft, kGridsTop);
 }
 
 void StorageBoxFrame_OnHide() {

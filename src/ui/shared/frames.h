@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <string_view>
-#include <type_traits>
 
+#include "host/lookup.h"
 #include "host/ui_frame_mgr.h"
 
 namespace vorn {
@@ -12,7 +12,10 @@ namespace vorn {
 // The update period of most frames, in seconds.
 inline constexpr double kTickSeconds = 0.05;
 inline constexpr int kSecondsPerMinute = 60;
+inline constexpr double kFullTurn = 360;  // degrees
 
+inline constexpr Color kRed{255, 0, 0};
+inline constexpr Color kGreen{0, 255, 0};
 inline constexpr Color kYellow{255, 255, 0};
 
 inline bool IsShown(std::string_view name) { return Ui(name)->IsShown(); }
@@ -65,11 +68,30 @@ inline void SetUsable(Frame* button, bool usable) {
   Ui(button, "Normal")->SetGray(!usable);
 }
 
+// Shows one of a tab's two faces.
+inline void ShowTabFace(const Frame* tab, bool chosen) {
+  Ui(tab, "Checked")->SetShown(chosen);
+  Ui(tab, "Normal")->SetShown(!chosen);
+}
+
+inline constexpr int kEffectIntervalMs = 100;
+
+// Each shows an animated picture and starts it.
+inline void PlayOnce(Frame* effect, int intervalMs = kEffectIntervalMs) {
+  effect->Show();
+  effect->SetUVAnimation(intervalMs, false);
+}
+
+inline void PlayLooping(Frame* effect, int intervalMs = kEffectIntervalMs) {
+  effect->Show();
+  effect->SetUVAnimation(intervalMs, true);
+}
+
 // One tick of the glow that turns behind a reward.
 inline void TurnHalo(Frame* halo) {
   constexpr double kDegreesPerTick = 5;
   const double angle = halo->GetAngle() + kDegreesPerTick;
-  halo->SetAngle(angle > 360 ? angle - 360 : angle);
+  halo->SetAngle(angle > kFullTurn ? angle - kFullTurn : angle);
 }
 
 // A region of a texture, for tables of looks.
@@ -87,21 +109,6 @@ inline void SetPicture(Frame* frame, const Picture& picture) {
 inline void ReplaceText(Frame* view, std::string_view text) {
   view->clearHistory();
   view->SetText(text);
-}
-
-// The first row of a table whose column holds that value, or null.
-template <class Table, class Row, class Key>
-constexpr const Row* FindRow(const Table& table, Key Row::*column, const std::type_identity_t<Key>& value) {
-  for (const Row& row : table) {
-    if (row.*column == value) return &row;
-  }
-  return nullptr;
-}
-
-// The entry of a list at a position on the screen, which counts from 1. Outside the list it is null or 0.
-template <class List>
-typename List::value_type AtPosition(const List& list, int position) {
-  return position >= 1 && position <= std::ssize(list) ? list[position - 1] : typename List::value_type{};
 }
 
 // How wide a label's text is, in design units.

@@ -21,9 +21,6 @@ inline std::string FixedText(double value, int decimals) {
 
 inline std::string MegabytesText(double bytes) { return FixedText(bytes / (1 << 20), 2) + 'M'; }
 
-// From 0 to 1, and 0 when there is nothing to do.
-constexpr double ShareDone(int done, int total) { return total > 0 ? 1.0 * done / total : 0; }
-
 inline std::string PercentText(double share) { return FixedText(share * 100, 2) + '%'; }
 
 // An account number is digits only, above 0 and within range.

@@ -1,10 +1,10 @@
-#include "standin/services/accounts.h"
+#include "standin/services/account/accounts.h"
 
 #include "host/account_data.h"
 #include "host/client_cur_game.h"
 #include "host/client_mgr.h"
-#include "standin/services/archives.h"
-#include "standin/services/snapshots.h"
+#include "standin/services/archives/archives.h"
+#include "standin/services/archives/snapshots.h"
 #include "standin/toolkit/toolkit.h"
 #include "support/game_test.h"
 

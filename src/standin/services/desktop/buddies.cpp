@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include "host/lookup.h"
+#include "standin/services/client/network.h"
 #include "standin/services/desktop/notice.h"
-#include "standin/services/network.h"
-#include "standin/services/other_players.h"
+#include "standin/services/social/other_players.h"
 
 namespace vorn::standin {
 namespace {
@@ -80,10 +81,7 @@ const BuddyService::Buddy* BuddyService::at(bool close, int position) const {
   return nullptr;
 }
 
-BuddyService::Buddy* BuddyService::find(Uin buddy) {
-  const auto found = std::ranges::find(buddies_, buddy, &Buddy::uin);
-  return found == buddies_.end() ? nullptr : &*found;
-}
+BuddyService::Buddy* BuddyService::find(Uin buddy) { return FindRow(buddies_, &Buddy::uin, buddy); }
 
 void BuddyService::announce() {
   machine().changed();
@@ -105,7 +103,7 @@ void BuddyService::requestDelBuddy(Uin buddy) {
 void BuddyService::sendPrivateChat(Uin buddy, std::string_view text) {
   VORN_VOID_CALL(buddy, text);
   if (!find(buddy)) return ShowNotice(machine(), "对方已经不是你的好友了");
-  if (!machine().get<NetworkService>().online()) return ShowNotice(machine(), kNoNetworkNotice);
+  if (!IsOnline(machine())) return ShowNotice(machine(), kNoNetworkNotice);
   addLine(buddy, false, text);
   if (const std::string* reply = FindIn(replies_, buddy)) {
     machine().after(kReplySeconds, [=, this] { addLine(buddy, true, *reply); });

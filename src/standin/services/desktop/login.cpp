@@ -5,13 +5,13 @@
 #include "host/buddy_manager.h"
 #include "host/ui_frame_mgr.h"
 #include "standin/profile.h"
-#include "standin/services/accounts.h"
-#include "standin/services/archives.h"
+#include "standin/services/account/accounts.h"
+#include "standin/services/account/passwords.h"
+#include "standin/services/archives/archives.h"
+#include "standin/services/client/network.h"
+#include "standin/services/client/stages.h"
 #include "standin/services/desktop/notice.h"
 #include "standin/services/desktop/open_worlds.h"
-#include "standin/services/network.h"
-#include "standin/services/passwords.h"
-#include "standin/services/stages.h"
 
 namespace vorn::standin {
 namespace {
@@ -60,7 +60,7 @@ void DesktopLogin::requestRegister(std::string_view name, std::string_view passw
   VORN_VOID_CALL(name);
   if (password.empty()) return ShowNotice(machine(), "请设置一个密码");
   if (IsNumber(name)) return ShowNotice(machine(), "账号名不能全是数字");
-  if (!machine().get<NetworkService>().online()) return ShowNotice(machine(), kNoNetworkNotice);
+  if (!IsOnline(machine())) return ShowNotice(machine(), kNoNetworkNotice);
   askServer([this, name = std::string(name), hash = HashPassword(password)] {
     if (findAccount(name)) return ShowNotice(machine(), "这个账号名已经有人用了");
     if (hash.empty()) return ShowNotice(machine(), "注册失败，请稍后再试");

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "standin/machine.h"
-#include "standin/services/other_players.h"
-#include "standin/services/world_json.h"
+#include "standin/services/archives/world_json.h"
+#include "standin/services/social/other_players.h"
 
 namespace vorn::standin {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/account_manager.h"
+#include "host/lookup.h"
 #include "standin/service.h"
 
 namespace vorn::standin {
@@ -22,9 +23,7 @@ class OpenWorlds : public virtual IAccountManager, public Service {
   class List final : public WorldList {
    public:
     int getNumWorld() override { return static_cast<int>(worlds.size()); }
-    const WorldDesc* getWorldDesc(int position) override {
-      return position >= 0 && position < getNumWorld() ? &worlds[position] : nullptr;
-    }
+    const WorldDesc* getWorldDesc(int position) override { return EntryAt(worlds, position); }
     int getMyCreateWorldNum() override { return 0; }
     int getDownWorldNum() override { return 0; }
 

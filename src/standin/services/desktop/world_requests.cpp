@@ -1,15 +1,15 @@
 #include "standin/services/desktop/world_requests.h"
 
-#include "standin/services/archives.h"
+#include "standin/services/archives/archives.h"
+#include "standin/services/client/network.h"
+#include "standin/services/client/stages.h"
 #include "standin/services/desktop/notice.h"
 #include "standin/services/desktop/open_worlds.h"
-#include "standin/services/network.h"
-#include "standin/services/stages.h"
 
 namespace vorn::standin {
 
 bool WorldRequests::checkOnline() {
-  const bool online = machine().get<NetworkService>().online();
+  const bool online = IsOnline(machine());
   if (!online) ShowNotice(machine(), kNoNetworkNotice);
   return online;
 }

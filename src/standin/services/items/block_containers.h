@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "host/container.h"
-#include "host/name_map.h"
+#include "host/lookup.h"
 #include "standin/service.h"
 #include "standin/services/items/slots.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/name_map.h"
+#include "host/lookup.h"
 #include "standin/machine.h"
 #include "standin/services/items/grid_space.h"
 #include "standin/services/items/recipe_defs.h"

@@ -181,9 +181,7 @@ void GridSpace::set(GridIndex grid, Stack stack) {
 }
 
 void GridSpace::announce(GridIndex grid) {
-  EventBody body;
-  body.backpack.grid_index = grid;
-  machine().post(GE_BACKPACK_CHANGE, body);
+  machine().post(GE_BACKPACK_CHANGE, {.backpack = {.grid_index = grid}});
 }
 
 int GridSpace::roomFor(const Stack& offered, GridIndex grid) const {

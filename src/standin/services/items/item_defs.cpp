@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "host/name_map.h"
+#include "host/lookup.h"
+#include "host/workshop.h"
 #include "standin/machine.h"
 #include "standin/services/table.h"
 #include "standin/toolkit/toolkit.h"
@@ -145,7 +146,7 @@ void ItemDefs::defineEnchantment(const Json& family) {
   for (const Json& description : family.at("levels")) {
     def.AttrDesc = description;
     ++def.EnchantLevel;
-    Define(enchantments_, family.at("family").get<int>() * 100 + def.EnchantLevel, def);
+    Define(enchantments_, EnchantId(family.at("family"), def.EnchantLevel), def);
   }
 }
 

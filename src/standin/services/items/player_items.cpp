@@ -7,15 +7,14 @@
 #include "host/account_manager.h"
 #include "host/buddy_manager.h"
 #include "standin/machine.h"
+#include "standin/services/client/network.h"
 #include "standin/services/items/crafting.h"
 #include "standin/services/items/grid_space.h"
-#include "standin/services/network.h"
-#include "standin/services/wallet.h"
+#include "standin/services/store/wallet.h"
 
 namespace vorn::standin {
 namespace {
 
-constexpr ItemId kStarGiftBox = 12963;
 constexpr int kStarsInGiftBox = 10;
 
 // The front end hears of it once the running handler has returned.
@@ -71,9 +70,7 @@ void PlayerItems::storeItem(GridIndex from, int count) {
 
   for (int slot = static_cast<int>(before.size()) - 1; slot >= 0; --slot) {
     if (grids().getGridNum(base + slot) == before[slot]) continue;
-    EventBody body;
-    body.backpack.grid_index = base + slot;
-    machine().post(GE_UPDATE_STORAGEBOX_POINT, body);
+    machine().post(GE_UPDATE_STORAGEBOX_POINT, {.backpack = {.grid_index = base + slot}});
     break;
   }
 }
@@ -129,12 +126,10 @@ int PlayerItems::takeAccountItems(ItemId item, int count) {
   VORN_CALL(item, count);
   constexpr int kNothingMoved = -1;
   auto& wallet = machine().get<WalletService>();
-  if (!machine().get<NetworkService>().online()) return kTakeFailed;
+  if (!IsOnline(machine())) return kTakeFailed;
   if (count < 1 || wallet.stashed(item) < count) return kNothingMoved;
   if (!grids().exchange({}, Stack::Of(item, count))) {
-    EventBody body;
-    body.infotips.info = "背包已满";
-    machine().post(GIE_INFO_TIPS, body);
+    machine().post(GIE_INFO_TIPS, {.infotips = {.info = "背包已满"}});
     return kNothingMoved;
   }
   wallet.spendItems(item, count);
@@ -146,9 +141,7 @@ void PlayerItems::setCurShortcut(int slot) {
   if (slot < 0 || slot >= grids().getGridCount(SHORTCUT_START_INDEX)) return;
   shortcut_ = slot;
   machine().changed();
-  EventBody body;
-  body.shortcut.selectgrid = slot;
-  machine().post(GE_SHORTCUT_SELECTED, body);
+  machine().post(GE_SHORTCUT_SELECTED, {.shortcut = {.selectgrid = slot}});
 }
 
 IClientBackpack* PlayerItems::getBackPack() { return &grids(); }

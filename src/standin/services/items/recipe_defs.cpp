@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/grids.h"
+#include "host/lookup.h"
 #include "standin/machine.h"
 #include "standin/services/table.h"
 
@@ -51,12 +52,9 @@ RecipeDefs::RecipeDefs(Machine& machine) : Service(machine) {
 }
 
 const CraftingDef* RecipeDefs::findCrafting(ItemId product) {
-  const auto found = std::ranges::find(recipes_, product, &Recipe::ResultID);
-  return found == recipes_.end() ? nullptr : &*found;
+  return FindRow(recipes_, &Recipe::ResultID, product);
 }
 
-const Recipe* RecipeDefs::recipe(int id) const {
-  return id >= 1 && id <= std::ssize(recipes_) ? &recipes_[id - 1] : nullptr;
-}
+const Recipe* RecipeDefs::recipe(int id) const { return EntryAt(recipes_, id - 1); }
 
 }  // namespace vorn::standin

@@ -32,9 +32,7 @@ GridSpace& PlayerWorkshop::grids() const { return machine().get<GridSpace>(); }
 bool PlayerWorkshop::pay(int stars) { return machine().get<PlayerVitals>().spendStars(stars); }
 
 void PlayerWorkshop::report(EventId result, GridIndex grid) {
-  EventBody body;
-  body.backpack.grid_index = grid;
-  machine().post(result, body);
+  machine().post(result, {.backpack = {.grid_index = grid}});
 }
 
 void PlayerWorkshop::sayBagsAreFull() { machine().post(GIE_INFO_TIPS, {.infotips = {"背包已满"}}); }

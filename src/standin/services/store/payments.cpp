@@ -7,9 +7,9 @@
 
 #include "host/def_mgr.h"
 #include "standin/machine.h"
-#include "standin/services/network.h"
+#include "standin/services/client/network.h"
 #include "standin/services/store/purchases.h"
-#include "standin/services/wallet.h"
+#include "standin/services/store/wallet.h"
 
 namespace vorn::standin {
 namespace {
@@ -45,7 +45,7 @@ void PaymentService::saveDevice(Json& saved) {
 int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type) {
   VORN_CALL(name, yuan, pack, type);
   if (running_) return kPayAlreadyRunning;
-  if (!machine().get<NetworkService>().online()) return kChannelUnreachable;
+  if (!IsOnline(machine())) return kChannelUnreachable;
   running_ = true;
   const Outcome outcome = std::exchange(next_, {});
   EventBody body;
@@ -67,7 +67,7 @@ bool PaymentService::isPaying() {
 int PaymentService::notifyServerCharge(int coins, std::string_view productId, std::string_view tradeId,
                                        int channel) {
   VORN_CALL(coins, productId, tradeId, channel);
-  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  if (!IsOnline(machine())) return kServerUnreachable;
   if (!credited_.emplace(tradeId).second) return kServerOk;
   machine().get<WalletService>().addCoins(coins);
   if (const VornCoinDef* pack = PackOf(productId))

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
+#include "host/lookup.h"
 #include "host/platform.h"
 #include "standin/machine.h"
-#include "standin/services/accounts.h"
-#include "standin/services/network.h"
-#include "standin/services/store_defs.h"
-#include "standin/services/wallet.h"
+#include "standin/services/account/accounts.h"
+#include "standin/services/client/network.h"
+#include "standin/services/store/store_defs.h"
+#include "standin/services/store/wallet.h"
 
 namespace vorn::standin {
 namespace {
@@ -58,10 +59,7 @@ void PurchaseService::saveAccount(Json& saved) {
   saved["skinTimes"] = bought_.skinTimes;
 }
 
-int PurchaseService::counted(int limitId) const {
-  const int* purchases = FindIn(bought_.counters, limitId);
-  return purchases ? *purchases : 0;
-}
+int PurchaseService::counted(int limitId) const { return ValueIn(bought_.counters, limitId); }
 
 void PurchaseService::count(int limitId, int purchases) {
   if (limitId > 0) bought_.counters[limitId] += purchases;
@@ -80,7 +78,7 @@ void PurchaseService::addAlreadyBuyNum(int limitId, int purchases) {
 
 int PurchaseService::notifyServerBuyItem(int productId) {
   VORN_CALL(productId);
-  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  if (!IsOnline(machine())) return kServerUnreachable;
   const StorePropDef* prop = machine().get<StoreDefs>().product(productId);
   if (!prop || (prop->PurchaseLimitID > 0 && counted(prop->PurchaseLimitID) >= prop->BuyNum))
     return kServerDeclines;
@@ -103,7 +101,7 @@ int PurchaseService::getGenuisLv(int roleModel) {
 
 int PurchaseService::notifyServerUnlockRole(int roleModel, int level) {
   VORN_CALL(roleModel, level);
-  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  if (!IsOnline(machine())) return kServerUnreachable;
   const RoleDef* step = DefMgr->getRoleDef(roleModel, level);
   if (!step || level != talentLevel(roleModel) + 1) return kServerDeclines;
   if (!PayForRole(machine().get<WalletService>(), *step)) return kServerDeclines;
@@ -112,10 +110,7 @@ int PurchaseService::notifyServerUnlockRole(int roleModel, int level) {
   return kServerOk;
 }
 
-EpochSeconds PurchaseService::skinTime(int skin) const {
-  const EpochSeconds* time = FindIn(bought_.skinTimes, skin);
-  return time ? *time : 0;
-}
+EpochSeconds PurchaseService::skinTime(int skin) const { return ValueIn(bought_.skinTimes, skin); }
 
 EpochSeconds PurchaseService::getSkinTime(int skin) {
   VORN_CALL(skin);
@@ -124,7 +119,7 @@ EpochSeconds PurchaseService::getSkinTime(int skin) {
 
 int PurchaseService::notifyServerBuySkin(int skin, int option) {
   VORN_CALL(skin, option);
-  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  if (!IsOnline(machine())) return kServerUnreachable;
   const RoleSkinDef* def = DefMgr->getRoleSkinDef(skin);
   const EpochSeconds now = Platform->now();
   if (!def || !OnSale(*def, option, now) || skinTime(skin) == kNeverExpires) return kServerDeclines;

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "standin/machine.h"
-#include "standin/services/network.h"
-#include "standin/services/platform.h"
-#include "standin/services/store_defs.h"
-#include "standin/services/wallet.h"
+#include "standin/services/client/network.h"
+#include "standin/services/client/platform.h"
+#include "standin/services/store/store_defs.h"
+#include "standin/services/store/wallet.h"
 
 namespace vorn::standin {
 
@@ -43,7 +43,7 @@ int RewardService::getSevenDayGiftFlag() {
 
 int RewardService::notifyServerSignReward() {
   VORN_CALL();
-  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  if (!IsOnline(machine())) return kServerUnreachable;
   const EpochSeconds now = Platform->now();
   const bool firstWeek = claims_.firstWeekDays < kDaysPerWeek;
   const int day = firstWeek ? claims_.firstWeekDays + 1 : Platform->localTime(now).weekdayFromMonday();
@@ -64,7 +64,7 @@ int RewardService::notifyServerSignReward() {
 
 int RewardService::notifyServerActivationCodeReward(int channel, std::string_view code) {
   VORN_CALL(channel, code);
-  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  if (!IsOnline(machine())) return kServerUnreachable;
   const AccountItem* gift = machine().get<StoreDefs>().giftOfCode(code);
   if (!gift) return kGiftCodeWrong;
   if (!claims_.codes.emplace(code).second) return kGiftCodeUsed;
@@ -75,7 +75,7 @@ int RewardService::notifyServerActivationCodeReward(int channel, std::string_vie
 // Boxes that are opened together hold the same thing.
 int RewardService::notifyServerUseAccountItem(ItemId item, int count) {
   VORN_CALL(item, count);
-  if (!machine().get<NetworkService>().online()) return kServerUnreachable;
+  if (!IsOnline(machine())) return kServerUnreachable;
   auto& wallet = machine().get<WalletService>();
   const std::vector<AccountItem>* surprises = machine().get<StoreDefs>().surprises(item);
   if (!surprises || count < 1 || !wallet.spendItems(item, count)) return kServerDeclines;

@@ -5,14 +5,14 @@
 #include <tuple>
 
 #include "host/ui_frame_mgr.h"
-#include "standin/services/stages.h"
+#include "standin/services/client/stages.h"
 #include "standin/services/world/block_world.h"
 #include "standin/services/world/lair.h"
 #include "standin/services/world/player_body.h"
 #include "standin/services/world/player_fate.h"
+#include "standin/services/world/world_clock.h"
 #include "standin/services/world/world_mob.h"
 #include "standin/services/world/world_painter.h"
-#include "standin/services/world_clock.h"
 
 namespace vorn::standin {
 namespace {

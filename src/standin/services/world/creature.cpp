@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "host/lookup.h"
 #include "standin/services/world/callbacks.h"
 #include "standin/services/world/tick_counter.h"
 #include "standin/services/world/world_defs.h"
@@ -62,9 +63,7 @@ void Creature::endBuff(BuffId buff) {
   onBuffsChanged();
 }
 
-const BuffInfo* Creature::getBuffInfo(int position) {
-  return position >= 0 && position < getBuffNum() ? &buffs_[position] : nullptr;
-}
+const BuffInfo* Creature::getBuffInfo(int position) { return EntryAt(buffs_, position); }
 
 void Creature::attackedByBuff(double element, double damage) {
   VORN_VOID_CALL(element, damage);

@@ -1,14 +1,12 @@
 #include "standin/services/world/match.h"
 
 #include "host/platform.h"
-#include "standin/services/room_players.h"
+#include "standin/services/rooms/room_players.h"
 #include "standin/services/world/block_world.h"
 
 namespace vorn::standin {
 namespace {
 
-constexpr int kRedTeam = 1;
-constexpr int kBlueTeam = 2;
 constexpr int kTicksPerKill = 20 * kTicksPerSecond;
 
 // They fill a room in which the player would be alone.
@@ -38,7 +36,7 @@ void Match::begin(int seconds) {
   if (room.getNumPlayerBriefInfo() == 0) {
     for (const Uin partner : kSparringPartners) room.join(partner);
   }
-  for (int i = -1; i < room.getNumPlayerBriefInfo(); ++i) {
+  for (int i = kLocalPlayer; i < room.getNumPlayerBriefInfo(); ++i) {
     room.player(i)->teamid = i % 2 == 0 ? kBlueTeam : kRedTeam;
     room.player(i)->cgamevar = {};
   }

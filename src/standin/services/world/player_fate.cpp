@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "standin/services/wallet.h"
+#include "standin/services/store/wallet.h"
 #include "standin/services/world/actors.h"
 #include "standin/services/world/player_vitals.h"
-#include "standin/services/world_clock.h"
+#include "standin/services/world/world_clock.h"
 
 namespace vorn::standin {
 namespace {

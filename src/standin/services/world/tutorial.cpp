@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "standin/machine.h"
-#include "standin/services/accounts.h"
+#include "standin/services/account/accounts.h"
 #include "standin/services/items/grid_space.h"
 #include "standin/services/world/actors.h"
 #include "standin/services/world/block_world.h"

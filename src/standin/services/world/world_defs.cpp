@@ -110,10 +110,7 @@ const MonsterDef* WorldDefs::getMonsterDef(MobId id) {
 
 const MobTraits* WorldDefs::mob(MobId id) const { return FindIn(mobs_, id); }
 
-FoodTraits WorldDefs::food(ItemId item) const {
-  const FoodTraits* traits = FindIn(foods_, item);
-  return traits ? *traits : FoodTraits{};
-}
+FoodTraits WorldDefs::food(ItemId item) const { return ValueIn(foods_, item); }
 
 const BuffDef* WorldDefs::buff(BuffId id, int level) const { return FindIn(buffs_, BuffKey(id, level)); }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "standin/services/client/stages.h"
 #include "standin/services/items/item_defs.h"
-#include "standin/services/stages.h"
 #include "standin/services/world/actors.h"
 #include "standin/services/world/block_world.h"
 #include "standin/services/world/player_body.h"
@@ -22,8 +22,10 @@ constexpr BlockId kFirstWool = 600;
 constexpr int kThumbnailColumns = 17, kThumbnailRows = 11;
 
 int SkyLightAt(int hour) {
-  if (hour >= 7 && hour < 18) return kFullLight;
-  return hour == 6 || hour == 18 ? 9 : 2;
+  constexpr int kDawn = 6, kDusk = 18;
+  constexpr int kTwilight = 9, kMoonlight = 2;
+  if (hour > kDawn && hour < kDusk) return kFullLight;
+  return hour == kDawn || hour == kDusk ? kTwilight : kMoonlight;
 }
 
 Color Mix(Color from, Color to, double share) {

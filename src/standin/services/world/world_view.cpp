@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "host/client_backpack.h"
-#include "standin/services/snapshots.h"
-#include "standin/services/stages.h"
+#include "standin/services/archives/snapshots.h"
+#include "standin/services/client/stages.h"
 #include "standin/services/world/interaction.h"
 #include "standin/services/world/player_body.h"
 #include "standin/services/world/world_painter.h"

@@ -23,11 +23,9 @@ namespace {
 constexpr StringId kStarGiftOpened{3155};
 
 constexpr ItemId kRoleUnlockBox = 12949;
-constexpr ItemId kStarGiftBox = 12963;
 constexpr int kChestGroupsPerItem = 100;
-constexpr int kHighestChestRoll = 50;  // of 0 to 99; a higher roll wins a role's unlock item
-
-constexpr int kBurstIntervalMs = 100;
+constexpr int kHighestRoll = 99;
+constexpr int kHighestChestRoll = 50;  // a higher roll wins a role's unlock item
 
 // A position, with a chance in proportion to its weight. None when all weights are 0.
 std::optional<std::size_t> DrawWeighted(std::span<const int> weights) {
@@ -55,7 +53,7 @@ const ChestDef* DrawGroup(ItemId item) {
 
 Grant GrantOf(ItemId item) {
   if (item != kRoleUnlockBox) return {item, 1};
-  if (Platform->randomInt(0, 99) > kHighestChestRoll) {
+  if (Platform->randomInt(0, kHighestRoll) > kHighestChestRoll) {
     if (const std::optional<ItemId> unlock = hooks.RandomGetUnlockRoleItem()) return {*unlock, 1};
   }
   return RandomUseSpecialItem(item);
@@ -75,8 +73,7 @@ void SetAccountItemTips(ItemId item, int count) {
   Ui("GetAccountItemTipsFrameNum")->SetText(count);
   Ui("GetAccountItemTipsFrameDesc")->SetText(stashed ? "详情请在商店中查看。" : "已放入背包中。", kYellow);
   Frame* burst = Ui("GetAccountItemTipsFrameEffect1");
-  burst->SetShown(stashed);
-  if (stashed) burst->SetUVAnimation(kBurstIntervalMs, false);
+  stashed ? PlayOnce(burst) : burst->Hide();
   Show("GetAccountItemTipsFrame");
 }
 

@@ -6,6 +6,7 @@
 #include "host/client_mgr.h"
 #include "host/registry.h"
 #include "ui/mobile/common/guide.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/shared/frames.h"
@@ -61,7 +62,7 @@ void UpdateAchievementFinishTips(AchievementId id) {
   state.AchievementFinishTipsShowTime = kShowSeconds;
   state.TipsAchiType =
       def->Type == AchievementScope::World ? AchievementScope::World : AchievementScope::Account;
-  ClientMgr->playSound2D("sounds/ui/info/achievement_reach.ogg", 1);
+  PlayUiSound("sounds/ui/info/achievement_reach.ogg");
   SetItemIcon(Ui("AchievementFinishTipsFrameIcon"), def->IconID);
   Ui("AchievementFinishTipsFrameName")->SetText(def->Name);
   Show("AchievementFinishTipsFrame", "PlayAchievementBtnRewardTag");

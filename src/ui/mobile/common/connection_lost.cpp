@@ -1,4 +1,5 @@
 // The dialog that tells the player why the room connection ended.
+#include "host/account_manager.h"
 #include "host/client_cur_game.h"
 #include "host/client_mgr.h"
 #include "host/def_mgr.h"
@@ -13,8 +14,6 @@
 namespace vorn::mobile {
 namespace {
 
-enum class Cause { Kicked = 0, Dropped = 1, RoomClosed = 2, OwnerAway = 3, LoadFailed = 99 };
-
 constexpr StringId kKickedOut{134};
 constexpr StringId kConnectionDropped{135};
 constexpr StringId kOwnerClosedRoom{136};
@@ -22,21 +21,21 @@ constexpr StringId kWorldLoadFailed{137};
 
 constexpr int kCauseSlot = 0;
 
-constexpr StringId TextOf(Cause cause) {
+constexpr StringId TextOf(LostCause cause) {
   switch (cause) {
-    case Cause::Kicked:
+    case LostCause::Kicked:
       return kKickedOut;
-    case Cause::RoomClosed:
+    case LostCause::RoomClosed:
       return kOwnerClosedRoom;
-    case Cause::LoadFailed:
+    case LostCause::LoadFailed:
       return kWorldLoadFailed;
     default:
       return kConnectionDropped;
   }
 }
 
-void RSConnectLost(Cause cause) {
-  if (cause == Cause::OwnerAway) return ShowGameTips("房主可能在电话，稍等片刻！");
+void RSConnectLost(LostCause cause) {
+  if (cause == LostCause::OwnerAway) return ShowGameTips("房主可能在电话，稍等片刻！");
   Frame* dialog = Ui("RSConnectLostFrame");
   if (dialog->IsShown() || roomState.IsCustomGameEnd) return;
   Ui("RSConnectLostFrameDesc")->SetText(Str(TextOf(cause)));
@@ -60,7 +59,7 @@ void RSConnectLostFrameConfirmBtn_OnClick() {
     HideAllFrame();
     HideDeclared(t_BackMainMenuNeedHideFrame);
     ClientMgr->gotoGame(kMainMenuStage);
-  } else if (Cause{dialog->GetClientUserData(kCauseSlot)} != Cause::LoadFailed) {
+  } else if (LostCause{dialog->GetClientUserData(kCauseSlot)} != LostCause::LoadFailed) {
     dialog->SetClientUserData(kCauseSlot, 0);
     if (IsShown("LobbyNovice")) Hide("LobbyNovice", "GuideTipsFrame");
     hooks.LobbyFrameRoomBtn_OnClick();

@@ -25,11 +25,7 @@ void GongNengFrame_OnLoad(Frame* self) { self->setUpdateTime(kUpdateSeconds); }
 
 void GongNengFrame_OnUpdate() {}
 
-void GongNengFrame_OnShow() {
-  Frame* twinkle = Ui("GongNengFrameStoreGNBtnUVAnimationTex");
-  twinkle->SetUVAnimation(kStoreTwinkleMs, true);
-  twinkle->Show();
-}
+void GongNengFrame_OnShow() { PlayLooping(Ui("GongNengFrameStoreGNBtnUVAnimationTex"), kStoreTwinkleMs); }
 
 void GongNengFrame_OnHide() { navigation.CurShowFrameName.clear(); }
 

@@ -7,6 +7,7 @@
 #include "host/def_mgr.h"
 #include "host/registry.h"
 #include "ui/mobile/common/guide.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -87,9 +88,7 @@ void ShowGuideBubble(double y, StringId text, std::optional<int> voice) {
   SetGuideTipsInfo(kBubbleOffScreen, y, BubbleSlide::Rightwards, Str(text), voice);
 }
 
-void PlayGuideSounds(int voice) {
-  ClientMgr->playSound2D(fmt::format("sounds/ui/guide/guide_{}.ogg", voice), 1);
-}
+void PlayGuideSounds(int voice) { PlayUiSound(fmt::format("sounds/ui/guide/guide_{}.ogg", voice)); }
 
 void RegisterGuideBubble(Registry& registry) {
   state = {};

@@ -133,7 +133,7 @@ void SetGuideFingerInfo(const GuideFinger& finger) {
 
   Frame* arrow = Ui("GuideFingerFrameArrow");
   arrow->SetShown(finger.motion == FingerMotion::SlideRight);
-  arrow->SetAngle(180);
+  arrow->SetAngle(kFullTurn / 2);
   PlaceAt(arrow, nullptr, finger.x, finger.y - kArrowLift);
   Show("GuideFingerFrame");
 }

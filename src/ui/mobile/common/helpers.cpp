@@ -9,6 +9,7 @@
 #include "host/snapshot.h"
 #include "host/world.h"
 #include "ui/mobile/common/message_box.h"
+#include "ui/mobile/common/pending_work.h"
 #include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/shared/frames.h"
@@ -58,6 +59,12 @@ bool AcceptNickname(std::string_view name) {
   return false;
 }
 
+bool HasRoomForOwnWorld() {
+  if (AccountManager->getMyWorldList()->getMyCreateWorldNum() < kMostOwnWorlds) return true;
+  MessageBox(BoxType::Notice, kOwnWorldLimit, confirm::kOwnWorldLimit);
+  return false;
+}
+
 std::string GetMyUin() {
   const Uin uin = AccountManager->getUin();
   return uin == kUnassignedUin ? "***" : std::to_string(uin);
@@ -94,6 +101,11 @@ void NotifyGuestsThen(LeaveAction action) {
                                                                    : KickCause::RoomClosed);
   roomState.LeaveRoomType = action;
   roomState.SendMsgWaitTime = kNoticeSeconds;
+}
+
+void PlayUiSound(std::string_view path) {
+  constexpr double kFullVolume = 1;
+  ClientMgr->playSound2D(path, kFullVolume);
 }
 
 void GameSnapshot() {

@@ -21,8 +21,8 @@ void ClearBannedName(Frame* nameEdit);  // the same test, on an edit box
 // False, after a toast, for a nickname that is blank, banned or taken.
 bool AcceptNickname(std::string_view name);
 
-// The number of an account that the servers haven't given one yet.
-inline constexpr Uin kUnassignedUin = 1;
+// False, after a notice, when the player has as many worlds of their own as are allowed.
+bool HasRoomForOwnWorld();
 
 // The account number as it is shown.
 std::string GetMyUin();
@@ -47,6 +47,8 @@ bool IsRoomGuest();
 
 // Tells the room's guests, and leaves the action to the play frame's tick, so that the notice gets out first.
 void NotifyGuestsThen(LeaveAction action);
+
+void PlayUiSound(std::string_view path);
 
 // Readies the picture that the pause menu shows.
 void GameSnapshot();

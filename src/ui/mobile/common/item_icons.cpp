@@ -11,24 +11,18 @@ namespace vorn::mobile {
 namespace {
 
 constexpr double kBarMargin = 4;
+constexpr double kSmallBarWidth = 50, kBarWidth = 72, kLargeBarWidth = 112;
 
 // The fusion's second slot is smaller than most, and a mount's two gear slots are larger.
 constexpr double BarWidth(GridIndex grid) {
-  if (grid == ENCHANT_START_INDEX + 1) return 50;
-  if (grid == HORSE_EQUIP_INDEX || grid == HORSE_EQUIP_INDEX + 1) return 112;
-  return 72;
-}
-
-void PaintEmpty(Frame* icon, Frame* count, Frame* durability) {
-  icon->SetTextureHuires(ClientMgr->getNullItemIcon());
-  icon->SetOverlay(false);
-  count->SetText("");
-  durability->Hide();
+  if (grid == ENCHANT_START_INDEX + 1) return kSmallBarWidth;
+  if (grid == HORSE_EQUIP_INDEX || grid == HORSE_EQUIP_INDEX + 1) return kLargeBarWidth;
+  return kBarWidth;
 }
 
 void PaintGrid(Frame* icon, Frame* count, Frame* durability, GridIndex grid, int shownCount,
                double barWidth) {
-  if (ClientBackpack->getGridItem(grid) == 0) return PaintEmpty(icon, count, durability);
+  if (ClientBackpack->getGridItem(grid) == 0) return PaintNoItem(icon, count, durability);
   SetGridIcon(icon, grid);
   count->SetText(shownCount > 1 ? std::to_string(shownCount) : "");
   const double ratio =
@@ -37,6 +31,13 @@ void PaintGrid(Frame* icon, Frame* count, Frame* durability, GridIndex grid, int
 }
 
 }  // namespace
+
+void PaintNoItem(Frame* icon, Frame* count, Frame* durability) {
+  icon->SetTextureHuires(ClientMgr->getNullItemIcon());
+  icon->SetOverlay(false);
+  count->SetText("");
+  durability->Hide();
+}
 
 void SetGridIcon(Frame* icon, GridIndex grid) {
   const ItemId item = ClientBackpack->getGridItem(grid);
@@ -60,7 +61,7 @@ void UpdateCratingItemIconCount(Frame* icon, Frame* count, Frame* durability, Gr
   const bool lacking = item != 0 && !ClientBackpack->getGridEnough(grid);
   icon->SetGray(lacking);
   lack->SetShown(lacking);
-  if (item == 0) return PaintEmpty(icon, count, durability);
+  if (item == 0) return PaintNoItem(icon, count, durability);
   SetItemIcon(icon, item);
   count->SetText(lacking ? "" : std::to_string(ClientBackpack->getGridNum(grid)));
   durability->Hide();

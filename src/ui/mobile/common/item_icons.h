@@ -9,6 +9,8 @@ namespace vorn::mobile {
 
 inline constexpr TexRect kDurabilityBarRegion{712, 164, 59, 8};  // of a full bar
 
+void PaintNoItem(Frame* icon, Frame* count, Frame* durability);
+
 // A grid's item with its glow.
 void SetGridIcon(Frame* icon, GridIndex grid);
 

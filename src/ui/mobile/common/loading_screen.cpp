@@ -37,10 +37,7 @@ void ShowProgress(double share) {
 void LoadingFrame_OnLoad(Frame* self) { RegisterEvents(self, GE_LOAD_PROGRESS, GE_LOAD_COMPLETE); }
 
 void LoadingFrame_OnShow() {
-  for (const Runner& runner : kRunners) {
-    Ui(runner.frame)->SetUVAnimation(runner.intervalMs, true);
-    Show(runner.frame);
-  }
+  for (const Runner& runner : kRunners) PlayLooping(Ui(runner.frame), runner.intervalMs);
   ShowProgress(0);
   Ui("LoadingFrameTips")->SetText(Str(StringId{Platform->randomInt(kFirstHint, kLastHint)}));
 }
@@ -58,7 +55,7 @@ void LoadLoopFrame_OnLoad(Frame* self) { self->setUpdateTime(kTickSeconds); }
 void LoadLoopFrame_OnUpdate() {
   Frame* spinner = Ui("LoadLoopFrameTex");
   const double angle = spinner->GetAngle() + kSpinDegreesPerTick;
-  spinner->SetAngle(angle > 360 ? 0 : angle);
+  spinner->SetAngle(angle > kFullTurn ? 0 : angle);
 }
 
 }  // namespace

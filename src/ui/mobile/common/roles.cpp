@@ -25,6 +25,17 @@ void SetMyHeadIcon(Frame* icon) {
   SetHeadIcon(icon, AccountManager->getRoleModel(), AccountManager->getRoleSkinModel());
 }
 
+void SetRoomHeadIcon(Frame* icon, int model, int skin) {
+  constexpr int kLastSkinWithHead = 10;
+  SetHeadIcon(icon, model, skin <= kLastSkinWithHead ? skin : 0);
+}
+
+void ReplaceActor(Frame* view, ModelActor*& standing, ModelActor* actor) {
+  if (standing) standing->detachUIModelView(view);
+  standing = actor;
+  if (actor) actor->attachUIModelView(view);
+}
+
 ModelActor* RoleActor(int model, int skin) {
   return skin > 0 ? BuddyManager->getSelectRoleSkin(skin) : BuddyManager->getSelectRole(model - 1);
 }

@@ -19,6 +19,12 @@ void AimRoleCamera(Frame* view);
 void SetHeadIcon(Frame* icon, int model, int skin = 0);
 void SetMyHeadIcon(Frame* icon);
 
+// The same for a player of the room being played, where only the first skins show their heads.
+void SetRoomHeadIcon(Frame* icon, int model, int skin);
+
+// Gives back the actor that is `standing` in the view, and puts another there. Either may be null.
+void ReplaceActor(Frame* view, ModelActor*& standing, ModelActor* actor);
+
 enum class OtherPlayer { Followed = 1, Watched = 2 };
 
 // Each answers null when the host has no such actor.

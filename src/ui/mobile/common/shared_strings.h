@@ -1,5 +1,7 @@
-// The string-table texts that screens of several folders show.
+// The texts that screens of several folders show.
 #pragma once
+
+#include <string_view>
 
 #include "host/types.h"
 
@@ -22,5 +24,8 @@ inline constexpr StringId kNoDescription{178};
 inline constexpr StringId kServerRefused{282};
 inline constexpr StringId kNoNetwork{3099};
 inline constexpr StringId kSearchTitle{3198};
+
+inline constexpr std::string_view kBagsAreFull = "背包已满";
+inline constexpr std::string_view kNetworkTrouble = "网络异常";
 
 }  // namespace vorn::mobile

@@ -11,7 +11,9 @@
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/containers/enchant.h"
 #include "ui/mobile/containers/station.h"
+#include "ui/mobile/items/item_card.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {
@@ -23,10 +25,7 @@ struct State {
 
 MergedList& Merged() { return enchantState.t_ChooseEnchantAttr; }
 
-FusionAttr* AttrOf(const Frame* button) {
-  const int position = button->GetClientID();
-  return position >= 1 && position <= std::ssize(Merged()) ? &Merged()[position - 1] : nullptr;
-}
+FusionAttr* AttrOf(const Frame* button) { return NthOf(Merged(), button->GetClientID()); }
 
 int TicksWanted() { return GetCanChooseAttrBtnMaxNum(MainEnchantItem(), Merged()); }
 int Ticks() { return static_cast<int>(std::ranges::count_if(Merged(), &FusionAttr::isChoose)); }

@@ -28,7 +28,7 @@ constexpr StringId kEnchantSucceeded{79};
 constexpr StringId kNoItemPlaced{80};
 
 constexpr int kPlacementToggles = 6;
-constexpr int kEffectIntervalMs = 120;
+constexpr int kGlitterIntervalMs = 120;
 
 constexpr std::string_view kFusionOnlyFrames[] = {"EnchantFrameTitle2", "EnchantFrameTransparentBox2",
                                                   "EnchantFrameTransparentBox3", "EnchantFrameEnchantItem2",
@@ -141,9 +141,7 @@ void OnEnchanted(GridIndex result) {
   if (enchantState.destGridIndex != kNoGrid) {
     ShowGameTips(ClientBackpack->getGridItemName(enchantState.destGridIndex) + Str(kEnchantSucceeded),
                  TipKind::Tick);
-    Frame* effect = Ui("EnchantFrameEnchantItem1UvAnimation");
-    effect->Show();
-    effect->SetUVAnimation(kEffectIntervalMs, false);
+    PlayOnce(Ui("EnchantFrameEnchantItem1UvAnimation"), kGlitterIntervalMs);
   }
   SetSlots(result, kNoGrid);
 }

@@ -28,9 +28,6 @@ ItemId MainEnchantItem();                   // or 0
 const EnchantMentDef* MainEnchantPrices();  // or null
 std::vector<int> EnchantsIn(GridIndex grid);
 
-// The name and the level, or nothing without a definition.
-std::string EnchantLabel(int id);
-
 // The candidate lists.
 void LoadEnchantBoxes();
 void UpdateEnchantBoxGrid();

@@ -7,6 +7,7 @@
 #include "host/registry.h"
 #include "ui/mobile/containers/enchant.h"
 #include "ui/mobile/containers/station.h"
+#include "ui/mobile/items/item_card.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -168,11 +169,6 @@ void EnchantAttrTipsFrame_OnShow(Frame* self) {
 void EnchantAttrTipsFrame_OnClick(Frame* self) { self->Hide(); }
 
 }  // namespace
-
-std::string EnchantLabel(int id) {
-  const EnchantDef* def = DefMgr->getEnchantDef(id);
-  return def ? fmt::format("{}{}", def->Name, def->EnchantLevel) : "";
-}
 
 void UpdateEnchatAttr() {
   // Both are about the list that ends here.

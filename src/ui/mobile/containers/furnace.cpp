@@ -11,6 +11,7 @@
 #include "host/workshop.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/panels.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/containers/station.h"
 #include "ui/mobile/items/item_card.h"

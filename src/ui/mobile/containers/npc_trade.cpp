@@ -13,6 +13,8 @@
 #include "host/workshop.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/panels.h"
+#include "ui/mobile/common/roles.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/shortfall_box.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/containers/station.h"
@@ -31,8 +33,6 @@ constexpr double kIconSize = 68;
 constexpr double kChosenIconSize = 90;
 constexpr double kChosenCardMargin = 15;
 
-constexpr Color kGreen{0, 255, 0};
-constexpr Color kYellow{255, 255, 0};
 constexpr Color kOrange{244, 178, 34};
 
 struct Trader {
@@ -148,8 +148,7 @@ void PaintRackButton(const Frame* button) {
   icon->SetGray(goods.locked);
   icon->SetSize(size, size);
   Ui(button, "Lock")->SetShown(goods.locked);
-  Ui(button, "Normal")->SetShown(!chosen);
-  Ui(button, "Checked")->SetShown(chosen);
+  ShowTabFace(button, chosen);
   Ui(button, "HightLight")->SetShown(chosen);
   Ui(button, chosen ? "BigNum" : "SmallNum")->SetText(goods.shownCount);
   Ui(button, chosen ? "SmallNum" : "BigNum")->SetText("");
@@ -188,7 +187,7 @@ void Trade(const Goods& goods) {
   if (!CurMainPlayer || !CurMainPlayer->npcTrade(TradeRequest::Trade, goods.payGrid)) return;
   UpdateRefreshCost();
   ShowGameTips(fmt::format("成功{}{}×{}", WordsOf(goods).verb, name, goods.shownCount), TipKind::Tick);
-  PlayEffect(Ui("NpcTradeFrameTradeShowExchangeEffect"));
+  PlayOnce(Ui("NpcTradeFrameTradeShowExchangeEffect"));
 }
 
 void NpcTradeFrame_Exchange() {
@@ -274,7 +273,7 @@ void NpcTradeFrame_OnShow(Frame* self) {
   if (!OpenedContainerMob) return;
   if (const Trader* trader = FindRow(kTraders, &Trader::mob, OpenedContainerMob->getDef()->ID)) {
     ReplaceText(Ui(self, "Monologue"), Str(trader->monologue));
-    Ui(self, "NpcHead")->SetTexture(fmt::format("ui/roleicons/{}.png", trader->head));
+    SetHeadIcon(Ui(self, "NpcHead"), trader->head);
   }
 }
 

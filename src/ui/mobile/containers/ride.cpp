@@ -16,14 +16,14 @@
 #include "ui/mobile/items/item_screen.h"
 #include "ui/mobile/items/slot_input.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/gear.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {
 
 constexpr int Ride_Equips_Max_Num = 40;
-constexpr int kLeastShownButtons = 5;
-constexpr double kLeastPlaneWidth = 527;
-constexpr double kButtonPitch = 106;
+constexpr ListExtent kStrip{.least = 527, .rowsInView = 5, .pitch = 106};
 
 constexpr double kHpBarWidth = 146;
 constexpr double kHpBarHeight = 21;
@@ -36,9 +36,7 @@ struct State {
 
 // The mount's grid that takes what this one holds, or `kNoGrid`.
 GridIndex MountGridFor(GridIndex grid) {
-  const auto found = std::ranges::find(kMountSlotTypes, ClientBackpack->getGridToolType(grid));
-  if (found == kMountSlotTypes.end()) return kNoGrid;
-  return HORSE_EQUIP_INDEX + static_cast<int>(found - kMountSlotTypes.begin());
+  return GridTaking(ClientBackpack->getGridToolType(grid), kMountSlotTypes, HORSE_EQUIP_INDEX);
 }
 
 bool IsRideEquip(GridIndex grid) { return MountGridFor(grid) != kNoGrid; }
@@ -47,9 +45,9 @@ void InitRideEquips() {
   Ui("EquipRideBox")->resetOffsetPos();
   const std::vector<GridIndex> gear = BagGrids(IsRideEquip);
   FillSlotList(state.carried, gear);
-  const int shown = std::clamp(static_cast<int>(gear.size()), kLeastShownButtons, Ride_Equips_Max_Num);
+  const int shown = std::clamp(static_cast<int>(gear.size()), kStrip.rowsInView, Ride_Equips_Max_Num);
   for (int i = 0; i < Ride_Equips_Max_Num; ++i) state.carried[i].button->SetShown(i < shown);
-  Ui("EquipRideBoxPlane")->SetWidth(kLeastPlaneWidth + (shown - kLeastShownButtons) * kButtonPitch);
+  Ui("EquipRideBoxPlane")->SetWidth(kStrip.of(shown));
   PaintSlots(state.worn, HORSE_EQUIP_INDEX);
 }
 

@@ -12,7 +12,6 @@ namespace vorn::mobile {
 
 inline constexpr Color kAffordableColor{255, 246, 0};
 inline constexpr Color kRefusalColor{255, 0, 0};
-inline constexpr std::string_view kBagsAreFull = "背包已满";
 
 // In red when the player can't pay it.
 void PaintStarPrice(Frame* label, int price, Color affordable = kAffordableColor);

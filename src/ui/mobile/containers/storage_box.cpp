@@ -18,6 +18,7 @@
 #include "ui/mobile/items/slot_input.h"
 #include "ui/mobile/items/slots.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {
@@ -59,7 +60,7 @@ int SlotCount(const Kind* kind) {
                          : std::min(ClientBackpack->getGridCount(kind->base), STORAGEBOX_GRID_MAX);
 }
 
-int RowsFor(int slots) { return std::max((slots + kColumns - 1) / kColumns, kVisibleRows); }
+int RowsFor(int slots) { return std::max(RowsOf(slots, kColumns), kVisibleRows); }
 
 void UpdateLeftBoxAllItem() { PaintSlots(state.left, BACKPACK_START_INDEX); }
 

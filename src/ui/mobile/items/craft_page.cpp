@@ -10,8 +10,10 @@
 #include "host/client_mgr.h"
 #include "host/player.h"
 #include "host/registry.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/item_icons.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/items/item_card.h"
 #include "ui/mobile/items/item_screen.h"
@@ -126,7 +128,7 @@ std::optional<std::string> CheckIsLackItem(const CraftPage& page) {
 
 void Refuse(std::string_view reason) {
   ShowGameTips(reason, TipKind::Cross);
-  ClientMgr->playSound2D("sounds/ui/info/crafting_error.ogg", 1);
+  PlayUiSound("sounds/ui/info/crafting_error.ogg");
 }
 
 void MakeProduct(const CraftPage& page) {
@@ -135,14 +137,14 @@ void MakeProduct(const CraftPage& page) {
   if (FindProduct(page, page.selectProductId, page.productSortId) == kNoGrid)
     return ShowGameTips(kNothingChosen);
   if (const auto material = CheckIsLackItem(page)) return Refuse(Str(kLacking) + *material);
-  if (!CurMainPlayer->craftItem(page.productSortId)) return Refuse("背包已满");
+  if (!CurMainPlayer->craftItem(page.productSortId)) return Refuse(kBagsAreFull);
 
   const GridIndex result = GridOf(page.result.button);
   ShowGameTips(fmt::format("{}{}×{}", Str(kMade), ClientBackpack->getGridItemName(result),
                            ClientBackpack->getGridNum(result)),
                TipKind::Tick);
-  PlayEffect(Ui(page.setup->panel, "Effect"));
-  ClientMgr->playSound2D("sounds/ui/info/crafting_success.ogg", 1);
+  PlayOnce(Ui(page.setup->panel, "Effect"));
+  PlayUiSound("sounds/ui/info/crafting_success.ogg");
 
   const CraftLesson& lesson = page.setup->lesson;
   if (AtGuideStep(lesson.step) && page.selectProductId == lesson.goal) {

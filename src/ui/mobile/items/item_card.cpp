@@ -14,12 +14,14 @@
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {
 
 constexpr int kEnchantLines = 5;
 constexpr int kRecipeEntries = 9;
+constexpr int kRecipeColumns = 2;
 
 // The card from top to bottom.
 constexpr double kHeaderHeight = 62;
@@ -113,11 +115,10 @@ double PaintEnchantments() {
   const bool listed = ClientCurGame->isInGame() && !InCreativeMode() && state.grid != kNoGrid;
   const int count = listed ? ClientBackpack->getGridEnchantNum(state.grid) : 0;
   for (int i = 0; i < kEnchantLines; ++i) {
-    const EnchantDef* def =
-        i < count ? DefMgr->getEnchantDef(ClientBackpack->getGridEnchantId(state.grid, i)) : nullptr;
+    const std::string label = i < count ? EnchantLabel(ClientBackpack->getGridEnchantId(state.grid, i)) : "";
     Frame* line = Ui("MItemTipsFrameEnchant", i + 1);
-    line->SetText(def ? fmt::format("{}{}", def->Name, def->EnchantLevel) : "");
-    line->SetShown(def != nullptr);
+    line->SetText(label);
+    line->SetShown(!label.empty());
   }
   return count * kEnchantLineHeight;
 }
@@ -152,7 +153,7 @@ double PaintRecipe(double top) {
   title->SetShown(count > 0);
   PlaceAt(line, nullptr, kMargin, std::max(top + kSeparatorGap, kLeastSeparatorTop));
   title->SetPoint(Anchor::Left, line, Anchor::TopLeft, 0, kRecipeTitleDrop);
-  const int rows = (count + 1) / 2;
+  const int rows = RowsOf(count, kRecipeColumns);
   return count > 0 ? kRecipeMargin + rows * kRecipeRowHeight : 0;
 }
 
@@ -276,6 +277,11 @@ void ShowLongPressItemCard(Frame* button, ItemId item) { OpenCard(button, item, 
 
 void HideLongPressCard() {
   if (cardState.IsLongPressTips) HideItemCard();
+}
+
+std::string EnchantLabel(int id) {
+  const EnchantDef* def = DefMgr->getEnchantDef(id);
+  return def ? fmt::format("{}{}", def->Name, def->EnchantLevel) : "";
 }
 
 const std::string& ItemCardSource() { return Card()->GetClientString(); }

@@ -44,6 +44,9 @@ void ShowLongPressCard(Frame* button, GridIndex grid);
 void ShowLongPressItemCard(Frame* button, ItemId item);
 void HideLongPressCard();
 
+// An enchantment's name and level, or nothing without a definition.
+std::string EnchantLabel(int id);
+
 const std::string& ItemCardSource();
 bool IsItemCardShown();
 void HideItemCard();

@@ -11,7 +11,6 @@ namespace {
 constexpr double kCloseIconSize = 72;
 constexpr double kPressedCloseIconSize = 64;
 constexpr double kIdleTabAlpha = 0.6;
-constexpr int kEffectIntervalMs = 100;
 
 }  // namespace
 
@@ -26,11 +25,6 @@ void CloseOwnScreen(Frame* button) { button->GetParentFrame()->Hide(); }
 void SetTabSelected(Frame* tab, bool selected) {
   tab->SetChecked(selected);
   Ui(tab, "Icon")->SetBlendAlpha(selected ? 1 : kIdleTabAlpha);
-}
-
-void PlayEffect(Frame* effect, bool loop) {
-  effect->Show();
-  effect->SetUVAnimation(kEffectIntervalMs, loop);
 }
 
 void SuspendEatingHint() {

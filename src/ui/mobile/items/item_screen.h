@@ -18,9 +18,6 @@ void CloseOwnScreen(Frame* button);
 // Checks and lights a `SideTab`, or unchecks and dims it.
 void SetTabSelected(Frame* tab, bool selected);
 
-// Shows an animated picture and starts it.
-void PlayEffect(Frame* effect, bool loop = false);
-
 // The tutorial's finger on the use button would point through an open screen, so it waits until that closes.
 void SuspendEatingHint();
 void ResumeEatingHint();

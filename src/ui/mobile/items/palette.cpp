@@ -15,6 +15,7 @@
 #include "ui/mobile/items/slot_input.h"
 #include "ui/mobile/items/slots.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {
@@ -60,7 +61,7 @@ void UpdateCreateItem() {
     SetItemIcon(slot.icon, defs[i]->ID);
     slot.button->SetClientID(defs[i]->ID);
   }
-  const int rows = (count + kColumns - 1) / kColumns;
+  const int rows = RowsOf(count, kColumns);
   Ui("CreateBoxPlane")->SetHeight(rows * kRowHeight);
   Ui("CreateBox")->SetHeight(std::min(rows * kRowHeight, kBoxHeight));
 }

@@ -20,6 +20,7 @@
 #include "ui/mobile/items/slot_input.h"
 #include "ui/mobile/items/slots.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/gear.h"
 
 namespace vorn::mobile {
 namespace {
@@ -140,11 +141,7 @@ void RoleFrame_OnEvent(EventId event) {
 
 }  // namespace
 
-GridIndex ToolType2EquipSlot(ToolKind kind) {
-  const auto found = std::ranges::find(EquipSlotTypes, kind);
-  return found == EquipSlotTypes.end() ? kNoGrid
-                                       : EQUIP_START_INDEX + static_cast<int>(found - EquipSlotTypes.begin());
-}
+GridIndex ToolType2EquipSlot(ToolKind kind) { return GridTaking(kind, EquipSlotTypes, EQUIP_START_INDEX); }
 
 void RoleFrame_OnHide() {
   // A player whose world has closed is gone, and has left the view with it.

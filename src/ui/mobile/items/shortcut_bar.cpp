@@ -89,10 +89,10 @@ void HideHint(Frame* button) {
 void PaintHint(Frame* button) {
   const ItemId goal = GuideGoalItem();
   if (ClientBackpack->getGridItem(GridOf(button)) != goal) return HideHint(button);
-  PlayEffect(Ui(button, "ContentEffect"), true);
+  PlayLooping(Ui(button, "ContentEffect"));
   if (SelectedShortcutGrid() == kNoGrid) return;
   Frame* finger = Ui(button, "ContentFinger");
-  ClientBackpack->getGridItem(SelectedShortcutGrid()) == goal ? finger->Hide() : PlayEffect(finger, true);
+  ClientBackpack->getGridItem(SelectedShortcutGrid()) == goal ? finger->Hide() : PlayLooping(finger);
 }
 
 void ForEachBagButton(void (*visit)(Frame* button)) {

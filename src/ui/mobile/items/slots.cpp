@@ -43,12 +43,7 @@ void RepaintSlotOf(std::span<const Slot> slots, GridIndex base, GridIndex grid) 
   if (grid >= base && grid - base < std::ssize(slots)) PaintSlot(slots[grid - base], grid);
 }
 
-void PaintEmptySlot(const Slot& slot) {
-  slot.icon->SetTextureHuires(ClientMgr->getNullItemIcon());
-  slot.icon->SetOverlay(false);
-  slot.count->SetText("");
-  slot.duration->Hide();
-}
+void PaintEmptySlot(const Slot& slot) { PaintNoItem(slot.icon, slot.count, slot.duration); }
 
 void HidePickFrames(std::span<const Slot> slots) {
   for (const Slot& slot : slots) slot.pick->Hide();

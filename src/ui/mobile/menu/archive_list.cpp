@@ -143,7 +143,7 @@ void MarkWorldDeleted(WorldId world) { archives.DeleteMapIndex = RowOfWorld(worl
 
 void ShowArchiveInfo(const WorldDesc& world, const Frame* row) {
   archives.ArchiveWorldDesc = world;
-  Ui("ArchiveInfoFrame")->SetClientUserData(0, static_cast<int>(row->GetRealTop()));
+  Ui("ArchiveInfoFrame")->SetClientUserData(kRowTopSlot, static_cast<int>(row->GetRealTop()));
   Show("ArchiveInfoFrame");
 }
 

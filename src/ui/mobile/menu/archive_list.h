@@ -34,6 +34,9 @@ void UpdateArchiveWorld(WorldId world);
 // Lets the selection follow a deletion that is about to be requested.
 void MarkWorldDeleted(WorldId world);
 
+// The info pop-up's user data that holds the top of its row.
+inline constexpr int kRowTopSlot = 0;
+
 // The info pop-up, beside a row of either of the lobby's lists.
 void ShowArchiveInfo(const WorldDesc& world, const Frame* row);
 void HideArchiveInfoOf(WorldId world);

@@ -7,6 +7,7 @@
 #include "host/registry.h"
 #include "ui/mobile/common/functions_bar.h"
 #include "ui/mobile/common/guide.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/pending_work.h"
 #include "ui/mobile/common/shared_state.h"
@@ -94,12 +95,6 @@ void MakeRoomForDownloads() {
 }
 
 }  // namespace
-
-bool HasRoomForOwnWorld() {
-  if (AccountManager->getMyWorldList()->getMyCreateWorldNum() < kMostOwnWorlds) return true;
-  MessageBox(BoxType::Notice, kOwnWorldLimit, confirm::kOwnWorldLimit);
-  return false;
-}
 
 void LobbyFrameCreateNewWorldBtn_OnClick() {
   if (!HasRoomForOwnWorld()) return;

@@ -6,8 +6,6 @@
 
 namespace vorn::mobile {
 
-// False, after a notice, when the player has as many worlds of their own as are allowed.
-bool HasRoomForOwnWorld();
 void LobbyFrameCreateNewWorldBtn_OnClick();
 
 // Leaves the lobby for the loading screen, and comes back if the host refuses.

@@ -27,7 +27,6 @@ constexpr TexRect kExtremeIcon{750, 1, 72, 73};
 
 constexpr Color kForeignTint{158, 247, 247};
 constexpr Color kSelectedText{255, 230, 67};
-constexpr Color kSelectedFailMark{255, 255, 0};
 constexpr Color kUnselectedText{96, 96, 96};
 
 constexpr double kBarWidthPerPercent = 0.68;
@@ -168,7 +167,7 @@ void PaintArchiveHighlight(const ArchiveRow& row, const WorldDesc& world, bool s
   for (Frame* icon : {row.shareMarkFace, row.typeIcon, row.headIcon}) icon->SetGray(!selected);
   row.name->SetText(world.worldname, selected ? kSelectedText : kUnselectedText);
   row.lastLogin->SetTextColor(selected ? kSelectedText : kUnselectedText);
-  row.failMark->SetTextColor(selected ? kSelectedFailMark : kUnselectedText);
+  row.failMark->SetTextColor(selected ? kYellow : kUnselectedText);
 }
 
 }  // namespace vorn::mobile

@@ -8,6 +8,7 @@
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/menu/login.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {
@@ -17,14 +18,12 @@ constexpr StringId kUnderstood{226};
 constexpr StringId kNoticeTitle{228};
 constexpr StringId kNewVersionTitle{241};  // follows the version
 
-constexpr double kContentWidth = 890, kBoxHeight = 478, kLineHeight = 33;
-constexpr int kLinesInBox = 14;
+constexpr double kContentWidth = 890;
+constexpr ListExtent kLines{.least = 478, .rowsInView = 14, .pitch = 33};
 
 struct State {
   bool IsNotSetUpdateContent = true;
 } state;
-
-double ContentHeight(int lines) { return kBoxHeight + std::max(lines - kLinesInBox, 0) * kLineHeight; }
 
 void ShowDialog(std::string_view title, StringId action, bool closable) {
   Ui("GameUpdateFrameTitle")->SetText(title);
@@ -68,8 +67,8 @@ void GameUpdateFrame_OnUpdate() {
   const int lines = content->GetTextLines();
   if (lines == 0) return;
   state.IsNotSetUpdateContent = false;
-  Ui("UpdateContentBoxPlane")->SetSize(kContentWidth, ContentHeight(lines));
-  content->SetSize(kContentWidth, ContentHeight(lines));
+  Ui("UpdateContentBoxPlane")->SetSize(kContentWidth, kLines.of(lines));
+  content->SetSize(kContentWidth, kLines.of(lines));
 }
 
 void GameUpdateFrameClose_OnClick() { Hide("GameUpdateFrame"); }

@@ -103,7 +103,7 @@ void OnRoomServerAnswer(RoomResult result) {
   } else if (result < RoomResult::ServerLost) {
     ShowGameTips("房间服务器连接失败！");
   } else if (result == RoomResult::ServerLost && !ClientCurGame->isInGame()) {
-    ShowGameTips("网络异常");
+    ShowGameTips(kNetworkTrouble);
   } else if (result == RoomResult::ServerLost && IsRoomOwner()) {
     MessageBox(BoxType::KeepPlaying, kOwnerLostServer, confirm::kOwnerDisconnected);
   }

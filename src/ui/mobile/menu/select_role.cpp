@@ -19,7 +19,9 @@
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/login.h"
 #include "ui/mobile/menu/main_menu_stage.h"
+#include "ui/mobile/menu/new_world.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::mobile {
 namespace {
@@ -31,7 +33,6 @@ constexpr StringId kTutorialQuestion{91};
 
 constexpr double kBubbleTop = 65;
 constexpr int kNoSlot = -1;
-constexpr int kHighestNameSuffix = 999;
 constexpr int kChosenAnchor = 1;
 constexpr double kRestingScale = 1, kPressedScale = 0.95, kChosenScale = 1.4;
 
@@ -110,13 +111,7 @@ void Describe(const Role& role) {
 
 // The nickname.
 
-void ProposeNickname() {
-  std::string name = DefMgr->getRandomName(0);
-  if (!ClientCurGame->requestCheckNickname(name)) {
-    name += std::to_string(Platform->randomInt(1, kHighestNameSuffix));
-  }
-  Ui("InputRoleNameFrameNameEdit")->SetText(name);
-}
+void ProposeNickname() { Ui("InputRoleNameFrameNameEdit")->SetText(RandomNickname()); }
 
 void InputRoleNameFrame_OnShow() { ProposeNickname(); }
 void InputRoleNameFrameRandomBtn_OnClick() { ProposeNickname(); }
@@ -187,7 +182,7 @@ void SelectRoleFrameSkipNextBtn_OnClick() {
   if (!SaveRole()) return;
   Show("LoadingFrame");
   if (AccountManager->requestEnterWorld(NewbieWorldId)) {
-    ClientMgr->statisticsGameEvent("EnterSurviveWNum");
+    CountWorldEntry(WorldType::Survival);
   } else {
     Hide("LoadingFrame");
     ShowLobby();

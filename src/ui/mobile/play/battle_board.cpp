@@ -29,15 +29,10 @@ constexpr StringId kDefeat{271};
 constexpr StringId kDraw{272};
 constexpr StringId kMatchOver{3191};
 
-constexpr Color kRed{239, 93, 93};
-constexpr Color kBlue{32, 168, 255};
-
-constexpr int kRedTeam = 1;  // whoever isn't in it is shown as blue
-constexpr int kBlueTeam = 2;
-constexpr int kLocalPlayer = -1;
+constexpr Color kRedTeamColor{239, 93, 93};
+constexpr Color kBlueTeamColor{32, 168, 255};
 
 constexpr int kRowsPerSide = 3;
-constexpr int kLastSkinWithHead = 10;
 constexpr int kTicksUntilRoomCloses = 15 * kTicksPerSecond;
 constexpr int kRespawnSeconds = 3;
 
@@ -69,6 +64,7 @@ Score CurrentScore() {
   for (int i = kLocalPlayer; i < ClientCurGame->getNumPlayerBriefInfo(); ++i) {
     const PlayerBriefInfo* player = ClientCurGame->getPlayerBriefInfo(i);
     if (!player) continue;
+    // Whoever isn't red is shown as blue.
     Side& side = player->teamid == kRedTeam ? score.red : score.blue;
     side.players.push_back(i);
     side.kills += player->cgamevar[0];
@@ -83,8 +79,9 @@ struct Verdict {
 
 constexpr Verdict VerdictFor(int team, int redKills, int blueKills) {
   if (redKills == blueKills) return {kDraw};
-  if (redKills > blueKills) return team == kRedTeam ? Verdict{kVictory, kRed} : Verdict{kDefeat, kBlue};
-  return team == kBlueTeam ? Verdict{kVictory, kBlue} : Verdict{kDefeat, kRed};
+  if (redKills > blueKills)
+    return team == kRedTeam ? Verdict{kVictory, kRedTeamColor} : Verdict{kDefeat, kBlueTeamColor};
+  return team == kBlueTeam ? Verdict{kVictory, kBlueTeamColor} : Verdict{kDefeat, kRedTeamColor};
 }
 
 constexpr bool JustEnded(MatchStage stage, int gameTime) {
@@ -136,7 +133,7 @@ void PaintRow(const Row& row, const PlayerBriefInfo& player, bool mine) {
   const int skin = mine ? AccountManager->getRoleSkinModel() : player.skinid;
   row.my->SetShown(mine);
   row.normal->SetShown(!mine);
-  SetHeadIcon(row.head, model, skin <= kLastSkinWithHead ? skin : 0);
+  SetRoomHeadIcon(row.head, model, skin);
   row.name->SetText(mine ? AccountManager->getNickName() : player.nickname);
   row.kills->SetText(player.cgamevar[0]);
 }

@@ -10,6 +10,7 @@
 #include "host/registry.h"
 #include "ui/mobile/common/panels.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {
@@ -18,10 +19,8 @@ constexpr int kStripButtons = 5;
 constexpr double kStripPitch = 50;
 
 constexpr int BUFF_MAX_NUM = 20;
-constexpr int kRowsInView = 5;
-constexpr double kRowPitch = 70;
 constexpr double kPlaneWidth = 850;
-constexpr double kShortestPlane = 325;
+constexpr ListExtent kList{.least = 325, .rowsInView = 5, .pitch = 70};
 
 constexpr Color kHelpful{125, 216, 26};
 constexpr Color kHarmful{229, 40, 1};
@@ -121,8 +120,7 @@ void PlayerBuff_OnClick() { Toggle("BuffFrame"); }
 // The panel.
 
 void PaintPanel() {
-  const int beyondView = std::clamp(BuffCount(), kRowsInView, BUFF_MAX_NUM) - kRowsInView;
-  Ui("BuffFrameInfoPlane")->SetSize(kPlaneWidth, kShortestPlane + beyondView * kRowPitch);
+  Ui("BuffFrameInfoPlane")->SetSize(kPlaneWidth, kList.of(std::min(BuffCount(), BUFF_MAX_NUM)));
   for (int i = 0; i < BUFF_MAX_NUM; ++i) PaintSlot(state.rows[i], BuffAt(i), PanelTime);
 }
 

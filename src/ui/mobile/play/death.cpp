@@ -19,6 +19,7 @@
 #include "ui/mobile/common/pending_work.h"
 #include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/shortfall_box.h"
+#include "ui/mobile/containers/station.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -27,8 +28,6 @@ namespace {
 constexpr StringId kThisScore{3176};
 constexpr StringId kHighestScore{3177};
 
-constexpr Color kTooFewStars{255, 0, 0};
-constexpr Color kEnoughStars{255, 246, 0};
 constexpr Color kScoreLabel{235, 182, 68};
 
 std::string CauseOfDeath(int id, std::string_view otherName) {
@@ -46,7 +45,7 @@ void UpdateDeath(int id, std::string_view otherName) {
 void TakeOverScreen(const Frame* screen) {
   MakeWayForDeathScreen(screen);
   ClientCurGame->setOperateUI(true);
-  ClientMgr->playSound2D("sounds/ui/info/death.ogg", 1);
+  PlayUiSound("sounds/ui/info/death.ogg");
 }
 
 void LeaveForMainMenu(std::string_view screen) {
@@ -59,7 +58,7 @@ void LeaveForMainMenu(std::string_view screen) {
 void PaintRevivePrice() {
   Ui("DeathFrameContinueBtnStarNum")
       ->SetText(fmt::format("×{}", Revive_Need_Star),
-                StarsHeld() < Revive_Need_Star ? kTooFewStars : kEnoughStars);
+                StarsHeld() < Revive_Need_Star ? kRefusalColor : kAffordableColor);
 }
 
 void Revive(ReviveKind kind) {
@@ -153,9 +152,7 @@ void ExtremityDeathFrame_OnHide() {
 void ExtremityDeathFrameBackMainMenuBtn_OnClick() { LeaveForMainMenu("ExtremityDeathFrame"); }
 
 void ExtremityDeathFrameRestartBtn_OnClick() {
-  if (AccountManager->getMyWorldList()->getMyCreateWorldNum() >= kMostOwnWorlds) {
-    return MessageBox(BoxType::Notice, kOwnWorldLimit, confirm::kOwnWorldLimit);
-  }
+  if (!HasRoomForOwnWorld()) return;
   const std::vector<NewWorld> restart = pendingWork.t_RestarWorldInfo;
   LeaveForMainMenu("ExtremityDeathFrame");
   pendingWork.t_RestarWorldInfo = restart;

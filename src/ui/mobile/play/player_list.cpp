@@ -50,8 +50,8 @@ struct State {
 } state;
 
 constexpr Color HpColor(double hp) {
-  if (hp >= kHealthyFrom) return {0, 255, 0};
-  return hp >= kHurtFrom ? Color{255, 255, 0} : Color{255, 0, 0};
+  if (hp >= kHealthyFrom) return kGreen;
+  return hp >= kHurtFrom ? kYellow : kRed;
 }
 
 // Folding.

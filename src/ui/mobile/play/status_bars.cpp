@@ -12,6 +12,7 @@
 #include "host/player_attrib.h"
 #include "host/registry.h"
 #include "host/world.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/inventory.h"
 #include "ui/shared/frames.h"
 
@@ -29,7 +30,6 @@ constexpr double kDrainSeconds = 1;
 
 constexpr double kSparkleOverhang = 20;
 constexpr int kSparkleFrameMs = 80;
-constexpr int kStarFrameMs = 100;
 
 // What the bars show, so that an event moves only those whose value has changed.
 struct State {
@@ -49,11 +49,6 @@ void PaintExp(int exp) {
   Ui("PlayerExpBarExp")->SetWidth(kExpBarWidth * Share(exp % EXP_STAR_RATIO, EXP_STAR_RATIO));
 }
 
-void PlayOnce(Frame* effect, int frameMs) {
-  effect->SetUVAnimation(frameMs, false);
-  effect->Show();
-}
-
 void SetExpBar() {
   const int exp = MainPlayerAttrib ? MainPlayerAttrib->getExp() : state.CurPlayerExpVal;
   if (exp == state.CurPlayerExpVal) return;
@@ -62,8 +57,8 @@ void SetExpBar() {
   sparkle->SetPoint(Anchor::Right, Ui("PlayerExpBarExp"), Anchor::Right, kSparkleOverhang, 0);
   PlayOnce(sparkle, kSparkleFrameMs);
   if (exp / EXP_STAR_RATIO > state.CurPlayerExpVal / EXP_STAR_RATIO) {
-    PlayOnce(Ui("PlayerExpBarStarUV"), kStarFrameMs);
-    ClientMgr->playSound2D("sounds/ui/info/experience_star.ogg", 1);
+    PlayOnce(Ui("PlayerExpBarStarUV"));
+    PlayUiSound("sounds/ui/info/experience_star.ogg");
   }
   state.CurPlayerExpVal = exp;
 }

@@ -4,6 +4,7 @@
 #include "host/client_mgr.h"
 #include "host/registry.h"
 #include "host/snapshot.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/common/type_picker.h"
 #include "ui/mobile/menu/archive_row.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr TexRect kBackFace{586, 250, 80, 74};
 constexpr TexRect kClosePanelFace{400, 326, 80, 74};
 
-constexpr std::string_view kNetworkTrouble = "网络异常";
 constexpr std::string_view kConnectFailed = "连接房间失败";
 
 struct Refusal {

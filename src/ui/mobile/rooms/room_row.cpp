@@ -25,7 +25,6 @@ constexpr std::string_view t_Province[] = {
 constexpr std::string_view t_Isp[] = {"未知", "澜桥", "联通", "移动", "网通",
                                       "铁通", "有线", "长江", "广电", "长城"};
 
-constexpr Color kOtherVersionColor{255, 0, 0};
 constexpr Color kHomeNetworkColor{244, 178, 31};
 
 struct SignalLook {
@@ -36,9 +35,9 @@ struct SignalLook {
 
 // In the order of `SignalBand`.
 constexpr SignalLook kSignalLooks[] = {
-    {StringId{148}, {255, 0, 0}, {598, 145, 27, 20}},
-    {StringId{149}, {255, 255, 0}, {566, 146, 27, 20}},
-    {StringId{150}, {0, 255, 0}, {520, 136, 39, 29}},
+    {StringId{148}, kRed, {598, 145, 27, 20}},
+    {StringId{149}, kYellow, {566, 146, 27, 20}},
+    {StringId{150}, kGreen, {520, 136, 39, 29}},
 };
 
 std::string_view NameIn(std::span<const std::string_view> names, int index) {
@@ -60,7 +59,7 @@ void PaintPlayers(const RoomRow& row, const RoomDesc& room) {
 void PaintVersion(Frame* label, std::string_view extraData) {
   const std::optional<std::string> version = ReadRoomVersion(extraData);
   if (!version) return label->SetText("");
-  label->SetText(*version, IsCompatibleVersion(*version) ? kWhite : kOtherVersionColor);
+  label->SetText(*version, IsCompatibleVersion(*version) ? kWhite : kRed);
 }
 
 }  // namespace

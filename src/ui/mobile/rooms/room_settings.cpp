@@ -7,6 +7,7 @@
 #include "host/platform.h"
 #include "host/registry.h"
 #include "ui/mobile/common/helpers.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/common/type_picker.h"
 #include "ui/mobile/menu/new_world.h"
@@ -98,7 +99,7 @@ void CreateRoomFrameSetStartGameBtn_OnClick() {
                              Ui("CreateRoomFrameSetPasswordEdit")->GetPassWord(),
                              typed.empty() ? state.RoomDescTex : typed, MakeExtraData(state.CreateType),
                              state.CreateType);
-  if (!AccountManager->requestEnterWorld(id, /*asRoomOwner=*/true)) return ShowGameTips("网络异常");
+  if (!AccountManager->requestEnterWorld(id, /*asRoomOwner=*/true)) return ShowGameTips(kNetworkTrouble);
   Hide("CreateRoomFrame");
   Show("LoadingFrame");
   CountWorldEntry(type);

@@ -10,7 +10,7 @@
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/social/friends.h"
 #include "ui/shared/frames.h"
-#include "ui/shared/list_extent.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/mobile/common/roles.h"
 #include "ui/mobile/social/friends.h"
 #include "ui/shared/frames.h"
-#include "ui/shared/list_extent.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {

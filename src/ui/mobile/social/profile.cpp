@@ -16,7 +16,7 @@
 #include "ui/mobile/social/friend_download.h"
 #include "ui/mobile/social/friends.h"
 #include "ui/shared/frames.h"
-#include "ui/shared/list_extent.h"
+#include "ui/shared/lists.h"
 #include "ui/shared/numbers.h"
 
 namespace vorn::mobile {
@@ -56,10 +56,8 @@ void PaintFollowButton(bool followed) {
 
 void SetRoleActor(ModelActor* actor) {
   Frame* view = Ui("ToSeeFriendFrameRoleView");
-  if (ModelActor* previous = std::exchange(state.actor, actor)) previous->detachUIModelView(view);
-  if (!actor) return;
-  actor->attachUIModelView(view);
-  view->playActorAnim(kIdleAnimation);
+  ReplaceActor(view, state.actor, actor);
+  if (actor) view->playActorAnim(kIdleAnimation);
 }
 
 void TurnCarouselTo(int index) {
@@ -89,8 +87,8 @@ void PaintProfile(BuddyInfo& profile) {
 
   const auto [finishnum, num] = profile.getAchievementInfo();
   Info("AchiPoint")->SetText(profile.getAchievementScore());
-  Info("AchiPercent")->SetText(PercentText(ShareDone(finishnum, num)));
-  Info("AchiProgressBar")->SetValue(ShareDone(finishnum, num));
+  Info("AchiPercent")->SetText(PercentText(Share(finishnum, num)));
+  Info("AchiProgressBar")->SetValue(Share(finishnum, num));
   Info("FlowerFont")->SetText(profile.getFlower());
   Info("PraiseNum")->SetText(profile.getCredit());
 }

@@ -20,7 +20,6 @@ namespace vorn::mobile {
 namespace {
 
 constexpr double kUpdateSeconds = 0.1;
-constexpr int kLastSkinWithHead = 10;
 constexpr int kRowSlot = 0;
 
 struct Seat {
@@ -47,7 +46,7 @@ void PaintSeat(Seat& seat, int row) {
   seat.content->SetShown(player != nullptr);
   seat.emptyIcon->SetShown(player == nullptr);
   if (!player) return;
-  SetHeadIcon(seat.head, player->model, player->skinid <= kLastSkinWithHead ? player->skinid : 0);
+  SetRoomHeadIcon(seat.head, player->model, player->skinid);
   seat.name->SetText(player->nickname);
   seat.number->SetText(uin);
   PaintPlayerHp(seat.gauges, player->hp);

@@ -91,9 +91,8 @@ void UpdateFriendUIFrameLeftTitleRich(TitleType titleType) {
 
 void SetCentreActor(ModelActor* actor) {
   Frame* view = Ui("FriendUIFrameCenterRoleView");
-  if (ModelActor* previous = std::exchange(state.actor, actor)) previous->detachUIModelView(view);
+  ReplaceActor(view, state.actor, actor);
   if (!actor) return;
-  actor->attachUIModelView(view);
   view->stopEffect(kPedestalEffect);
   view->setActorScale({1, 1, 1});
 }

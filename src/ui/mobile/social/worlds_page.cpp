@@ -16,7 +16,7 @@
 #include "ui/mobile/social/friends.h"
 #include "ui/mobile/social/social_panel.h"
 #include "ui/shared/frames.h"
-#include "ui/shared/list_extent.h"
+#include "ui/shared/lists.h"
 #include "ui/shared/numbers.h"
 
 namespace vorn::mobile {

@@ -14,6 +14,7 @@
 #include "ui/mobile/store/charge.h"
 #include "ui/mobile/store/list_page.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {

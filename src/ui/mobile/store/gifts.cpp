@@ -5,6 +5,7 @@
 
 #include "host/registry.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {
@@ -39,7 +40,7 @@ void PlaceBoxes(const Grid& grid) {
 
 // Empty boxes fill up the first rows, unless there is no gift at all.
 void ShowGifts(const Grid& grid, int gifts) {
-  const int rows = std::max((gifts + kColumns - 1) / kColumns, kFewestRows);
+  const int rows = std::max(RowsOf(gifts, kColumns), kFewestRows);
   Ui(grid.box)->resetOffsetPos();
   Ui(grid.box, "Plane")->SetSize(kPlaneWidth, kGridTop + rows * kRowPitch);
   for (int i = 1; i <= grid.boxCount; ++i)
@@ -48,8 +49,7 @@ void ShowGifts(const Grid& grid, int gifts) {
 
 void ChooseTab(std::string_view chosen) {
   for (const std::string_view tab : {"GiftFrameLoginRewardBtn", "GiftFrameVipRewardBtn"}) {
-    Ui(tab, "Checked")->SetShown(tab == chosen);
-    Ui(tab, "Normal")->SetShown(tab != chosen);
+    ShowTabFace(Ui(tab), tab == chosen);
   }
 }
 

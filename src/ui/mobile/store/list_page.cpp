@@ -11,6 +11,7 @@
 #include "ui/mobile/store/stash_page.h"
 #include "ui/mobile/store/store_frame.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {
@@ -20,7 +21,6 @@ constexpr int kRowsInView = 3;
 constexpr int kColumnPitch = 462;
 constexpr int kRowPitch = 137;
 constexpr int kPlaneWidth = 904;
-constexpr Color kItemNameColor{255, 255, 0};
 
 // A button's user data that holds its position in the list, from 1; 0 on an empty one.
 constexpr int kPositionSlot = 0;
@@ -70,7 +70,7 @@ StoreList LoadStoreList(std::string_view box, std::string_view buttonPrefix) {
 }
 
 void UpdateStoreBoxPlane(const StoreList& list, std::size_t entries) {
-  const int rows = (static_cast<int>(entries) + kColumns - 1) / kColumns;
+  const int rows = RowsOf(static_cast<int>(entries), kColumns);
   list.plane->SetSize(kPlaneWidth, std::max(rows, kRowsInView) * kRowPitch);
 }
 
@@ -94,7 +94,7 @@ void PaintListTexts(const ListButton& button, std::string_view name, Color nameC
 
 void PaintListItem(const ListButton& button, ItemId item, int count, std::string_view desc) {
   const ItemDef* def = DefMgr->getItemDef(item);
-  PaintListTexts(button, def ? def->Name : "", kItemNameColor, desc);
+  PaintListTexts(button, def ? def->Name : "", kYellow, desc);
   if (def) SetItemIcon(button.icon, item);
   button.icon->SetShown(def != nullptr);
   button.count->SetText(count);

@@ -9,6 +9,7 @@
 #include "host/registry.h"
 #include "ui/mobile/store/showcase.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {

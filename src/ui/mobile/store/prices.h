@@ -9,6 +9,9 @@ namespace vorn::mobile {
 
 inline constexpr std::string_view kPurchaseFailed = "购买失败, 请检查网络连接";
 
+// An item that stands for a price.
+inline constexpr double kPriceItemSize = 48;
+
 void SetCoinIcon(Frame* icon);
 
 // For a player who has fewer coins than this price.

@@ -17,6 +17,7 @@
 #include "ui/mobile/store/stash_page.h"
 #include "ui/mobile/store/store_frame.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {

@@ -10,8 +10,6 @@
 namespace vorn::mobile {
 namespace {
 
-constexpr int kSparkleIntervalMs = 100;
-
 void GameRewardFrame_OnLoad(Frame* self) { self->setUpdateTime(kTickSeconds); }
 
 void GameRewardFrame_OnShow() {}
@@ -32,7 +30,7 @@ void SetGameRewardFrameInfo(std::string_view title, ItemId item, int count, std:
   SetItemIcon(Ui("GameRewardFrameIcon"), item);
   Ui("GameRewardFrameIconName")->SetText(RewardName(item, count));
   Ui("GameRewardFrameItemDesc")->SetText(note);
-  Ui("GameRewardFrameGetBtnEffect1")->SetUVAnimation(kSparkleIntervalMs, false);
+  Ui("GameRewardFrameGetBtnEffect1")->SetUVAnimation(kEffectIntervalMs, false);
   Show("GameRewardFrame");
 }
 

@@ -25,6 +25,7 @@ constexpr int kRoleCount = std::ssize(t_StorePlayerIndices);
 
 constexpr Color kTalentColor{148, 203, 19};
 constexpr Color kCoinPriceColor{255, 246, 0};
+constexpr double kCoinWidth = 41, kCoinHeight = 43;
 constexpr int kLineHeight = 31;
 constexpr int kBlinkTicks = 6;
 
@@ -84,8 +85,9 @@ void PaintPrice(const Frame* button, const RoleDef& step) {
 
 void PaintBuyButton(const Frame* button, const RoleDef& unlock) {
   PaintPrice(button, unlock);
-  if (unlock.ULConsumeType == RolePrice::Items) return Ui(button, "Icon")->SetSize(48, 48);
-  Ui(button, "Icon")->SetSize(41, 43);
+  if (unlock.ULConsumeType == RolePrice::Items)
+    return Ui(button, "Icon")->SetSize(kPriceItemSize, kPriceItemSize);
+  Ui(button, "Icon")->SetSize(kCoinWidth, kCoinHeight);
   Ui(button, "Cost")->SetText(std::to_string(unlock.ULConsumeValue), kCoinPriceColor);
 }
 

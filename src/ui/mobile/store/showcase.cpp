@@ -4,6 +4,7 @@
 
 #include "host/client_mgr.h"
 #include "host/registry.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/roles.h"
 #include "ui/shared/frames.h"
 
@@ -95,7 +96,7 @@ void BeginCelebration(const Frame* popup, ModelActor* actor) {
   SetGrowth(popup, kFirstGrowth);
 }
 
-void PlayUnlockSound() { ClientMgr->playSound2D("sounds/ui/info/shop_unlock.ogg", 1); }
+void PlayUnlockSound() { PlayUiSound("sounds/ui/info/shop_unlock.ogg"); }
 
 void GrowCelebration(const Frame* popup) {
   if (state.RoleViewScale < 1) SetGrowth(popup, std::min(state.RoleViewScale + kGrowthPerTick, 1.0));

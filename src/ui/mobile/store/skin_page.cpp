@@ -12,6 +12,7 @@
 #include "host/platform.h"
 #include "host/player.h"
 #include "host/registry.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/roles.h"
 #include "ui/mobile/common/shortfall_box.h"
@@ -19,6 +20,7 @@
 #include "ui/mobile/store/prices.h"
 #include "ui/mobile/store/skin_offer.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {
@@ -32,7 +34,7 @@ constexpr StringId kOfferEnded{3157};
 
 constexpr std::string_view kPage = "StoreFrameSkin";
 constexpr int kLimitedTag = 1;
-constexpr Color kOfferEndedColor{0, 255, 0};
+constexpr double kCoinSize = 40;
 constexpr double kOfferBarWidth = 346, kOfferBarHeight = 19;
 
 struct UseLook {
@@ -82,9 +84,7 @@ int GetCurSkinIndex() {
   return worn == skins.end() ? 1 : static_cast<int>(worn - skins.begin()) + 1;
 }
 
-void PlaySoundOf(const RoleSkinDef& skin) {
-  ClientMgr->playSound2D(fmt::format("sounds/skin/{}.ogg", skin.Sound), 1);
-}
+void PlaySoundOf(const RoleSkinDef& skin) { PlayUiSound(fmt::format("sounds/skin/{}.ogg", skin.Sound)); }
 
 // Painting.
 
@@ -100,10 +100,10 @@ void PaintHead(Frame* head, const RoleSkinDef* skin) {
 void PaintMoneyIcon(Frame* icon, int moneyType) {
   if (moneyType == kPaidInCoins) {
     SetCoinIcon(icon);
-    icon->SetSize(40, 40);
+    icon->SetSize(kCoinSize, kCoinSize);
   } else if (moneyType != kPaidInFriendPoints) {
     SetItemIcon(icon, moneyType);
-    icon->SetSize(48, 48);
+    icon->SetSize(kPriceItemSize, kPriceItemSize);
   }
 }
 
@@ -137,7 +137,7 @@ void PaintClocks(const RoleSkinDef& skin) {
   Frame* note = Ui("StoreFrameSkinLimitDesc");
   if (!IsLimited(skin)) return note->SetText("");
   Ui("StoreFrameSkinLimitBkg2")->SetSize(kOfferBarWidth * OfferShareLeft(skin, now), kOfferBarHeight);
-  if (HasOfferEnded(skin, now)) return note->SetText(Str(kOfferEnded), kOfferEndedColor);
+  if (HasOfferEnded(skin, now)) return note->SetText(Str(kOfferEnded), kGreen);
   note->SetText(fmt::format("限时购买：剩余#cffff00{}#n天", (skin.LimitEndTime - now) / kSecondsPerDay),
                 kWhite);
 }

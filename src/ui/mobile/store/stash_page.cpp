@@ -20,6 +20,7 @@
 #include "ui/mobile/store/reward_popup.h"
 #include "ui/mobile/store/role_page.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 
 namespace vorn::mobile {
 namespace {

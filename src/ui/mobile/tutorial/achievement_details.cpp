@@ -8,6 +8,7 @@
 #include "host/player.h"
 #include "host/player_attrib.h"
 #include "host/registry.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/items/item_screen.h"
@@ -97,7 +98,7 @@ void UpdateAchievementReward(const AchievementDef& def) {
   SetUsable(Ui("AchievementDecsRewardBtn"), claimable);
   SetPicture(Ui("AchievementDecsRewardBtnName"), claimed ? kClaimedCaption : kClaimCaption);
   Frame* glow = Ui("AchievementDecsRewardBtnAward4");
-  claimable ? PlayEffect(glow, true) : glow->Hide();
+  claimable ? PlayLooping(glow) : glow->Hide();
 }
 
 Frame* TrackTag() { return Ui("AchievementDecsTrackBtnTrackTag"); }
@@ -159,8 +160,8 @@ void AchievementDecsRewardBtn_OnClick() {
   UpdateAchievementDescShow(def->ID);
   UpdateTrackInfo();
   UpdateAchievementPoint();
-  if (PlayClaimBurst(def->ID)) PlayEffect(Ui("AchievementDecsRewardBtnAward3"));
-  ClientMgr->playSound2D("sounds/ui/info/achievement_complete.ogg", 1);
+  if (PlayClaimBurst(def->ID)) PlayOnce(Ui("AchievementDecsRewardBtnAward3"));
+  PlayUiSound("sounds/ui/info/achievement_complete.ogg");
 }
 
 void AchievementDecsTrackBtn_OnClick() {

@@ -63,8 +63,7 @@ void UpdateAchievementLabelBtnState(AchievementGroup group) {
   for (const Tab& tab : t_achievementLabelBtnInfo) {
     const bool chosen = tab.group == group;
     Ui(tab.button)->SetChecked(chosen);
-    Ui(tab.button, "Checked")->SetShown(chosen);
-    Ui(tab.button, "Normal")->SetShown(!chosen);
+    ShowTabFace(Ui(tab.button), chosen);
     Ui(tab.button, "Icon")->SetTextColor(chosen ? kChosenCaption : kPlainCaption);
   }
 }

@@ -85,9 +85,9 @@ void PaintNode(const Node& node, const AchievementDef& def) {
   node.icon->SetGray(standing < Standing::Active);
   node.lock->SetShown(standing == Standing::Locked);
   node.finish->SetShown(standing == Standing::Claimed);
-  standing == Standing::Reached ? PlayEffect(node.glow, true) : node.glow->Hide();
+  standing == Standing::Reached ? PlayLooping(node.glow) : node.glow->Hide();
   if (before < AchievementState::Active && StoredAs(standing) == AchievementState::Active)
-    PlayEffect(node.unlock);
+    PlayOnce(node.unlock);
   SetAchievementBtnLine(def, node.arrow, StoredAs(standing));
 
   PlaceAt(node.button, state.lines, kCellPitch * (def.GridX - 1), kCellPitch * (def.GridY - 1));
@@ -150,8 +150,7 @@ void UpdateSlidingFrameSize() {
 void UpdateAchievementBtnHalo(AchievementId id) {
   for (const Node& node : state.nodes) {
     const bool chosen = id > 0 && node.id() == id;
-    node.halo->SetShown(chosen);
-    if (chosen) node.halo->SetUVAnimation(kHaloIntervalMs, true);
+    chosen ? PlayLooping(node.halo, kHaloIntervalMs) : node.halo->Hide();
   }
 }
 
@@ -163,7 +162,7 @@ void UpdateAchievementEye() {
 bool PlayClaimBurst(AchievementId id) {
   for (const Node& node : state.nodes) {
     if (node.id() != id || !node.button->IsShown()) continue;
-    PlayEffect(node.burst);
+    PlayOnce(node.burst);
     return true;
   }
   return false;

@@ -6,6 +6,7 @@
 #include "host/def_mgr.h"
 #include "host/registry.h"
 #include "ui/mobile/common/guide.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/panels.h"
@@ -46,8 +47,8 @@ void NoviceAwardFrame_OnShow() {
   if (!item) return;
   SetItemIcon(icon, item->ID);
   name->SetText(fmt::format("{}#cf4b225×{}#n", item->Name, reward->count), kWhite);
-  PlayEffect(Ui("NoviceAwardFrameGetBtnEffect1"));
-  ClientMgr->playSound2D("sounds/ui/info/guide_complete.ogg", 1);
+  PlayOnce(Ui("NoviceAwardFrameGetBtnEffect1"));
+  PlayUiSound("sounds/ui/info/guide_complete.ogg");
   HideItemCard();
 }
 

@@ -29,8 +29,6 @@ class Boxes : public GameTest {
     asked.clear();
     play("start world");
   }
-
-  static int coins() { return AccountManager->getAccountData()->getVornCoin(); }
 };
 
 TEST_F(Boxes, AnAnswerGetsItsOwnQuestionsDataAndMayAskAnother) {
@@ -101,7 +99,7 @@ TEST_F(Boxes, CoinsMakeUpMissingStarsUnlessTheServerRefuses) {
   EXPECT_THAT(asked, ElementsAre("act"));
   EXPECT_EQ(StarsHeld(), 5);
   EXPECT_TRUE(TopUpStars(5));
-  EXPECT_EQ(coins(), 7);
+  EXPECT_EQ(CoinsHeld(), 7);
 }
 
 TEST_F(Boxes, MissingCoinsLeadToTheCoinPageOrToARecharge) {
@@ -119,7 +117,7 @@ TEST_F(Boxes, MissingCoinsLeadToTheCoinPageOrToARecharge) {
   EXPECT_FALSE(TopUpStars(70));
   play("expect StoreMsgboxFrameText text 30元购买320个\ntap StoreMsgboxFrameRightBtn");
   EXPECT_THAT(asked, ElementsAre("coin page", "30 for 16"));
-  EXPECT_EQ(coins(), 9);
+  EXPECT_EQ(CoinsHeld(), 9);
 }
 
 TEST_F(Boxes, TheChooserPaysByTheChosenService) {

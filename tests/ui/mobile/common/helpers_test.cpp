@@ -7,7 +7,7 @@
 #include <span>
 
 #include "host/client_backpack.h"
-#include "standin/services/archives.h"
+#include "standin/services/archives/archives.h"
 #include "standin/services/items/grid_space.h"
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"

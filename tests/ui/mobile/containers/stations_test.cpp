@@ -7,6 +7,7 @@
 #include "standin/services/world/actors.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/inventory.h"
+#include "ui/mobile/common/shortfall_box.h"
 
 namespace vorn::mobile {
 namespace {
@@ -18,18 +19,9 @@ class StationsTest : public GameTest {
  protected:
   StationsTest() { play("start world"); }
 
-  static int coins() { return AccountManager->getAccountData()->getVornCoin(); }
-
   void fillBags() {
     ClientBackpack->addItem(505, 10'000);
     machine().settle();
-  }
-
-  static bool toasted(std::string_view text) {
-    for (int slot = 1; slot <= 3; ++slot) {
-      if (Ui("GameTipsFrame1Tips", slot, "Text")->GetText().find(text) != std::string::npos) return true;
-    }
-    return false;
   }
 
   void placeForFusion(std::initializer_list<int> main, std::initializer_list<int> secondary) {
@@ -133,7 +125,7 @@ TEST_F(StationsTest, FullBagsCostNeitherStarsNorCoinsAtTheTrader) {
           tap NpcTradeFrameTradeShowExchange
           wait 1)");
   EXPECT_FALSE(toasted("成功"));
-  EXPECT_EQ(coins(), kWelcomeCoins);
+  EXPECT_EQ(CoinsHeld(), kWelcomeCoins);
   EXPECT_EQ(StarsHeld(), 4);
   EXPECT_EQ(GetItemNum2Id(kBread), 0);
 }
@@ -145,7 +137,7 @@ TEST_F(StationsTest, TopUpBuysNothingThatSoldOutOrChangedUnderTheBox) {
     registry().call("Standin_TapMob", trader);
     play(std::string("tap NpcTradeFrameRackGoods2\ntap NpcTradeFrameTradeShowExchange\ncall ") + mishap);
     play("tap StoreMsgboxFrameRightBtn\ntap NpcTradeFrameCloseBtn");
-    EXPECT_EQ(coins(), kWelcomeCoins) << mishap;
+    EXPECT_EQ(CoinsHeld(), kWelcomeCoins) << mishap;
   }
 }
 
@@ -153,7 +145,7 @@ TEST_F(StationsTest, TopUpBuysNothingOnceTheTraderHasGone) {
   for (const std::string button : {"NpcTradeFrameTradeShowExchange", "NpcTradeFrameRefreshBtn"}) {
     play("call Standin_TapMob 3010\ntap NpcTradeFrameRackGoods2\ntap " + button);
     play("call Standin_CloseContainer\ntap StoreMsgboxFrameRightBtn\nexpect-no-call npcTrade");
-    EXPECT_EQ(coins(), kWelcomeCoins) << button;
+    EXPECT_EQ(CoinsHeld(), kWelcomeCoins) << button;
   }
 }
 
@@ -244,7 +236,7 @@ TEST_F(StationsTest, SixAttributesArePricedInTheDialog) {
           tap ChooseEnchantFrameConfirmBtn
           tap StoreMsgboxFrameRightBtn
           expect-call enchant 0 1 101 301 601 1001 402)");
-  EXPECT_EQ(coins(), kWelcomeCoins - 5);
+  EXPECT_EQ(CoinsHeld(), kWelcomeCoins - 5);
   EXPECT_EQ(StarsHeld(), 0);
   EXPECT_EQ(GetItemNum2Id(kSword), 1);
 }
@@ -257,7 +249,7 @@ TEST_F(StationsTest, ChoiceEndsWhenAnItemLeavesOrTheScreenCloses) {
     play("tap EnchantFrameEnchantBtn\ntap ChooseEnchantFrameAttrBtn6\ntap ChooseEnchantFrameConfirmBtn");
     play(mishap);
     play("expect ChooseEnchantFrame hidden\ntap StoreMsgboxFrameRightBtn\nexpect-no-call enchant");
-    EXPECT_EQ(coins(), kWelcomeCoins);
+    EXPECT_EQ(CoinsHeld(), kWelcomeCoins);
     Ui("EnchantFrame")->Hide();
   }
 }

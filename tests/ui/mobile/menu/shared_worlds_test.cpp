@@ -1,5 +1,5 @@
 // The shared-world screens and the account screens, where things go wrong.
-#include "standin/services/shared_worlds.h"
+#include "standin/services/archives/shared_worlds.h"
 
 #include <fmt/core.h>
 

@@ -5,7 +5,7 @@
 
 #include "host/account_manager.h"
 #include "host/player.h"
-#include "standin/services/archives.h"
+#include "standin/services/archives/archives.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/helpers.h"

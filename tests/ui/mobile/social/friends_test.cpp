@@ -2,9 +2,9 @@
 
 #include "host/account_manager.h"
 #include "host/def_mgr.h"
-#include "standin/services/archives.h"
-#include "standin/services/roles.h"
-#include "standin/services/watched_player.h"
+#include "standin/services/account/roles.h"
+#include "standin/services/archives/archives.h"
+#include "standin/services/social/watched_player.h"
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/panels.h"

@@ -3,7 +3,7 @@
 
 #include "host/account_manager.h"
 #include "host/player_attrib.h"
-#include "standin/services/achievements.h"
+#include "standin/services/account/achievements.h"
 #include "standin/services/world/actors.h"
 #include "support/item_test.h"
 #include "ui/mobile/common/guide.h"

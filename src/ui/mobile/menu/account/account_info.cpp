@@ -12,6 +12,7 @@
 #include "ui/mobile/common/roles.h"
 #include "ui/mobile/menu/archive_page.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/lists.h"
 #include "ui/shared/numbers.h"
 
 namespace vorn::mobile {
@@ -19,10 +20,10 @@ namespace {
 
 constexpr int HEAD_MAX_NUM = 24;
 constexpr int kColumns = 3;
-constexpr int kRowsInView = 2;
 constexpr double kFirstCenterX = 110, kFirstCenterY = 95;
 constexpr double kColumnPitch = 230, kRowPitch = 212;
-constexpr double kPlaneWidth = 690, kLeastPlaneHeight = 403;
+constexpr double kPlaneWidth = 690;
+constexpr ListExtent kList{.least = 403, .rowsInView = 2, .pitch = kRowPitch};
 
 struct NameColor {
   HeadRarity rarity;
@@ -44,16 +45,14 @@ Frame* Card(std::string_view suffix) { return Ui("AccountInfoFrameHeadInfo", suf
 
 void OpenTab(const Tab& chosen) {
   for (const Tab* tab : {&kSummaryTab, &kHeadTab}) {
-    Ui(tab->button, "Checked")->SetShown(tab == &chosen);
-    Ui(tab->button, "Normal")->SetShown(tab != &chosen);
+    ShowTabFace(Ui(tab->button), tab == &chosen);
     Ui(tab->page)->SetShown(tab == &chosen);
   }
 }
 
 void UpdateHeadBox() {
   const int count = DefMgr->getHeadIconNum();
-  const int rows = (count + kColumns - 1) / kColumns;
-  Ui("HeadBoxPlane")->SetSize(kPlaneWidth, kLeastPlaneHeight + std::max(rows - kRowsInView, 0) * kRowPitch);
+  Ui("HeadBoxPlane")->SetSize(kPlaneWidth, kList.of(RowsOf(count, kColumns)));
   for (int number = 1; number <= HEAD_MAX_NUM; ++number) {
     const HeadIconDef* head = number <= count ? DefMgr->getHeadIconDef(number) : nullptr;
     Frame* button = Ui("Head", number);
@@ -101,8 +100,7 @@ void AccountInfoFrameHeadInfoBtn_OnClick() {
 }
 
 void AccountInfoFrameSundry_OnShow(Frame* self) {
-  const double done =
-      ShareDone(AccountManager->getAchievementFinishNum(), AchievementMgr->getAchievementSize());
+  const double done = Share(AccountManager->getAchievementFinishNum(), AchievementMgr->getAchievementSize());
   Ui(self, "ActiveBtnLV")->SetText("LV9");
   Ui(self, "AchievementBtnPoint")->SetText(AccountManager->getAchievementPoints());
   Ui(self, "AchievementBtnPercent")->SetText(PercentText(done));

@@ -14,7 +14,7 @@
 #include "ui/mobile/menu/archive_row.h"
 #include "ui/mobile/menu/carousel.h"
 #include "ui/shared/frames.h"
-#include "ui/shared/list_extent.h"
+#include "ui/shared/lists.h"
 #include "ui/shared/numbers.h"
 
 namespace vorn::mobile {
@@ -89,7 +89,7 @@ void UpdateShareMap(int index) {
 }
 
 void UpdateRoleInfo() {
-  const double done = ShareDone(AccountManager->getAchievementFinishNum(), DefMgr->getAchievementDefNum());
+  const double done = Share(AccountManager->getAchievementFinishNum(), DefMgr->getAchievementDefNum());
   Part("AchiProgressBarAchiPoint")->SetText(AccountManager->getAchievementPoints());
   Part("AchiPercent")->SetText(PercentText(done));
   Part("AchiProgressBar")->SetValue(done);

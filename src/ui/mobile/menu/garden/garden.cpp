@@ -102,10 +102,7 @@ void UpdateFruitInfo(int number) {
 }
 
 void HomeChestFrame_OnLoad() {
-  Frame* view = Part("PlantView");
-  view->setCameraWidthFov(30);
-  view->setCameraLookAt({0, 220, -1200}, {0, 128, 0});
-  view->setActorPosition({-220, 0, -320});
+  AimRoleCamera(Part("PlantView"));
   int number = 0;
   for (const auto& [angle, x, y] : kMarkers) {
     const Frame* marker = Ui("HomeChestFrameInteractive", ++number);

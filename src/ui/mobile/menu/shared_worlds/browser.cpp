@@ -30,10 +30,6 @@ constexpr StringId kSearchFailed{189};
 
 constexpr double kHintBubbleY = 100;
 
-// Of both list events.
-constexpr int kListFailed = 0;
-constexpr int kListArrived = 1;
-
 constexpr std::string_view kMainListControls[] = {"LobbyFrameMoreGameRankBtn", "LobbyFrameMoreGameTypeBtn",
                                                   "LobbyFrameMoreGameAttentionBtn",
                                                   "LobbyFrameMoreGameMyShareBtn", "LobbyFrameMoreGameSearch"};

@@ -1,6 +1,7 @@
 // What the player does with a row of the browser: looking at its world, downloading it and following it.
 #include "host/account_manager.h"
 #include "host/registry.h"
+#include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/menu/archive_actions.h"

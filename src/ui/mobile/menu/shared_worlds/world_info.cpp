@@ -21,13 +21,12 @@ namespace vorn::mobile {
 namespace {
 
 constexpr double kArrowBelowRowTop = 50;
-constexpr Color kTooNewColor{255, 0, 0};
 
 void PaintNeededVersion(const WorldDesc& world) {
   const bool browsing = IsShown("LobbyFrameMoreGame");
   Ui("ArchiveInfoFrameNeedCltVerBkg")->SetShown(browsing);
   Ui("ArchiveInfoFrameNeedCltVer")
-      ->SetText(browsing ? world.ownerCltVer : "", NeedsNewerClient(world) ? kTooNewColor : kYellow);
+      ->SetText(browsing ? world.ownerCltVer : "", NeedsNewerClient(world) ? kRed : kYellow);
 }
 
 void UpdateShareArchiveInfo(const WorldDesc& world) {
@@ -50,7 +49,7 @@ void UpdateShareArchiveInfo(const WorldDesc& world) {
 void ArchiveInfoFrame_OnShow(Frame* self) {
   // A row that is half scrolled away must not take the arrow off the pop-up's edge.
   Frame* arrow = Ui(self, "Arrow");
-  const double level = self->GetClientUserData(0) + kArrowBelowRowTop - self->GetRealTop();
+  const double level = self->GetClientUserData(kRowTopSlot) + kArrowBelowRowTop - self->GetRealTop();
   arrow->SetPoint(Anchor::TopLeft, self, Anchor::TopRight, -arrow->GetWidth() / 2,
                   std::clamp(level, 0.0, self->GetHeight() - arrow->GetHeight()));
   if (!archives.ArchiveWorldDesc) return self->Hide();

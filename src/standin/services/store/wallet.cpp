@@ -1,0 +1,132 @@
+#include "standin/services/store/wallet.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "host/lookup.h"
+#include "standin/machine.h"
+#include "standin/services/client/network.h"
+
+namespace vorn::standin {
+
+void WalletService::start() {
+  machine().registry().expose("Standin_SetCoins", [this](int coins) { addCoins(coins - wallet_.coins); });
+  machine().registry().expose("Standin_SetStash",
+                              [this](ItemId item, int count) { grant(item, count - stashed(item)); });
+}
+
+void WalletService::loadAccount(const Json& saved) {
+  wallet_ = {};
+  ReadSaved(saved, "coins", wallet_.coins);
+  ReadSaved(saved, "stash", wallet_.stash);
+  ReadSaved(saved, "scores", wallet_.scores);
+  ReadSaved(saved, "highestScore", wallet_.highestScore);
+  ReadSaved(saved, "renames", wallet_.renames);
+}
+
+void WalletService::saveAccount(Json& saved) {
+  saved["coins"] = wallet_.coins;
+  saved["stash"] = wallet_.stash;
+  saved["scores"] = wallet_.scores;
+  saved["highestScore"] = wallet_.highestScore;
+  saved["renames"] = wallet_.renames;
+}
+
+int WalletService::getVornCoin() {
+  VORN_CALL();
+  return wallet_.coins;
+}
+
+void WalletService::addVornCoin(int coins) {
+  VORN_VOID_CALL(coins);
+  addCoins(coins);
+}
+
+int WalletService::notifyServerConsumeVornCoin(int coins) {
+  VORN_CALL(coins);
+  if (!IsOnline(machine())) return kServerUnreachable;
+  return spendCoins(coins) ? kServerOk : kServerDeclines;
+}
+
+void WalletService::addCoins(int coins) {
+  wallet_.coins += coins;
+  machine().changed();
+  machine().post(GIE_VORNCOIN_CHANGE);
+}
+
+bool WalletService::spendCoins(int coins) {
+  if (coins < 0 || coins > wallet_.coins) return false;
+  addCoins(-coins);
+  return true;
+}
+
+int WalletService::getAccountItemNum(ItemId item) {
+  VORN_CALL(item);
+  return stashed(item);
+}
+
+void WalletService::addAccountItem(ItemId item, int count) {
+  VORN_VOID_CALL(item, count);
+  grant(item, count);
+}
+
+int WalletService::getBagSize() {
+  VORN_CALL();
+  return static_cast<int>(wallet_.stash.size());
+}
+
+std::optional<AccountItem> WalletService::getAccountItem(int index) {
+  if (index < 0 || index >= std::ssize(wallet_.stash)) return std::nullopt;
+  const auto& [item, count] = *std::next(wallet_.stash.begin(), index);
+  return AccountItem{item, count};
+}
+
+int WalletService::stashed(ItemId item) const { return ValueIn(wallet_.stash, item); }
+
+void WalletService::grant(ItemId item, int count) {
+  if (item == kCoinItem) return addCoins(count);
+  if ((wallet_.stash[item] += count) <= 0) wallet_.stash.erase(item);
+  machine().changed();
+}
+
+bool WalletService::spendItems(ItemId item, int count) {
+  if (count < 0 || count > stashed(item)) return false;
+  grant(item, -count);
+  return true;
+}
+
+int WalletService::getOWScore(WorldId world) {
+  VORN_CALL(world);
+  return ValueIn(wallet_.scores, world);
+}
+
+int WalletService::getOWHighestScore() {
+  VORN_CALL();
+  return wallet_.highestScore;
+}
+
+int WalletService::getNickModify() {
+  VORN_CALL();
+  return wallet_.renames;
+}
+
+int WalletService::getNickModifyCost() {
+  VORN_CALL();
+  return kRenameFee;
+}
+
+int WalletService::notifyServerAddNickModify(int cost) {
+  VORN_CALL(cost);
+  const int answer = notifyServerConsumeVornCoin(cost);
+  if (answer == kServerOk) ++wallet_.renames;
+  return answer;
+}
+
+void WalletService::setScore(WorldId world, int score) {
+  wallet_.scores[world] = score;
+  wallet_.highestScore = std::max(wallet_.highestScore, score);
+  machine().changed();
+}
+
+}  // namespace vorn::standin

@@ -1,0 +1,37 @@
+#include "standin/services/world/world_clock.h"
+
+#include <nlohmann/json.hpp>
+
+#include "standin/machine.h"
+
+namespace vorn::standin {
+namespace {
+
+constexpr double kFirstMorning = 8;
+constexpr double kSecondsPerHour = 50;  // a day lasts twenty minutes
+constexpr int kHoursPerDay = 24;
+constexpr int kMinutesPerHour = 60;
+
+}  // namespace
+
+void WorldClockService::start() {
+  machine().registry().expose("Standin_SetHour", [this](int hour) { setHour(hour); });
+}
+
+void WorldClockService::tick(double seconds) {
+  if (machine().world()) hours_ += seconds / kSecondsPerHour;
+}
+
+void WorldClockService::loadWorld(const Json& saved) { hours_ = saved.value("hours", kFirstMorning); }
+
+void WorldClockService::saveWorld(Json& saved) { saved["hours"] = hours_; }
+
+int WorldClockService::getGameTimeHour() { return static_cast<int>(hours_) % kHoursPerDay; }
+
+int WorldClockService::getGameTimeMinute() {
+  return static_cast<int>(hours_ * kMinutesPerHour) % kMinutesPerHour;
+}
+
+int WorldClockService::day() const { return static_cast<int>(hours_) / kHoursPerDay + 1; }
+
+}  // namespace vorn::standin
