@@ -196,9 +196,7 @@ void Machine::save() {
   saveDue_ = now_ + Microseconds(kSaveRetrySeconds);
 
   // The player sees no log.
-  EventBody body;
-  body.infotips.info = "存档保存失败，请检查存储空间";
-  post(GIE_INFO_TIPS, std::move(body));
+  post(GIE_INFO_TIPS, {.infotips = {"存档保存失败，请检查存储空间"}});
 }
 
 }  // namespace vorn::standin

@@ -12,6 +12,10 @@ namespace {
 constexpr double kPressedLipShare = 0.3;
 constexpr double kRimWidth = 2;
 
+// The parts of an icon, in shares of its square.
+constexpr double kTileScale = 0.92, kGlyphOnTileScale = 0.64, kLoneGlyphScale = 0.96;
+constexpr Rect kBadgePlace{0, 0, 0.44, 0.44};
+
 // From -1 to 1, and always the same for the same cell.
 double Noise(int column, int row) {
   std::uint32_t hash =
@@ -135,15 +139,6 @@ void PaintTile(cairo_t* cr, const Rgba& color, const Rect& box) {
   PaintBody(cr, {.radius = radius + edge / 2, .border = color.lighter(-0.62), .borderWidth = edge}, box, 0);
 }
 
-Rect Scaled(const Rect& box, double scale) {
-  return {box.center().x - box.w * scale / 2, box.center().y - box.h * scale / 2, box.w * scale,
-          box.h * scale};
-}
-
-Rect Placed(const Rect& frame, const Rect& shares) {
-  return {frame.x + frame.w * shares.x, frame.y + frame.h * shares.y, frame.w * shares.w, frame.h * shares.h};
-}
-
 void PaintShimmer(cairo_t* cr, const Rect& frame) {
   constexpr Rgba kDeep{0.6, 0.25, 1, 0.22}, kBright{0.88, 0.6, 1, 0.85};
   constexpr Rgba kBands[] = {kDeep, kDeep, kDeep, kBright, kDeep, kDeep, kBright, kDeep, kDeep, kDeep};
@@ -168,7 +163,7 @@ void Recolor(cairo_surface_t* surface, bool gray, Color tint) {
 }  // namespace
 
 void Painter::paint(const Style& style, const Rect& frame) const {
-  Rect box = Placed(frame, style.place).inset(style.margin);
+  Rect box = frame.part(style.place).inset(style.margin);
   box = ShapeBounds(style.shape, box.inset(style.inset * std::min(box.w, box.h)));
   double lip = style.lip;
   if (lip > 0 && pose == Pose::Pressed) {
@@ -185,7 +180,7 @@ void Painter::paint(const Style& style, const Rect& frame) const {
   if (!style.frames.empty() && (animationFrame >= 0 || glyph.empty())) {
     glyph = style.frames[std::max(animationFrame, 0) % style.frames.size()];
   }
-  PaintGlyph(cr, typesetter, glyph, Scaled(face, style.glyphScale), style.glyphColor);
+  PaintGlyph(cr, typesetter, glyph, face.scaled(style.glyphScale), style.glyphColor);
   for (const Style& layer : style.over) paint(layer, face);
 }
 
@@ -196,11 +191,11 @@ void Painter::paint(const Icon& icon, const Rect& frame) const {
     PaintCells(cr, frame, icon.columns, static_cast<int>(icon.cells.size()) / icon.columns,
                [&](int column, int row) { return ToRgba(icon.cells[row * icon.columns + column]); });
   }
-  if (icon.tile) PaintTile(cr, ToRgba(*icon.tile), Scaled(square, 0.92));
-  PaintGlyph(cr, typesetter, icon.glyph, Scaled(square, icon.tile || icon.columns > 0 ? 0.64 : 0.96),
-             kGlyphColor);
+  if (icon.tile) PaintTile(cr, ToRgba(*icon.tile), square.scaled(kTileScale));
+  PaintGlyph(cr, typesetter, icon.glyph,
+             square.scaled(icon.tile || icon.columns > 0 ? kGlyphOnTileScale : kLoneGlyphScale), kGlyphColor);
   // At the top, since a slot's count stands at the bottom.
-  PaintGlyph(cr, typesetter, icon.badge, Placed(square, {0, 0, 0.44, 0.44}), kGlyphColor);
+  PaintGlyph(cr, typesetter, icon.badge, square.part(kBadgePlace), kGlyphColor);
 }
 
 void ApplyLooks(cairo_t* cr, const Picture& picture, const Rect& frame) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "standin/toolkit/utf8.h"
+
 namespace vorn::standin {
 namespace {
 
@@ -27,13 +29,6 @@ double OffsetOf(PangoLayoutLine* line, int index) {
   int x = 0;
   pango_layout_line_index_to_x(line, index, false, &x);
   return FromPango(x);
-}
-
-// The start of the character that holds this byte.
-std::size_t CharacterStart(std::string_view text, std::size_t offset) {
-  if (offset >= text.size()) return text.size();
-  while (offset > 0 && (text[offset] & 0xC0) == 0x80) --offset;
-  return offset;
 }
 
 // Stamps the letters' silhouette all round them, at whole pixels. A stroke would miss the emoji, which have

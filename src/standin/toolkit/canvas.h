@@ -32,6 +32,12 @@ struct Rect {
   bool empty() const { return w <= 0 || h <= 0; }
   bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
   Rect inset(double by) const { return {x + by, y + by, w - 2 * by, h - 2 * by}; }
+  // About its centre.
+  Rect scaled(double by) const { return {center().x - w * by / 2, center().y - h * by / 2, w * by, h * by}; }
+  // A rectangle that is given in shares of this one's sides.
+  Rect part(const Rect& shares) const {
+    return {x + w * shares.x, y + h * shares.y, w * shares.w, h * shares.h};
+  }
   Rect intersect(const Rect& other) const {
     const double left = std::max(x, other.x), top = std::max(y, other.y);
     return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};

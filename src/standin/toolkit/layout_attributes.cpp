@@ -212,8 +212,7 @@ bool Supplies(Trigger trigger, Handler::Argument argument) {
 AttributeSetter FindAttribute(std::string_view name) {
   static const std::unordered_map<std::string_view, AttributeSetter> byName(std::begin(kAttributes),
                                                                             std::end(kAttributes));
-  const AttributeSetter* setter = FindIn(byName, name);
-  return setter ? *setter : nullptr;
+  return ValueIn(byName, name);
 }
 
 std::optional<Kind> FindKind(std::string_view element) { return FindWord<Kind>(kKinds, element); }

@@ -164,10 +164,7 @@ Widget& Toolkit::create(std::string name, Widget& parent) {
   return widget;
 }
 
-Widget* Toolkit::find(std::string_view name) const {
-  Widget* const* found = FindIn(byName_, name);
-  return found ? *found : nullptr;
-}
+Widget* Toolkit::find(std::string_view name) const { return ValueIn(byName_, name); }
 
 const std::vector<Widget*>& Toolkit::layers() {
   refreshShownLists();

@@ -25,6 +25,11 @@ constexpr std::size_t PreviousCharacter(std::string_view text, std::size_t at) {
   return at;
 }
 
+// The start of the character that holds this byte.
+constexpr std::size_t CharacterStart(std::string_view text, std::size_t at) {
+  return at < text.size() ? PreviousCharacter(text, at + 1) : text.size();
+}
+
 constexpr std::string_view FirstCharacters(std::string_view text, std::size_t count) {
   std::size_t end = 0;
   for (; count > 0 && end < text.size(); --count) end = NextCharacter(text, end);

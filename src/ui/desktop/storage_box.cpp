@@ -14,6 +14,7 @@ namespace {
 constexpr double kGridsLeft = 24, kGridsTop = 3;
 constexpr SlotBlock kStorageSlots{STORAGE_START_INDEX, 60, 10, 66};
 constexpr double kWindowWidth = 683;
+constexpr double kPackIndent = 5, kPackOverlap = 20;  // against its title
 
 struct WindowShape {
   double titleGap, height;
@@ -37,7 +38,7 @@ void StorageBoxFrame_OnShow(Frame* self) {
   Frame* packTitle = Ui("StorageBoxFrameBkgTitle2");
   Frame* packArea = Ui("StorageBoxFrameBkgGrid3");
   packTitle->SetPoint(Anchor::TopLeft, Ui("StorageBoxFrameBkgTitle1"), Anchor::BottomLeft, 0, shape.titleGap);
-  packArea->SetPoint(Anchor::TopLeft, packTitle, Anchor::BottomLeft, 5, -20);
+  packArea->SetPoint(Anchor::TopLeft, packTitle, Anchor::BottomLeft, kPackIndent, -kPackOverlap);
   self->SetSize(kWindowWidth, shape.height);
   UIFrameMgr->ForceUpdateFramePos();
 

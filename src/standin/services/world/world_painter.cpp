@@ -21,6 +21,16 @@ constexpr Color kUnknownGround{120, 110, 100};
 constexpr BlockId kFirstWool = 600;
 constexpr int kThumbnailColumns = 17, kThumbnailRows = 11;
 
+// Places and sizes, in shares of a cell.
+constexpr Rect kShadowPlace{0.14, 0.74, 0.72, 0.24}, kMarkPlace{0.62, 0, 0.38, 0.38};
+constexpr double kFurnitureScale = 1.2, kPlantScale = 0.68, kBlockShadowScale = 1.15;
+constexpr double kSeedlingScale = 0.4, kCropGrowth = 0.5;
+constexpr double kGroundMarkScale = 0.55, kPropScale = 0.6, kSparkleScale = 1.5;
+constexpr double kMobScale = 0.9, kYoungMobScale = 0.64;
+constexpr double kRiderScale = 0.66, kRiderLift = 0.34, kFlightLift = 0.25;
+constexpr double kFacingScale = 0.3, kFacingReach = 0.68;
+constexpr double kPointerScale = 0.7, kPointerLift = 0.9;
+
 int SkyLightAt(int hour) {
   constexpr int kDawn = 6, kDusk = 18;
   constexpr int kTwilight = 9, kMoonlight = 2;
@@ -45,13 +55,10 @@ unsigned Noise(BlockPos cell) {
   return bits >> 16;
 }
 
-Rect Scaled(const Rect& rect, double scale) { return rect.inset(rect.w * (1 - scale) / 2); }
-
-Rect Corner(const Rect& cell) { return {cell.x + cell.w * 0.62, cell.y, cell.w * 0.38, cell.h * 0.38}; }
+Rect Lifted(const Rect& cell, double share) { return cell.part({0, -share, 1, 1}); }
 
 void PaintShadow(Canvas& canvas, const Rect& cell) {
-  canvas.draw(Picture{.rect = {cell.x + cell.w * 0.14, cell.y + cell.h * 0.74, cell.w * 0.72, cell.h * 0.24},
-                      .texture = "world.shadow"});
+  canvas.draw(Picture{.rect = cell.part(kShadowPlace), .texture = "world.shadow"});
 }
 
 std::string_view MarkOf(const WorldMob& mob) {
@@ -136,19 +143,19 @@ void WorldPainter::paint(Canvas& canvas) const {
   for (const Prop& prop : actors.props()) {
     const Icon look = itemLook(prop.item);
     canvas.draw(
-        Picture{.rect = Scaled(rectOf({.x = prop.x, .z = prop.z}), 0.6), .icon = &look, .glow = true});
+        Picture{.rect = rectOf({.x = prop.x, .z = prop.z}).scaled(kPropScale), .icon = &look, .glow = true});
   }
   for (const auto& mob : actors.mobs()) paintMob(canvas, *mob);
   paintPlayer(canvas);
 
   if (const auto marked = machine_.get<TutorialService>().markedCell()) {
-    canvas.draw(Picture{.rect = Corner(Scaled(rectOf(*marked), 1.5)), .texture = "sparkle"});
+    canvas.draw(
+        Picture{.rect = rectOf(*marked).scaled(kSparkleScale).part(kMarkPlace), .texture = "sparkle"});
   }
   if (const auto traced = world_.nearestVisible(machine_.get<PlayerBody>().tracedBlock(), centre_)) {
     const Rect cell = rectOf(*traced);
     canvas.draw(Picture{.rect = cell.inset(-4), .texture = "outline.selected"});
-    canvas.draw(
-        Picture{.rect = Scaled({cell.x, cell.y - cell.h * 0.9, cell.w, cell.h}, 0.7), .texture = "glyph:👇"});
+    canvas.draw(Picture{.rect = Lifted(cell, kPointerLift).scaled(kPointerScale), .texture = "glyph:👇"});
   }
 }
 
@@ -161,7 +168,7 @@ void WorldPainter::paintGround(Canvas& canvas, BlockPos top) const {
 
   const Icon mark{.glyph = blockLook(ground).glyph};
   if (!mark.glyph.empty()) {
-    canvas.draw(Picture{.rect = Scaled(cell, 0.55), .icon = &mark, .tint = light, .alpha = 0.6});
+    canvas.draw(Picture{.rect = cell.scaled(kGroundMarkScale), .icon = &mark, .tint = light, .alpha = 0.6});
   } else if (world_.getBlockID(top) == BLOCK_GRASS && Noise(top) / 3 % kColumnsPerTuft == 0) {
     const double across = Noise(top) / 16 % 5 * 0.15, down = Noise(top) / 128 % 5 * 0.15;
     const Rect tuft{cell.x + cell.w * across, cell.y + cell.h * down, cell.w * 0.32, cell.h * 0.32};
@@ -174,12 +181,13 @@ void WorldPainter::paintBlock(Canvas& canvas, BlockPos top) const {
   const BlockTraits& traits = world_.traitsAt(top);
   const Icon look = blockLook(top);
   const Rect cell = rectOf(top);
-  double scale = traits.solid() ? (look.tile ? 1 : 1.2) : 0.68;
+  double scale = traits.solid() ? (look.tile ? 1 : kFurnitureScale) : kPlantScale;
   if (traits.ripeData > 0)
-    scale = 0.4 + 0.5 * std::clamp(1.0 * world_.getBlockData(top) / traits.ripeData, 0.0, 1.0);
+    scale =
+        kSeedlingScale + kCropGrowth * std::clamp(1.0 * world_.getBlockData(top) / traits.ripeData, 0.0, 1.0);
 
-  if (traits.solid()) PaintShadow(canvas, Scaled(cell, 1.15));
-  canvas.draw(Picture{.rect = Scaled(cell, scale), .icon = &look, .tint = lightOn(top)});
+  if (traits.solid()) PaintShadow(canvas, cell.scaled(kBlockShadowScale));
+  canvas.draw(Picture{.rect = cell.scaled(scale), .icon = &look, .tint = lightOn(top)});
   const ItemDef* item = DefMgr->getItemDef(world_.getBlockID(top));
   if (item && !(traits.script.empty() && traits.container.empty())) paintCaption(canvas, cell, item->Name);
 }
@@ -198,10 +206,10 @@ void WorldPainter::paintMob(Canvas& canvas, const WorldMob& mob) const {
   const Color dye =
       mob.state().color > 0 ? itemLook(kFirstWool + mob.state().color).tile.value_or(kWhite) : kWhite;
   PaintShadow(canvas, cell);
-  canvas.draw(Picture{.rect = Scaled(cell, mob.state().growingAge < 0 ? 0.64 : 0.9),
+  canvas.draw(Picture{.rect = cell.scaled(mob.state().growingAge < 0 ? kYoungMobScale : kMobScale),
                       .icon = &mob.traits().look,
                       .tint = Multiply(dye, lightOn(mob.state().cell))});
-  canvas.draw(Picture{.rect = Corner(cell), .texture = MarkOf(mob)});
+  canvas.draw(Picture{.rect = cell.part(kMarkPlace), .texture = MarkOf(mob)});
   if (mob.healthShare() < 1) PaintCellBar(canvas, cell, "bar.red", mob.healthShare());
 }
 
@@ -209,13 +217,15 @@ void WorldPainter::paintPlayer(Canvas& canvas) const {
   constexpr double kArrowAngles[] = {270, 90, 0, 180};  // by facing
   PlayerBody& body = machine_.get<PlayerBody>();
   const Rect cell = rectOf(centre_), ahead = rectOf(body.cellAhead());
-  const Rect between{cell.x + (ahead.x - cell.x) * 0.68, cell.y + (ahead.y - cell.y) * 0.68, cell.w, cell.h};
-  canvas.draw(Picture{
-      .rect = Scaled(between, 0.3), .texture = "world.facing", .angle = kArrowAngles[body.facing() % 4]});
+  const Rect between{cell.x + (ahead.x - cell.x) * kFacingReach, cell.y + (ahead.y - cell.y) * kFacingReach,
+                     cell.w, cell.h};
+  canvas.draw(Picture{.rect = between.scaled(kFacingScale),
+                      .texture = "world.facing",
+                      .angle = kArrowAngles[body.facing() % 4]});
 
   Rect figure = cell;
-  if (body.isMounting()) figure = Scaled({cell.x, cell.y - cell.h * 0.34, cell.w, cell.h}, 0.66);
-  if (body.getFlying()) figure.y -= cell.h * 0.25;
+  if (body.isMounting()) figure = Lifted(cell, kRiderLift).scaled(kRiderScale);
+  if (body.getFlying()) figure.y -= cell.h * kFlightLift;
   PaintShadow(canvas, cell);
   canvas.draw(Picture{.rect = figure, .texture = "world.player"});
 }
