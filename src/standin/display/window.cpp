@@ -99,6 +99,14 @@ Size FirstSize(Size design) {
   return {design.w * scale, design.h * scale};
 }
 
+// The picture is finished, at the window's size, before SDL sees it. X11 takes it as it is, and loading a
+// graphics driver only to copy it can double the program's memory.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return SDL_CreateRenderer(window, -1, 0);
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 class Window {
  public:
   Window(Machine& machine, Size size);
@@ -140,7 +148,7 @@ Window::Window(Machine& machine, Size size)
   window_.reset(SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  static_cast<int>(size.w), static_cast<int>(size.h),
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (window_) renderer_.reset(CreateRenderer(window_.get()));
   if (!renderer_) fail("can't open a window");
   SDL_StopTextInput();  // an input method would swallow the keys that play
 }
