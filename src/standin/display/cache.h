@@ -35,7 +35,7 @@ class CacheKey {
       bytes_ += part;
     } else {
       static_assert(std::is_arithmetic_v<Part> || std::has_unique_object_representations_v<Part>);
-      bytes_.append(reinterpret_cast<const char*>(&part), sizeof part);
+      bytes_.append(reinterpret_cast<const char*>(&part), sizeof(Part));
     }
   }
 

@@ -116,7 +116,8 @@ void Crafting::listProducts(GridIndex base) {
     product.userdata = recipe.ID;
     product.enough = Affords(held, recipe);
   }
-  std::ranges::stable_partition(products, &Stack::enough);
+  std::stable_partition(products.begin(), products.end(),
+                        [](const Stack& product) { return product.enough; });
   products.resize(kProductListSize);
   for (int slot = 0; slot < kProductListSize; ++slot) lists_[base]->at(slot) = products[slot];
 }

@@ -58,9 +58,8 @@ void PlayerItems::storeItem(GridIndex from, int count) {
   VORN_VOID_CALL(from, count);
   if (!grids().opened()) return;
   const GridIndex base = grids().opened()->base();
-  std::vector<int> before;
-  for (int slot = 0; slot < grids().getGridCount(base); ++slot)
-    before.push_back(grids().getGridNum(base + slot));
+  std::vector<int> before(grids().getGridCount(base));
+  for (int slot = 0; slot < std::ssize(before); ++slot) before[slot] = grids().getGridNum(base + slot);
 
   if (creative()) {
     grids().add(grids().stack(from).counted(count), {base});

@@ -97,7 +97,7 @@ PlayerFate::Cause PlayerFate::likelyCause() {
   return {};
 }
 
-void PlayerFate::announceDeath(Cause cause) {
+void PlayerFate::announceDeath(const Cause& cause) {
   machine().defer([this, cause] { machine().registry().call("UpdateDeath", cause.text, cause.killer); });
   machine().post(GE_MAINPLAYER_DIE);
 }

@@ -34,7 +34,7 @@ class PlayerFate : public virtual Player, public Service {
 
   BlockPos cell() { return {getBlockX(), getBlockY(), getBlockZ()}; }
   Cause likelyCause();
-  void announceDeath(Cause cause);
+  void announceDeath(const Cause& cause);
 
   PlayerVitals* vitals_ = nullptr;
   std::optional<Cause> scriptedCause_;

@@ -59,7 +59,7 @@ void UpdateEnchantBoxGrid() {
   Ui("EnchantTopBox")->SetShown(IsFusing());
   Ui("EnchantBottomBox")->SetShown(IsFusing());
   std::vector<GridIndex> grids = Candidates(IsEnchantable);
-  std::ranges::stable_partition(grids, IsEnchanted);
+  std::stable_partition(grids.begin(), grids.end(), IsEnchanted);
   grids.resize(ENCHANT_GRID_MAX, kNoGrid);
   const SlotList& slots = IsFusing() ? state.top : state.random;
   for (int i = 0; i < ENCHANT_GRID_MAX; ++i) {

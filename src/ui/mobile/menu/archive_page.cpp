@@ -143,7 +143,8 @@ void ShowArchivePage() {
 }
 
 void LeaveForArchivePage() {
-  const std::string page = navigation.CurShowFrameName;  // the store, say, or the friend list
+  // The store, say, or the friend list. Hiding the profile makes the bar forget it.
+  const std::string page = std::exchange(navigation.CurShowFrameName, {});
   Hide("ToSeeFriendFrame", "FriendUIFrame");
   if (!page.empty() && page != "LobbyFrame") Hide(page);
   ShowArchivePage();
