@@ -1,6 +1,12 @@
 #include "app/monkey.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "standin/services/world/interaction.h"
 #include "standin/toolkit/input.h"
+#include "standin/toolkit/layout_attributes.h"
 #include "standin/toolkit/toolkit.h"
 #include "standin/toolkit/widget.h"
 
@@ -30,11 +36,50 @@ constexpr double kHoldSeconds[] = {0.3, 0.7, 1.5};
 constexpr double kWaitSeconds[] = {0.05, 0.3, 1, 2.5};
 constexpr int kTriesForATarget = 30;
 
+constexpr std::string_view kWaitingFrames[] = {"LoadingFrame", "LoadLoopFrame"};
+constexpr double kPatienceSeconds = 5;  // held up for so long, the monkey stops and waits
+constexpr int kLongestWaitSeconds = 30;
+
 void CollectControls(Widget& widget, std::vector<Widget*>& controls) {
   if (widget.isInteractive() && !widget.visibleRect().empty()) controls.push_back(&widget);
   for (Widget* child : widget.children) {
     if (child->visible && !child->layer) CollectControls(*child, controls);
   }
+}
+
+std::vector<Widget*> ShownControls(standin::Toolkit& toolkit) {
+  std::vector<Widget*> controls;
+  for (Widget* layer : toolkit.layers()) CollectControls(*layer, controls);
+  return controls;
+}
+
+bool IsReachable(const Widget* control) {
+  return control->toolkit.input().targetAt(control->visibleRect().center()) == control;
+}
+
+// Whether a frame shows in the layer `from` or in front of it, but behind `to`.
+bool ShowsLayer(standin::Toolkit& toolkit, std::string_view from, std::string_view to) {
+  const int lowest = standin::ParseLayer(from), end = standin::ParseLayer(to);
+  return std::ranges::any_of(
+      toolkit.layers(), [&](const Widget* frame) { return frame->layer >= lowest && frame->layer < end; });
+}
+
+// What holds the player up at this moment; empty if nothing does.
+std::string_view Obstacle(standin::Machine& machine) {
+  standin::Toolkit& toolkit = machine.toolkit();
+  for (const std::string_view name : kWaitingFrames) {
+    const Widget* frame = toolkit.find(name);
+    if (frame && frame->IsShown()) return "the wait never ends";
+  }
+  if (!ShowsLayer(toolkit, "panel", "guide")) {
+    const standin::Size screen = toolkit.screen();
+    if (!machine.world()) {
+      if (!ShowsLayer(toolkit, "screen", "bar")) return "the menu has no screen";
+    } else if (!toolkit.input().targetAt({screen.w / 2, screen.h / 2})) {
+      return machine.get<standin::Interaction>().acceptsInput() ? "" : "the world takes no input";
+    }
+  }
+  return std::ranges::any_of(ShownControls(toolkit), IsReachable) ? "" : "no control can be reached";
 }
 
 }  // namespace
@@ -48,16 +93,14 @@ Point Monkey::anywhere() {
 // Mostly a control that a touch can reach, so that few steps are wasted.
 Point Monkey::pickTarget() {
   if (below(8) == 0) return anywhere();
-  std::vector<Widget*> controls;
-  for (Widget* layer : machine_.toolkit().layers()) CollectControls(*layer, controls);
+  std::vector<Widget*> controls = ShownControls(machine_.toolkit());
   for (int tries = 0; tries < kTriesForATarget && !controls.empty(); ++tries) {
     std::swap(controls[below(controls.size())], controls.back());
     const Widget* control = controls.back();
     controls.pop_back();
-    const Point point = control->visibleRect().center();
-    if (machine_.toolkit().input().targetAt(point) != control) continue;
+    if (!IsReachable(control)) continue;
     lastTarget_ = control->name;
-    return point;
+    return control->visibleRect().center();
   }
   return anywhere();
 }
@@ -103,6 +146,20 @@ void Monkey::step() {
     machine_.advance(kWaitSeconds[below(std::size(kWaitSeconds))]);
   }
   machine_.advance(standin::kStepSeconds);
+}
+
+std::optional<std::string> Monkey::findDeadEnd() {
+  for (int waited = 0; !Obstacle(machine_).empty(); ++waited) {
+    if (machine_.uptime() - lastFreeTime_ < kPatienceSeconds) return std::nullopt;
+    if (waited == kLongestWaitSeconds) {
+      std::vector<std::string_view> shown;
+      for (const Widget* frame : machine_.toolkit().layers()) shown.push_back(frame->name);
+      return fmt::format("{} (shown: {})", Obstacle(machine_), fmt::join(shown, " "));
+    }
+    machine_.advance(1);
+  }
+  lastFreeTime_ = machine_.uptime();
+  return std::nullopt;
 }
 
 }  // namespace vorn::app

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <random>
+#include <string>
 
 #include "standin/machine.h"
 #include "standin/toolkit/canvas.h"
@@ -14,6 +16,8 @@ class Monkey {
 
   void step();
   const std::string& lastTarget() const { return lastTarget_; }
+  // Why the player has no way on, if that is so and waiting doesn't help.
+  std::optional<std::string> findDeadEnd();
 
  private:
   int below(std::size_t count) { return static_cast<int>(random_() % count); }
@@ -23,7 +27,8 @@ class Monkey {
 
   standin::Machine& machine_;
   std::mt19937_64 random_;
-  std::string lastTarget_;
+  std::string lastTarget_ = "nothing";
+  double lastFreeTime_ = 0;  // when nothing held the player up
 };
 
 }  // namespace vorn::app

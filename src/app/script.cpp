@@ -189,10 +189,13 @@ class Runner {
 
   void monkey(Words words) {
     const int steps = ToCount(words[0]);
-    for (std::int64_t step = 1; step <= steps; ++step) {
+    for (std::int64_t step = 0; step <= steps; ++step) {
       machine_.calls().clear();
-      monkey_.step();
-      failOnHostErrors(fmt::format("at step {}, on {}: ", step, monkey_.lastTarget()));
+      if (step > 0) monkey_.step();
+      const std::optional<std::string> deadEnd = monkey_.findDeadEnd();
+      const std::string when = fmt::format("at step {}, on {}: ", step, monkey_.lastTarget());
+      failOnHostErrors(when);
+      if (deadEnd) throw CommandFailed(fmt::format("{}no way on: {}", when, *deadEnd));
     }
   }
 

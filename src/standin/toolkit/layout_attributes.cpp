@@ -100,11 +100,7 @@ void SetFill(Widget& widget, std::string_view value) {
   }
 }
 
-void SetLayer(Widget& widget, std::string_view value) {
-  const std::size_t plus = value.find('+');
-  const int above = plus == std::string_view::npos ? 0 : ParseInteger(value.substr(plus + 1));
-  widget.layer = Word<int>(kLayers, value.substr(0, plus)) * kLayerSpacing + above;
-}
+void SetLayer(Widget& widget, std::string_view value) { widget.layer = ParseLayer(value); }
 
 void SetRegion(Widget& widget, std::string_view value) {
   const auto [x, y, width, height] = Numbers<4>(value);
@@ -239,6 +235,12 @@ int ParseInteger(std::string_view text) {
 Point ParsePoint(std::string_view text) {
   const auto [x, y] = Numbers<2>(text);
   return {x, y};
+}
+
+int ParseLayer(std::string_view text) {
+  const std::size_t plus = text.find('+');
+  const int above = plus == std::string_view::npos ? 0 : ParseInteger(text.substr(plus + 1));
+  return Word<int>(kLayers, text.substr(0, plus)) * kLayerSpacing + above;
 }
 
 }  // namespace vorn::standin

@@ -20,5 +20,6 @@ void BindHandler(Widget& widget, Trigger trigger, std::string_view handler, cons
 
 int ParseInteger(std::string_view text);
 Point ParsePoint(std::string_view text);
+int ParseLayer(std::string_view text);  // a higher one lies in front
 
 }  // namespace vorn::standin

@@ -22,9 +22,10 @@ void DeathFrame_OnShow() { ClientCurGame->setOperateUI(true); }
 void DeathFrame_OnHide() {}
 
 void DeathReviveBtn_OnClick() {
+  Player* player = ClientCurGame->getMainPlayer();
+  if (player && !player->revive()) return;
   Hide("DeathFrame");
   ResumePlay();
-  if (Player* player = ClientCurGame->getMainPlayer()) player->revive();
 }
 
 void DeathMainMenuBtn_OnClick() {

@@ -67,7 +67,7 @@ bool AccountService::isLogin() {
 
 bool AccountService::requestEnterGame() {
   VORN_CALL();
-  machine().after(kServerDelay, [this] { answerEnterGame(); });
+  machine().after(ServerDelay(machine()), [this] { answerEnterGame(); });
   return true;
 }
 
@@ -133,7 +133,7 @@ void AccountService::setAccountPasswd(Uin account, std::string_view password) {
   VORN_VOID_CALL(account);
   const SwitchResult result =
       IsOnline(machine()) ? checkPassword(account, password) : SwitchResult::NoNetwork;
-  machine().after(kServerDelay, [this, account, result] { answerSwitch(account, result); });
+  machine().after(ServerDelay(machine()), [this, account, result] { answerSwitch(account, result); });
 }
 
 void AccountService::answerSwitch(Uin account, SwitchResult result) {

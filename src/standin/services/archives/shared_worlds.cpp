@@ -111,7 +111,7 @@ std::vector<WorldDesc> SharedWorldService::ranked(WorldOrder order, GameLabel la
 // A list fails when the network goes away before its answer.
 bool SharedWorldService::request(EventId answer, std::function<void()> fetch) {
   if (!IsOnline(machine())) return false;
-  machine().after(kServerDelay, [this, answer, fetch = std::move(fetch), number = ++lastRequest_] {
+  machine().after(ServerDelay(machine()), [this, answer, fetch = std::move(fetch), number = ++lastRequest_] {
     if (number != lastRequest_) return;
     if (IsOnline(machine())) fetch();
     EventBody body;
@@ -133,7 +133,7 @@ const WorldDesc* SharedWorldService::getWarchOwDesc(int index) { return EntryAt(
 void SharedWorldService::requestWatchOWPic(WorldId sharedWorld) {
   VORN_VOID_CALL(sharedWorld);
   if (!IsOnline(machine())) return;
-  machine().after(kServerDelay, [this, sharedWorld] {
+  machine().after(ServerDelay(machine()), [this, sharedWorld] {
     fetchedPictures_.insert(sharedWorld);
     machine().get<SnapshotService>().publish(sharedWorld);
   });

@@ -1,13 +1,10 @@
-// The device's network, which a script can take away.
+// The device's network, which a script can slow down or take away.
 #pragma once
 
 #include "host/client_mgr.h"
 #include "standin/service.h"
 
 namespace vorn::standin {
-
-// Seconds until a server answers.
-inline constexpr double kServerDelay = 0.3;
 
 class NetworkService : public virtual IClientMgr, public Service {
  public:
@@ -19,11 +16,14 @@ class NetworkService : public virtual IClientMgr, public Service {
   bool isSharingOWorld() override;
 
   bool online() const { return state_ != NetworkState::None; }
+  double lag() const { return lag_; }
 
  private:
   NetworkState state_ = NetworkState::Wifi;
+  double lag_ = 0;  // seconds
 };
 
 bool IsOnline(Machine& machine);
+double ServerDelay(Machine& machine);  // seconds until a server answers
 
 }  // namespace vorn::standin

@@ -40,7 +40,7 @@ std::optional<Uin> DesktopLogin::findAccount(std::string_view name) const {
 // One request at a time. An answer that finds the player on the way into a world is dropped.
 bool DesktopLogin::askServer(std::function<void()> answer) {
   if (std::exchange(waiting_, true)) return false;
-  machine().after(kServerDelay, [this, answer = std::move(answer)] {
+  machine().after(ServerDelay(machine()), [this, answer = std::move(answer)] {
     waiting_ = false;
     if (machine().get<StageService>().canEnterWorld()) answer();
   });

@@ -70,7 +70,8 @@ void WorldRequests::requestOpenWorld(WorldId world, bool open) {
 
 void WorldRequests::requestRefreshOpenWorlds(int page) {
   VORN_VOID_CALL(page);
-  if (checkOnline()) machine().after(kServerDelay, [this] { machine().get<OpenWorlds>().announce(); });
+  if (checkOnline())
+    machine().after(ServerDelay(machine()), [this] { machine().get<OpenWorlds>().announce(); });
 }
 
 void WorldRequests::requestSetWorldPermits(WorldId world, int close, int normal, int other) {

@@ -100,9 +100,10 @@ bool RoomListService::requestRoomListByCollect() {
 
 bool RoomListService::ask(Match matches, bool addsToList) {
   if (!machine().get<RoomService>().reachesServer()) return false;
-  machine().after(kServerDelay, [this, request = ++request_, matches = std::move(matches), addsToList] {
-    if (request == request_) answer(matches, addsToList);
-  });
+  machine().after(ServerDelay(machine()),
+                  [this, request = ++request_, matches = std::move(matches), addsToList] {
+                    if (request == request_) answer(matches, addsToList);
+                  });
   return true;
 }
 

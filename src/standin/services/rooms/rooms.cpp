@@ -48,7 +48,7 @@ void RoomService::logoutRoomServer() {
 }
 
 void RoomService::answerLater(std::function<RoomResult()> judge) {
-  machine().after(kServerDelay, [this, request = ++request_, judge = std::move(judge)] {
+  machine().after(ServerDelay(machine()), [this, request = ++request_, judge = std::move(judge)] {
     if (request == request_) report(reachesServer() ? judge() : RoomResult::Unreachable);
   });
 }

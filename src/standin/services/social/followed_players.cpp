@@ -33,7 +33,7 @@ void FollowedPlayerService::saveAccount(Json& saved) { saved["followedPlayers"] 
 // An answer for an account that has been left meanwhile is dropped.
 bool FollowedPlayerService::request(std::function<bool()> answer) {
   if (!IsOnline(machine())) return false;
-  const double delay = std::exchange(nextDelay_, std::nullopt).value_or(kServerDelay);
+  const double delay = std::exchange(nextDelay_, std::nullopt).value_or(ServerDelay(machine()));
   machine().after(delay, [this, answer = std::move(answer), account = machine().account()] {
     if (machine().account() == account && !(IsOnline(machine()) && answer())) machine().post(GIE_NET_ANOMALY);
   });
@@ -129,7 +129,7 @@ int FollowedPlayerService::getBuddyCredit(Uin player) {
 void FollowedPlayerService::getBuddyOffLineChat() {
   VORN_VOID_CALL();
   if (!IsOnline(machine())) return;
-  machine().after(kServerDelay, [this] {
+  machine().after(ServerDelay(machine()), [this] {
     for (const Uin player : followed_) machine().get<PlayerNewsService>().fetchMessagesFrom(player);
     machine().post(GE_UPDATE_BUDDY_MSG);
   });

@@ -83,7 +83,7 @@ int RewardService::notifyServerUseAccountItem(ItemId item, int count) {
   wallet.grant(found.itemId, found.num * count);
   EventBody body;
   body.useStash = {found.itemId, found.num * count};
-  machine().after(kServerDelay, [this, body] { machine().post(GE_USE_STASH_RESULT, body); });
+  machine().after(ServerDelay(machine()), [this, body] { machine().post(GE_USE_STASH_RESULT, body); });
   return kServerOk;
 }
 
