@@ -35,7 +35,7 @@ TEST(Script, StopsAtTheLineThatDoesNotHold) {
       {"tap 640 600\nkey E\nexpect-call requestEnterGame", Failed, "script:3:"},
       {"call Nothing", Failed, "no callback"},
       {"give 800 1", Failed, "can't be given"},
-      {"start lobby\ncall Standin_AddWorld 家 0 0 0 0 1\nanswer requestEnterWorld true\n"
+      {"start lobby\ncall Standin_AddWorld 家 0 0 0 0 1\ntap ArchiveBtn1\nanswer requestEnterWorld true\n"
        "tap LobbyFrameArchiveFrameStartBtn\nmonkey 100",
        Failed, "no way on: the wait never ends"},
       {"start world\ntap PlayMainFrameBackpack\nanswer setOperateUI 0\ntap 65 85\nwait 6\nmonkey 0", Failed,
