@@ -1,6 +1,7 @@
 // Keeps what is dear to make, within a budget.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,6 +34,8 @@ class CacheKey {
     if constexpr (std::is_convertible_v<Part, std::string_view>) {
       append(part.size());
       bytes_ += part;
+    } else if constexpr (std::is_pointer_v<Part>) {
+      append(reinterpret_cast<std::uintptr_t>(part));
     } else {
       static_assert(std::is_arithmetic_v<Part> || std::has_unique_object_representations_v<Part>);
       bytes_.append(reinterpret_cast<const char*>(&part), sizeof(Part));

@@ -151,7 +151,7 @@ void LeaveForArchivePage() {
 }
 
 void ShowReplacedPage(const Frame* panel) {
-  const std::string page = panel->GetClientString();
+  const std::string& page = panel->GetClientString();
   Show(page.empty() ? "LobbyFrameArchiveFrame" : page);
 }
 
