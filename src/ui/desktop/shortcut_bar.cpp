@@ -14,10 +14,12 @@ namespace {
 // The slots are spread evenly from the first one's left edge to the last one's.
 constexpr int kFirstSlotLeft = 125, kSlotSpan = 611, kSlotTop = 66;
 
+// What a request to hide the interface hides. Not the death window: nothing would bring it back, and a
+// dead player needs it.
 constexpr std::string_view kHiddenWithInterface[] = {
-    "PlayerStatusFrame", "ShotcutFrame",   "BackpackGrids",    "ItemTipsFrame",      "BackpackFrame",
-    "PopupUIBlackFrame", "ChatInputFrame", "ChatContentFrame", "CraftingTableFrame", "DeathFrame",
-    "EquipFrame",        "FurnaceFrame",   "GameOptionFrame",  "StorageBoxFrame"};
+    "PlayerStatusFrame", "ShotcutFrame",    "BackpackGrids",    "ItemTipsFrame",      "BackpackFrame",
+    "PopupUIBlackFrame", "ChatInputFrame",  "ChatContentFrame", "CraftingTableFrame", "EquipFrame",
+    "FurnaceFrame",      "GameOptionFrame", "StorageBoxFrame"};
 
 struct State {
   int ShortCut_SelectedIndex = -1;  // from 0; -1 none

@@ -70,7 +70,11 @@ void ShowPlayInterface() {
 }
 
 void HideAllUI() {
-  ClearPlayScreen();
+  HideDeclared(t_UIName);
+  for (const std::string_view name : t_allFrame) {
+    Frame* panel = getglobal(name);
+    if (panel && std::ranges::find(kDeathScreens, name) == std::end(kDeathScreens)) panel->Hide();
+  }
   if (OnInstanceMap()) Hide("InstanceTaskFrame");
   if (CurMainPlayer) CurMainPlayer->setUIHide(true);
   Show("UIHideFrame");

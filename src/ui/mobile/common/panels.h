@@ -28,6 +28,10 @@ inline constexpr std::string_view t_allFrame[] = {
     "ExtremityTipsFrame", "ArchiveGradeFrame",   "RideFrame",        "BattleDeathFrame",
     "BattleFrame"};
 
+// The panels that ask a dead player how to go on. They stay open while the interface is hidden, since
+// nothing else would bring them back.
+inline constexpr std::string_view kDeathScreens[] = {"DeathFrame", "ExtremityDeathFrame", "BattleDeathFrame"};
+
 // The overlays that close on the way back to the main menu.
 inline constexpr std::string_view t_BackMainMenuNeedHideFrame[] = {
     "MItemTipsFrame", "StoreFrame",       "GameTipsFrame1", "NickModifyFrame",
