@@ -69,12 +69,16 @@ void ShowPlayInterface() {
   }
 }
 
-void HideAllUI() {
-  HideDeclared(t_UIName);
+void HideAllFrameButDeathScreens() {
   for (const std::string_view name : t_allFrame) {
     Frame* panel = getglobal(name);
     if (panel && std::ranges::find(kDeathScreens, name) == std::end(kDeathScreens)) panel->Hide();
   }
+}
+
+void HideAllUI() {
+  HideDeclared(t_UIName);
+  HideAllFrameButDeathScreens();
   if (OnInstanceMap()) Hide("InstanceTaskFrame");
   if (CurMainPlayer) CurMainPlayer->setUIHide(true);
   Show("UIHideFrame");

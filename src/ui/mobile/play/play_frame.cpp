@@ -93,7 +93,7 @@ void OnFlyModeChanged() {
 
 void OnGameModeToggled() {
   if (!CurWorld || !CurMainPlayer) return;
-  HideAllFrame();
+  HideAllFrameButDeathScreens();
   Show("PlayMainFrame");
   if (CurWorld->isCreativeMode()) {
     ClientBackpack->setCreateModeShortCut();
