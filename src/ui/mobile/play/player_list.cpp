@@ -93,12 +93,19 @@ void PlayerInfoKickPlayerBtn_OnClick(Frame* self) { AskToKickPlayer(self); }
 
 // The rows.
 
+// Null for a row beyond the other players.
+const PlayerBriefInfo* TakeRowPlayer(int i) {
+  PlayerRow& row = state.rows[i];
+  const PlayerBriefInfo* player = ClientCurGame->getPlayerBriefInfo(i);
+  const Uin uin = player ? player->uin : 0;
+  if (std::exchange(row.player, uin) != uin) PaintSignal(row.gauges, std::nullopt);
+  return player;
+}
+
 void PaintRows() {
   for (int i = 0; i < kMostOtherPlayers; ++i) {
     PlayerRow& row = state.rows[i];
-    const PlayerBriefInfo* player = ClientCurGame->getPlayerBriefInfo(i);
-    const Uin uin = player ? player->uin : 0;
-    if (std::exchange(row.player, uin) != uin) PaintSignal(row.gauges, std::nullopt);
+    const PlayerBriefInfo* player = TakeRowPlayer(i);
     row.row->SetShown(player != nullptr);
     if (!player) continue;
     row.name->SetText(player->nickname);
@@ -128,9 +135,11 @@ void MultiPlayerInfo_OnUpdate(double elapsed) {
   TickKicks(elapsed);
 }
 
-void MultiPlayerInfo_OnEvent() {
-  for (const PlayerRow& row : state.rows) {
-    if (row.row->IsShown()) PaintLastPing(row.gauges, row.player);
+// A folded list hears of the pings too, so that it opens on the latest.
+void MultiPlayerInfo_OnEvent(Frame* self) {
+  if (!self->IsShown()) return;
+  for (int i = 0; i < kMostOtherPlayers; ++i) {
+    if (TakeRowPlayer(i)) PaintLastPing(state.rows[i].gauges, state.rows[i].player);
   }
 }
 

@@ -245,6 +245,15 @@ TEST_F(PlayerList, TheOwnerKeepsEverySignalAndAGuestOnlyTheLatest) {
   EXPECT_TRUE(IsShown(Part(2, "NetMiddle")));
 }
 
+TEST_F(PlayerList, AFoldedListOpensOnTheLatestSignal) {
+  play(R"(tap MultiPlayerInfoSwitch
+          call Standin_RemoveRoomPlayer 200001
+          event GIE_LAST_PING lastPing.uin=200003 lastPing.lastPing=50
+          tap MultiPlayerInfoSwitch)");
+  EXPECT_TRUE(IsShown(Part(2, "NetStrength")));
+  EXPECT_FALSE(IsShown(Part(1, "NetStrength")));
+}
+
 TEST_F(PlayerList, AKickReachesThePlayerWhoWasNamedOrNobody) {
   play(R"(tap MultiPlayerInfoInfoPlayer2KickPlayerBtn
           call Standin_RemoveRoomPlayer 200001
