@@ -128,6 +128,18 @@ TEST_F(ChargeRoad, AChargeWaitsForTheAccountThatPaid) {
   EXPECT_THAT(reports(), ElementsAre("60 15 T1 1"));
 }
 
+TEST_F(ChargeRoad, TheServerCreditsOnlyWhatTheChannelSaysWasPaidAndOnlyOnce) {
+  play("tap VornCoinItem3\nwait 2\ncall Standin_NextPayment 0 1\ntap VornCoinItem3\nwait 2");
+  const struct {
+    std::string_view trade;
+    bool accepted;
+  } cases[] = {{"T1", true}, {"T2", false}, {"T3", false}, {"", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Account().notifyServerCharge(9999, "15", c.trade, 1) == kServerOk, c.accepted) << c.trade;
+  }
+  EXPECT_EQ(CoinsHeld(), 60);
+}
+
 class Store : public GameTest {
  protected:
   void openInWorld(std::string_view tab, std::string_view mode = "") {
