@@ -70,6 +70,11 @@ TEST_F(ChargeRoad, ListsWhatCanBePaidForAndIsWithinItsLimit) {
   play("expect StoreFrameMyVornCoinFont text 30");
 }
 
+TEST_F(ChargeRoad, APackThatSoldOutSinceTheListWasDrawnIsNotCharged) {
+  Account().addAlreadyBuyNum(DefMgr->getVornCoinDef(1)->PurchaseLimitID, 1);
+  play("tap VornCoinItem1\nexpect-no-call pay\nexpect VornCoinItem1Cost text 2元");
+}
+
 TEST_F(ChargeRoad, APaymentThatFailsOrNeverStartsLeavesNothingToReport) {
   for (const std::string_view fate : {"answer pay -2", "answer pay -1", "call Standin_NextPayment 0 1"}) {
     play(fmt::format("{}\ntap VornCoinItem3\nwait 2", fate));
