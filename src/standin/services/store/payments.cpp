@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
+#include <utility>
 
 #include "host/def_mgr.h"
 #include "standin/machine.h"
@@ -15,13 +15,6 @@ namespace vorn::standin {
 namespace {
 
 constexpr int kChannelUnreachable = -1;
-
-// The channel's product id is the pack's id.
-const VornCoinDef* PackOf(std::string_view productId) {
-  int pack = 0;
-  std::from_chars(productId.begin(), productId.end(), pack);
-  return DefMgr->getVornCoinDef(pack);
-}
 
 }  // namespace
 
@@ -35,11 +28,13 @@ void PaymentService::start() {
 void PaymentService::loadDevice(const Json& saved) {
   lastTrade_ = saved.value("lastTrade", 0);
   credited_ = saved.value("creditedTrades", std::set<std::string>{});
+  paid_ = saved.value("paidTrades", std::map<std::string, int>{});
 }
 
 void PaymentService::saveDevice(Json& saved) {
   saved["lastTrade"] = lastTrade_;
   saved["creditedTrades"] = credited_;
+  saved["paidTrades"] = paid_;
 }
 
 int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type) {
@@ -51,8 +46,10 @@ int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type)
   EventBody body;
   body.paydata = {static_cast<int>(outcome.result), std::to_string(pack), fmt::format("T{}", ++lastTrade_)};
   machine().changed();
-  machine().after(outcome.seconds, [this, body] {
+  machine().after(outcome.seconds, [this, body, paid = outcome.result == PayResult::Paid, pack] {
     running_ = false;
+    if (paid) paid_.emplace(body.paydata.tradeId, pack);
+    machine().changed();
     machine().post(GIE_PAY_RESULT, body);
   });
   return kPayStarted;
@@ -63,15 +60,21 @@ bool PaymentService::isPaying() {
   return running_;
 }
 
-// A trade that is reported again is acknowledged, and not credited again.
+// The server credits what the channel says was paid, whatever the report claims. A trade that is reported
+// again is acknowledged, and not credited again.
 int PaymentService::notifyServerCharge(int coins, std::string_view productId, std::string_view tradeId,
                                        int channel) {
   VORN_CALL(coins, productId, tradeId, channel);
   if (!IsOnline(machine())) return kServerUnreachable;
-  if (!credited_.emplace(tradeId).second) return kServerOk;
-  machine().get<WalletService>().addCoins(coins);
-  if (const VornCoinDef* pack = PackOf(productId))
-    machine().get<PurchaseService>().count(pack->PurchaseLimitID);
+  const std::string trade{tradeId};
+  if (credited_.contains(trade)) return kServerOk;
+  const auto paid = paid_.find(trade);
+  const VornCoinDef* pack = paid == paid_.end() ? nullptr : DefMgr->getVornCoinDef(paid->second);
+  if (!pack) return kServerDeclines;
+  paid_.erase(paid);
+  credited_.insert(trade);
+  machine().get<WalletService>().addCoins(pack->Num);
+  machine().get<PurchaseService>().count(pack->PurchaseLimitID);
   return kServerOk;
 }
 

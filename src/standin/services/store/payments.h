@@ -1,6 +1,7 @@
 // A payment channel that takes no money, and the server's side of a charge.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -33,7 +34,8 @@ class PaymentService : public virtual AccountData, public ISdkManager, public Se
   Outcome next_;
   bool running_ = false;
   int lastTrade_ = 0;
-  std::set<std::string> credited_;  // trade ids
+  std::map<std::string, int> paid_;  // trade id to pack, until the server has credited it
+  std::set<std::string> credited_;   // trade ids
 };
 
 }  // namespace vorn::standin

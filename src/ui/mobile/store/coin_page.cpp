@@ -79,8 +79,14 @@ void UpdateStoreVornCoin() {
 
 void BuyVornCoin(int position) {
   if (AccountManager->getAccountData()->isPaying()) return ShowGameTips(kAlreadyPaying);
-  if (const VornCoinDef* pack = AtPosition(state.t_VornCoinList, position))
-    ChargeVornCoins(pack->Name, pack->Cost, pack->ID);
+  const VornCoinDef* pack = AtPosition(state.t_VornCoinList, position);
+  if (!pack) return;
+  // The list can be behind the account's purchases, and money must not go for a pack that is sold out.
+  if (!IsUnderLimit(pack->PurchaseLimitID, pack->BuyNum)) {
+    LoadVornCoinList();
+    return UpdateStoreVornCoin();
+  }
+  ChargeVornCoins(pack->Name, pack->Cost, pack->ID);
 }
 
 void RegisterCoinPage(Registry& registry) {

@@ -70,6 +70,11 @@ TEST_F(ChargeRoad, ListsWhatCanBePaidForAndIsWithinItsLimit) {
   play("expect StoreFrameMyVornCoinFont text 30");
 }
 
+TEST_F(ChargeRoad, APackThatSoldOutSinceTheListWasDrawnIsNotCharged) {
+  Account().addAlreadyBuyNum(DefMgr->getVornCoinDef(1)->PurchaseLimitID, 1);
+  play("tap VornCoinItem1\nexpect-no-call pay\nexpect VornCoinItem1Cost text 2元");
+}
+
 TEST_F(ChargeRoad, APaymentThatFailsOrNeverStartsLeavesNothingToReport) {
   for (const std::string_view fate : {"answer pay -2", "answer pay -1", "call Standin_NextPayment 0 1"}) {
     play(fmt::format("{}\ntap VornCoinItem3\nwait 2", fate));
@@ -126,6 +131,18 @@ TEST_F(ChargeRoad, AChargeWaitsForTheAccountThatPaid) {
   machine().openAccount(payer);
   play("tap LobbyFrameCollectBtn\nexpect StoreFrameMyVornCoinFont text 60");
   EXPECT_THAT(reports(), ElementsAre("60 15 T1 1"));
+}
+
+TEST_F(ChargeRoad, TheServerCreditsOnlyWhatTheChannelSaysWasPaidAndOnlyOnce) {
+  play("tap VornCoinItem3\nwait 2\ncall Standin_NextPayment 0 1\ntap VornCoinItem3\nwait 2");
+  const struct {
+    std::string_view trade;
+    bool accepted;
+  } cases[] = {{"T1", true}, {"T2", false}, {"T3", false}, {"", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Account().notifyServerCharge(9999, "15", c.trade, 1) == kServerOk, c.accepted) << c.trade;
+  }
+  EXPECT_EQ(CoinsHeld(), 60);
 }
 
 class Store : public GameTest {
