@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/def_mgr.h"
 #include "support/world_test.h"
 
 namespace vorn {
@@ -272,7 +273,10 @@ TEST_F(GmCommands, EveryItemOfTheCatalogueIsDefined) {
   std::size_t given = 0;
   for (int batch = 1; batch <= 22; ++batch) {
     ask<void>(fmt::format("GM_{}", batch));
-    given += callsOf("addItem").size();
+    for (const std::string& call : callsOf("addItem")) {
+      ++given;
+      EXPECT_NE(DefMgr->getItemDef(std::stoi(call)), nullptr) << "GM_" << batch << ": " << call;
+    }
   }
   EXPECT_EQ(given, 649U);
   EXPECT_EQ(registry().findCallback("GM_23"), nullptr);
