@@ -10,13 +10,14 @@ constexpr int kSourceData = 0;  // a fluid with any other data is only running o
 
 constexpr bool IsLava(BlockId block) { return block == BLOCK_STILL_LAVA || block == BLOCK_FLOW_LAVA; }
 
-// Empties the cell of its fluid, and answers the filled bucket, or 0.
-ItemId TakeUp(World& world, BlockPos cell) {
+// The bucket that the cell's fluid would fill, or 0.
+ItemId FilledBucketAt(World& world, BlockPos cell) {
   const BlockId block = world.getBlockID(cell);
   if (world.getBlockData(cell) != kSourceData || !(IsWater(block) || IsLava(block))) return 0;
-  world.setBlockAll(cell, BLOCK_AIR, 0);
   return IsWater(block) ? ITEM_BUCKET_WATER : ITEM_BUCKET_LAVA;
 }
+
+void TakeUp(World& world, BlockPos cell) { world.setBlockAll(cell, BLOCK_AIR, 0); }
 
 bool Pour(World& world, BlockPos cell, BlockId fluid) {
   if (world.getBlockID(cell) != BLOCK_AIR && world.isBlockSolid(cell)) return false;
@@ -37,7 +38,10 @@ void ExchangeHeldBucket(const ItemUse& use, ItemId bucket) {
 }
 
 bool BucketEmpty_OnUse(const ItemUse& use) {
-  if (const ItemId filled = TakeUp(use.world, use.cell)) ExchangeHeldBucket(use, filled);
+  if (const ItemId filled = FilledBucketAt(use.world, use.cell)) {
+    ExchangeHeldBucket(use, filled);
+    TakeUp(use.world, use.cell);
+  }
   return true;
 }
 
@@ -55,7 +59,11 @@ bool BucketWater_OnUse(const ItemUse& use) {
 
 bool BucketLava_OnUse(const ItemUse& use) { return Bucket_OnUse(use, BLOCK_FLOW_LAVA); }
 
-ItemId BucketEmpty_AutoUse(const Dispensing& dispensing) { return TakeUp(dispensing.world, dispensing.cell); }
+ItemId BucketEmpty_AutoUse(const Dispensing& dispensing) {
+  const ItemId filled = FilledBucketAt(dispensing.world, dispensing.cell);
+  if (filled) TakeUp(dispensing.world, dispensing.cell);
+  return filled;
+}
 
 }  // namespace
 

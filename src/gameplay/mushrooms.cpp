@@ -60,18 +60,31 @@ void PlaceBigMushroomBlock(BlockPos cell, BlockId block, int data) {
   if (CurWorld->getBlockID(cell) == BLOCK_AIR) CurWorld->setBlockAll(cell, block, data);
 }
 
+// A square of cap blocks to place, with the face patterns of its cells.
 template <int kSize>
-void PlaceSquare(const int (&patterns)[kSize][kSize], const Plane& plane, BlockPos centre, Cap cap) {
+struct Square {
+  const int (&patterns)[kSize][kSize];
+  Plane plane;
+  BlockPos centre;
+};
+
+// Squares placed together are filled cell by cell, each square in turn, so that opposite sides grow alike.
+template <int kSize, class... More>
+void PlaceSquares(Cap cap, const Square<kSize>& first, const More&... more) {
   for (int row = 0; row < kSize; ++row) {
     for (int column = 0; column < kSize; ++column) {
-      const BlockPos cell =
-          centre + plane.rowStep * (row - kSize / 2) + plane.columnStep * (column - kSize / 2);
-      const int pattern = patterns[row][column];
-      if (pattern == kInner) {
-        PlaceBigMushroomBlock(cell, cap.leafCenter, plane.outward);
-      } else if (pattern != kEmpty) {
-        PlaceBigMushroomBlock(cell, cap.leaf, pattern);
-      }
+      const auto place = [&](const Square<kSize>& square) {
+        const BlockPos cell = square.centre + square.plane.rowStep * (row - kSize / 2) +
+                              square.plane.columnStep * (column - kSize / 2);
+        const int pattern = square.patterns[row][column];
+        if (pattern == kInner) {
+          PlaceBigMushroomBlock(cell, cap.leafCenter, square.plane.outward);
+        } else if (pattern != kEmpty) {
+          PlaceBigMushroomBlock(cell, cap.leaf, pattern);
+        }
+      };
+      place(first);
+      (place(more), ...);
     }
   }
 }
@@ -87,22 +100,22 @@ void PlaceBigMushroom(int x, int y, int z, int height, BlockId leaf, BlockId lea
   const std::optional<BlockPos> top = GrowStem({x, y, z}, height, stem);
   if (!top) return;
   const Cap cap{leaf, leafCenter};
-  PlaceSquare(BigMushroom_Data_Top, kRoof, *top, cap);
+  PlaceSquares(cap, Square<3>{BigMushroom_Data_Top, kRoof, *top});
 
-  // The sides hang just below the roof, one cell out from it.
-  const auto hang = [&](const int(&patterns)[3][3], Direction side, BlockPos along) {
-    const BlockPos centre = *top + BlockPos{.y = -2} + NeighborBlock({}, side) * 2;
-    PlaceSquare(patterns, {side, {.y = 1}, along}, centre, cap);
+  // The sides hang just below the roof, one cell out from it, and grow in pairs facing each other.
+  const auto side = [&](const int(&patterns)[3][3], Direction outward, BlockPos along) {
+    const BlockPos centre = *top + BlockPos{.y = -2} + NeighborBlock({}, outward) * 2;
+    return Square<3>{patterns, {outward, {.y = 1}, along}, centre};
   };
-  hang(BigMushroom_Data_Negx, DIR_NEG_X, {.z = 1});
-  hang(BigMushroom_Data_Posx, DIR_POS_X, {.z = 1});
-  hang(BigMushroom_Data_Negz, DIR_NEG_Z, {.x = 1});
-  hang(BigMushroom_Data_Posz, DIR_POS_Z, {.x = 1});
+  PlaceSquares(cap, side(BigMushroom_Data_Negx, DIR_NEG_X, {.z = 1}),
+               side(BigMushroom_Data_Posx, DIR_POS_X, {.z = 1}));
+  PlaceSquares(cap, side(BigMushroom_Data_Negz, DIR_NEG_Z, {.x = 1}),
+               side(BigMushroom_Data_Posz, DIR_POS_Z, {.x = 1}));
 }
 
 void PlaceBigMushroomBrown(int x, int y, int z, int height, BlockId leaf, BlockId leafCenter, BlockId stem) {
   if (const std::optional<BlockPos> top = GrowStem({x, y, z}, height, stem)) {
-    PlaceSquare(BigMushroomBrown_Top, kRoof, *top, {leaf, leafCenter});
+    PlaceSquares({leaf, leafCenter}, Square<7>{BigMushroomBrown_Top, kRoof, *top});
   }
 }
 

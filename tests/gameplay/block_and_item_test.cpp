@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "gameplay/common.h"
 #include "host/client_cur_game.h"
 #include "host/container.h"
@@ -30,6 +32,15 @@ class Callbacks : public WorldTest {
     machine().calls().answerNext("getCurPlaceDir", std::to_string(facing));
   }
   void becomeCreative() { machine().world()->type = WorldType::Creative; }
+  // The latest callback's requests of those operations, in the order it made them.
+  std::vector<std::string> requests(std::initializer_list<std::string_view> operations) {
+    std::vector<std::string> made;
+    for (const standin::CallLog::Call& call : machine().calls().calls()) {
+      if (std::ranges::find(operations, call.operation) == operations.end()) continue;
+      made.push_back(fmt::format("{} {}", call.operation, fmt::join(call.arguments, " ")));
+    }
+    return made;
+  }
 };
 
 TEST_F(Callbacks, GeometryHoldsForNegativeCellsAndStrayDirections) {
@@ -144,6 +155,8 @@ TEST_F(Callbacks, EmptyBucketTakesOnlySourcesAndNeverLosesTheFilledOne) {
 
   set(kSoil, BLOCK_FLOW_WATER);
   use("BucketEmpty", kSoil);
+  EXPECT_THAT(requests({"removeItem", "addItem", "setBlockAll"}),
+              ElementsAre("removeItem 1000 1", "addItem 11051 1", "setBlockAll -40 7 -50 0 0"));
   EXPECT_EQ(blockAt(kSoil), Block(BLOCK_AIR, 0));
   EXPECT_EQ(owned(ITEM_BUCKET_WATER), 1);
 
@@ -378,6 +391,15 @@ TEST_F(Mushrooms, Dome) {
   EXPECT_EQ(layer(2, 2), ".8Nb. 8...b W.|.E 9...a .9Sa.");
   EXPECT_EQ(layer(1, 2), layer(2, 2));
   EXPECT_EQ(layer(0, 2), "..... ..... ..|.. ..... .....");
+
+  // Opposite side panels grow cell by cell together, from their lowest row and their smaller end.
+  const std::vector<std::string> placed = requests({"setBlockAll"});
+  ASSERT_EQ(placed.size(), 4U + 9U + 2 * 2 * 9U);
+  EXPECT_THAT(std::vector(placed.begin() + 13, placed.begin() + 17),
+              ElementsAre("setBlockAll -42 9 -51 413 8", "setBlockAll -38 9 -51 413 11",
+                          "setBlockAll -42 9 -50 414 0", "setBlockAll -38 9 -50 414 1"));
+  EXPECT_EQ(placed[13 + 18], "setBlockAll -41 9 -52 413 8");
+  EXPECT_EQ(placed[13 + 19], "setBlockAll -41 9 -48 413 9");
 }
 
 TEST_F(Mushrooms, FlatCapNeedsAFreeColumnAndSparesWhatIsInItsWay) {

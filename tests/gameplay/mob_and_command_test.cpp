@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/def_mgr.h"
 #include "support/world_test.h"
 
 namespace vorn {
@@ -272,13 +273,16 @@ TEST_F(GmCommands, EveryItemOfTheCatalogueIsDefined) {
   std::size_t given = 0;
   for (int batch = 1; batch <= 22; ++batch) {
     ask<void>(fmt::format("GM_{}", batch));
-    given += callsOf("addItem").size();
+    for (const std::string& call : callsOf("addItem")) {
+      ++given;
+      EXPECT_NE(DefMgr->getItemDef(std::stoi(call)), nullptr) << "GM_" << batch << ": " << call;
+    }
   }
   EXPECT_EQ(given, 649U);
   EXPECT_EQ(registry().findCallback("GM_23"), nullptr);
 }
 
-TEST_F(GmCommands, SkipAnItemWithoutADefinition) {
+TEST_F(GmCommands, OfferAnItemWithoutADefinitionAndReportItByItsId) {
   const TempFolder data;
   std::filesystem::copy(app::BundledDataFolder(), data.path(), std::filesystem::copy_options::recursive);
   const std::string file = "definitions/items/devices.json";
@@ -286,7 +290,9 @@ TEST_F(GmCommands, SkipAnItemWithoutADefinition) {
   data.write(file, devices.replace(devices.find("3800"), 4, "3801"));
   restart({.dataFolder = data.path()});
   play("start world\ncall GM_jx");
-  EXPECT_THAT(callsOf("addItem"), ElementsAre("725 128", "728 128", "729 128"));
+  EXPECT_THAT(callsOf("addItem"), ElementsAre("3800 3", "725 128", "728 128", "729 128"));
+  EXPECT_EQ(callsOf("sendChat").at(1), "获得3800");
+  EXPECT_EQ(owned(3800), 0);
 }
 
 }  // namespace
