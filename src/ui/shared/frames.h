@@ -110,6 +110,10 @@ inline void ReplaceText(Frame* view, std::string_view text) {
   view->clearHistory();
   view->SetText(text);
 }
+inline void ReplaceText(Frame* view, std::string_view text, Color base) {
+  view->clearHistory();
+  view->SetText(text, base);
+}
 
 // How wide a label's text is, in design units.
 inline double TextWidth(const Frame* label) {

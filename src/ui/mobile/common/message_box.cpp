@@ -13,6 +13,7 @@ namespace {
 
 constexpr Picture kWarningIcon{"ui/mobile/ui2.png", {885, 449, 61, 61}};
 constexpr Picture kTutorialIcon{"ui/mobile/ui4.png", {952, 230, 69, 70}};
+constexpr Color kNoteColor{255, 230, 67};  // what "#n" returns to
 
 // A button without a caption is hidden.
 struct BoxLook {
@@ -112,7 +113,7 @@ void MessageBox(BoxType type, std::string_view note, std::string_view tag, const
   SetButton("MessageBoxFrameLeftBtn", look->left);
   SetButton("MessageBoxFrameRightBtn", look->right);
   SetButton("MessageBoxFrameCenterBtn", look->centre);
-  ReplaceText(Ui("MessageBoxFrameDesc"), note);
+  ReplaceText(Ui("MessageBoxFrameDesc"), note, kNoteColor);
   Box()->Show();
 }
 

@@ -16,6 +16,9 @@ constexpr int kSmallPack = 15;
 constexpr int kLargestSmsPack = 16;
 constexpr int kLargePack = 17;
 
+// The pay ladder: the packs offered for a shortfall, smallest first.
+constexpr int t_VornCoinId[] = {kSmallPack, kLargestSmsPack, kLargePack};
+
 struct State {
   std::string name;
   int price = 0;
@@ -25,7 +28,7 @@ struct State {
 // The first pack on the ladder that suits, stepped down when SMS is the only way to pay.
 template <class Suits>
 int ChoosePack(Suits suits) {
-  for (const int pack : {kSmallPack, kLargestSmsPack, kLargePack}) {
+  for (const int pack : t_VornCoinId) {
     const VornCoinDef* def = DefMgr->getVornCoinDef(pack);
     if (def && suits(*def))
       return def->Cost > kSmsPriceLimit && !ClientMgr->hasTPPay() ? kLargestSmsPack : pack;

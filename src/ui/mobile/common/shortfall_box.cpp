@@ -122,7 +122,7 @@ void StoreMsgBox(ShortfallType type, std::string_view note, std::string_view tit
   if (!look) return;
   Box()->SetClientString(tag);
   PaintTitle(title, titleId, need);
-  ReplaceText(Ui("StoreMsgboxFrameText"), note);
+  ReplaceText(Ui("StoreMsgboxFrameText"), note, kWhite);
   PaintButtons(*look, cost);
   Box()->Show();
   if (titleId == kCoinsTitleId && !NoHideLockVornCoinHideFrame()) {

@@ -3,6 +3,7 @@
 
 #include "host/account_data.h"
 #include "host/account_manager.h"
+#include "standin/toolkit/widget.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/achievement_toast.h"
 #include "ui/mobile/common/hooks.h"
@@ -46,6 +47,16 @@ TEST_F(Boxes, AnAnswerGetsItsOwnQuestionsDataAndMayAskAnother) {
   MessageBox(BoxType::Confirm, "这个呢？", "second", {.world = 7});
   play("tap MessageBoxFrameRightBtn");
   EXPECT_THAT(worlds, ElementsAre(5'000'000'000, 0, 7));
+}
+
+TEST_F(Boxes, ANoteReturnsFromItsMarkupToTheBoxsOwnColour) {
+  const auto baseOf = [](std::string_view name) {
+    return static_cast<const standin::Widget&>(*Ui(name)).label.color;
+  };
+  MessageBox(BoxType::Confirm, "确定把#c00ff00某人#n踢出房间吗？");
+  EXPECT_EQ(baseOf("MessageBoxFrameDesc"), (Color{255, 230, 67}));
+  OfferStarTopUp(5, "test");
+  EXPECT_EQ(baseOf("StoreMsgboxFrameText"), kWhite);
 }
 
 TEST_F(Boxes, ADownloadResumesOnlyForANamedWorld) {
