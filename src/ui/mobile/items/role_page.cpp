@@ -4,7 +4,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "host/account_manager.h"
@@ -52,12 +53,13 @@ void ClearMarks() { SetRoleFrameBoxTexture({}); }
 
 double ArmorPoints() { return MainPlayerAttrib ? MainPlayerAttrib->getArmorPointVal(0) : 0; }
 
+// The share is worked out from the points as they are written, so that the two never disagree.
 void UpdateArmorTips() {
-  const double points = std::round(ArmorPoints() * 10) / 10;
+  const std::string points = fmt::format("{:.1f}", ArmorPoints());
   Ui(kArmorTips, "Desc")
-      ->SetText(fmt::format("护甲：{:.1f}，减少{:g}%受到的物理伤害\n\n"
+      ->SetText(fmt::format("护甲：{}，减少{:g}%受到的物理伤害\n\n"
                             "[护甲点数会受到当前耐久度比例的影响]\n[物理伤害包括近战/远程/爆炸三种]",
-                            points, points * kPercentPerPoint),
+                            points, std::strtod(points.c_str(), nullptr) * kPercentPerPoint),
                 kWhite);
 }
 

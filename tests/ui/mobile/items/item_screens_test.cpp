@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "host/account_manager.h"
@@ -60,6 +61,20 @@ TEST_F(ItemScreens, ArmorStaysOnWhenTheBagsAreFull) {
   put(EQUIP_START_INDEX, kHelmet, 1);
   play("tap 882 660\ntap 80 530\ntap BackpackFrameRoleFrameEquipGrid1\ntap MItemTipsFramePlaceBtn");
   play("expect-no-call swapItem\nexpect MItemTipsFrame hidden");
+}
+
+// The share follows the points as the tips write them, also where rounding them is a close call.
+TEST_F(ItemScreens, TheArmorTipsAgreeWithThemselves) {
+  put(EQUIP_START_INDEX, kHelmet, 1);
+  play("tap 882 660\ntap 80 530\ntap BackpackFrameRoleFrameArmor");
+  const struct {
+    int durability;
+    const char* text;
+  } kCases[] = {{80, "护甲：1.0，减少5%"}, {20, "护甲：0.2，减少1%"}, {60, "护甲：0.8，减少4%"}};
+  for (const auto& [durability, text] : kCases) {
+    play(fmt::format("call Standin_SetDurability {} {}", EQUIP_START_INDEX, durability));
+    play(fmt::format("expect BackpackFrameRoleFrameArmorTipsDesc text {}", text));
+  }
 }
 
 TEST_F(ItemScreens, TheCardActsOnlyOnTheItemThatItShows) {
