@@ -15,7 +15,15 @@ SettingService::SettingService(Machine& machine) : Service(machine) {
 
 void SettingService::loadDevice(const Json& saved) { chosen_ = saved.value("settings", Values{}); }
 
-void SettingService::saveDevice(Json& saved) { saved["settings"] = chosen_; }
+// A setting without a default, such as the hidden interface, is no preference and lasts only while the
+// program runs.
+void SettingService::saveDevice(Json& saved) {
+  Values kept;
+  for (const auto& [key, value] : chosen_) {
+    if (defaults_.contains(key)) kept[key] = value;
+  }
+  saved["settings"] = kept;
+}
 
 int SettingService::getGameData(std::string_view key) {
   VORN_CALL(key);

@@ -1,4 +1,5 @@
-// The device's settings. Those never set come from data/definitions/settings.json, or are 0.
+// The device's settings. Those never set come from data/definitions/settings.json, or are 0; only those
+// named there are kept in the profile.
 #pragma once
 
 #include <functional>

@@ -48,6 +48,11 @@ void PaintSky() {
   const bool day = hour >= kDawn && hour < kDusk;
   Ui("CompassDay")->SetShown(day);
   Ui("CompassNight")->SetShown(!day);
+}
+
+// Unlike day and night, this follows the clock outside a game too.
+void PaintSpecialNight() {
+  const int hour = ClientCurGame->getGameTimeHour();
   Ui("CompassSpecialNight")->SetShown(CurMainPlayer && IsSpecialNight(CurMainPlayer->getSurviveDay(), hour));
 }
 
@@ -56,9 +61,11 @@ void UpdateCompass(const CompassData& compass) {
   MarkIfPresent(Ui("CompassBoss"), compass.bossx, compass.bossy);
   PlaceOnDial(Ui("CompassBirthplace"), compass.spawnx, compass.spawny);
   MarkIfPresent(Ui("CompassDeathplace"), compass.deadx, compass.deady);
-  if (!ClientCurGame->isInGame()) return;
-  PaintSky();
-  MarkPlayers(compass.playerpos);
+  if (ClientCurGame->isInGame()) {
+    PaintSky();
+    MarkPlayers(compass.playerpos);
+  }
+  PaintSpecialNight();
 }
 
 void Compass_OnLoad(Frame* self) {

@@ -42,6 +42,18 @@ TEST_F(Settings, AreKeptAfterARestart) {
   restart();
 }
 
+TEST_F(Settings, TheHiddenInterfaceIsNotKeptAfterARestart) {
+  const TempFolder profile;
+  restart({.profileFolder = profile.path()});
+  play("start world\nkey Escape\ntap SetMenuFrameGameSetBtn\ntap GameSetFrameBaseHideUISwitch");
+  play("expect UIHideFrame shown\nexpect-call setGameData hideui 1");
+  ClientMgr->setGameData("sight", 1);
+  restart({.profileFolder = profile.path()});
+  EXPECT_EQ(ClientMgr->getGameData("hideui"), 0);
+  EXPECT_EQ(ClientMgr->getGameData("sight"), 1);
+  restart();
+}
+
 TEST_F(Settings, EveryWayOutOfTheOptionsWindowGivesTheWorldItsInputBack) {
   play("start world");
   const std::pair<const char*, const char*> ways[] = {
