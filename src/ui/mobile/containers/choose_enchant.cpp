@@ -109,7 +109,10 @@ void ChooseEnchantVorncoin() {
   if (IsShown("ChooseEnchantFrame") && TopUpStars(ChooseCost())) ChooseEnchant();
 }
 
-void ChooseEnchantFrameCancelBtn_OnClick() { Hide("ChooseEnchantFrame"); }
+void ChooseEnchantFrameCancelBtn_OnClick() {
+  for (FusionAttr& attr : Merged()) attr.isChoose = false;
+  Hide("ChooseEnchantFrame");
+}
 
 }  // namespace
 

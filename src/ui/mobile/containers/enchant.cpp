@@ -80,11 +80,22 @@ void EnchantFrame_OnUpdate() {
   state.blinkingIcon->SetShown(!state.blinkingIcon->IsShown());
 }
 
+// By the list that the item comes from. Any other source leaves the slots as they are.
 void EnchantItemPlace(std::string_view source, GridIndex grid) {
   HideEnchantAllBoxTexture();
-  const bool secondary = Contains(source, "EnchantBottomBoxItem");
-  Blink(secondary ? state.secondary.icon : state.main.icon);
-  secondary ? SetSlots(enchantState.destGridIndex, grid) : SetSlots(grid, kNoGrid);
+  if (Contains(source, "EnchantRandomBoxItem")) {
+    Blink(state.main.icon);
+    return SetSlots(grid, enchantState.fromGridIndex);
+  }
+  if (Contains(source, "EnchantTopBoxItem")) {
+    Blink(state.main.icon);
+    return SetSlots(grid, kNoGrid);
+  }
+  if (Contains(source, "EnchantBottomBoxItem")) {
+    Blink(state.secondary.icon);
+    return SetSlots(enchantState.destGridIndex, grid);
+  }
+  SetSlots(enchantState.destGridIndex, enchantState.fromGridIndex);
 }
 
 // An enchanted candidate opens its card, so that the player sees what it carries before placing it.

@@ -43,7 +43,8 @@ void UpdateFurnaceLeftFrame() {
 
 void UpdateFurnaceRightFrame(GridIndex grid) {
   RepaintSlotOf(state.furnace, FURNACE_START_INDEX, grid);
-  const ItemId expected = FurnaceDefIn(kFurnaceInput).Result;
+  const FurnaceDef* input = DefMgr->getFurnaceDef(ClientBackpack->getGridItem(kFurnaceInput));
+  const ItemId expected = input ? input->Result : 0;
   const ItemId made = ClientBackpack->getGridItem(kFurnaceResult);
 
   const Slot& result = state.furnace.back();
@@ -53,7 +54,8 @@ void UpdateFurnaceRightFrame(GridIndex grid) {
   result.icon->SetGray(previewed);
   result.lack->SetShown(previewed);
 
-  const bool inTheWay = expected > 0 && made != 0 && made != expected;
+  // Whatever the input makes, if anything, the result slot must be emptied before it can.
+  const bool inTheWay = input && made != 0 && made != expected;
   Ui("FurnaceFrameTips3")->SetShown(inTheWay && ClientBackpack->getGridEnough(kFurnaceResult));
   const ItemDef* def = DefMgr->getItemDef(made);
   Ui("FurnaceFrameName")->SetText(def ? def->Name + ":" : "");

@@ -1,5 +1,7 @@
 // The workstations, the trader and the mount when something goes wrong: nobody pays for nothing, and no item
 // is lost or doubled.
+#include <fmt/core.h>
+
 #include "host/account_data.h"
 #include "host/account_manager.h"
 #include "host/client_backpack.h"
@@ -50,6 +52,22 @@ TEST_F(StationsTest, FurnaceGivesOnlyWhatTheBagsCanTake) {
   EXPECT_TRUE(toasted("背包已满"));
   EXPECT_EQ(GetItemNum2Id(kIron), 64);
   EXPECT_EQ(ClientBackpack->getGridNum(kFurnaceResult), 6);
+}
+
+TEST_F(StationsTest, FurnaceAsksForTheResultSlotWhateverTheInputMakes) {
+  struct Case {
+    const char *input, *result;
+    bool asked;
+  };
+  for (const auto& [input, result, asked] :
+       {Case{"401 1", "11209 1", false}, Case{"401 1", "11201 1", true}, Case{"11200 1", "11209 1", true},
+        Case{"0 0", "11209 1", false}}) {
+    SCOPED_TRACE(input);
+    play(fmt::format("call Standin_TapBlock 802\ncall Standin_SetGrid 9000 {}\ncall Standin_SetGrid 9002 {}",
+                     input, result));
+    EXPECT_EQ(Ui("FurnaceFrameTips3")->IsShown(), asked);
+    play("call Standin_SetGrid 9002 0 0\ncall Standin_SetGrid 9000 0 0\ntap FurnaceFrameCloseBtn");
+  }
 }
 
 TEST_F(StationsTest, TooLittleMaterialMendsAPartForTheWholePrice) {
