@@ -174,7 +174,26 @@ TEST_F(LobbyPages, ButtonsThatNeedACopyDoNothingWithoutOne) {
             expect-no-call requestDownWorld
             expect MessageBoxFrame hidden
             expect LobbyFrame shown)");
+    play(fmt::format("expect ShareBtn1SlidingFrameContentDownBtnName text {}", caption));
   }
+}
+
+TEST_F(LobbyPages, RowsStayAsTheyWereUnderABoxAboutALimit) {
+  // A repaint would write the row's name again.
+  const auto tapDownload = [this](bool repainted) {
+    Ui("ShareBtn1SlidingFrameContentName")->SetText("旧的");
+    play("tap ShareBtn1SlidingFrameContentDownBtn\nexpect-no-call requestDownWorld");
+    EXPECT_EQ(Ui("ShareBtn1SlidingFrameContentName")->GetText() == "旧的", !repainted);
+    Hide("MessageBoxFrame");
+  };
+  addWorlds(5, 0);
+  openBrowser();
+  play("tap LobbyFrameMoreGameMyShareBtn\nwait 1");
+  tapDownload(false);
+  play("tap LobbyFrameMoreGameBackListBtn\nwait 1\ncall Standin_SetNetwork 0");
+  tapDownload(true);
+  addWorlds(20, 200001);
+  tapDownload(false);
 }
 
 TEST_F(LobbyPages, LaterOfTwoCopiesCountsAndAnOlderOneIsOutdated) {

@@ -106,7 +106,8 @@ void LobbyFrameRoleInfo_OnShow() {
   SetSharpMapShowState(!state.t_shareMapInfo.empty());
   if (!state.t_shareMapInfo.empty()) UpdateShareMap(1);
   UpdateRoleInfo();
-  Part("ActiveLevel")->SetText("活跃等级:#cffff00#n", kWhite);  // the host serves no level
+  // The host serves no activity level: the yellow value is a placeholder.
+  Part("ActiveLevel")->SetText("活跃等级:#cffff000#n", kWhite);
 
   const bool hint = !HasGuideFlag(guide_flag::kCreateWorld);
   Part("Arrow")->SetShown(hint);

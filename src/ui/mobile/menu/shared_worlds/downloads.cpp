@@ -16,11 +16,14 @@ const WorldDesc* GetMyWorldDesc(WorldId owid, int version) {
   return nullptr;
 }
 
+bool HasRoomForDownload() {
+  if (AccountManager->getMyWorldList()->getDownWorldNum() < DownMapMaxNum) return true;
+  MessageBox(BoxType::Confirm, kDownloadLimit, confirm::kDownloadLimit);
+  return false;
+}
+
 bool CanDownloadNow(std::string_view mobileDataTag, const BoxData& data) {
-  if (AccountManager->getMyWorldList()->getDownWorldNum() >= DownMapMaxNum) {
-    MessageBox(BoxType::Confirm, kDownloadLimit, confirm::kDownloadLimit);
-    return false;
-  }
+  if (!HasRoomForDownload()) return false;
   switch (ClientMgr->getNetworkState()) {
     case NetworkState::None:
       ShowGameTips(kNoNetworkForDownload);

@@ -13,6 +13,9 @@ inline constexpr int DownMapMaxNum = 20;
 // The player's copy of that version of a shared world, or null. Of two, the later in the list.
 const WorldDesc* GetMyWorldDesc(WorldId owid, int version);
 
+// Whether the player may keep one more downloaded world. Otherwise the box about the limit opens.
+bool HasRoomForDownload();
+
 // Whether a download may start at once. Otherwise the player is told why not: the list is full, or there is
 // no network. On mobile data the player is asked under that tag, whose action starts the download.
 bool CanDownloadNow(std::string_view mobileDataTag, const BoxData& data);

@@ -50,13 +50,16 @@ void DownloadAsAsked(const BoxData& data) {
   MoreGameDownLoadWorld(ShareList{data.numbers[kListSlot]}, data.world, data.numbers[kVersionSlot]);
 }
 
-void Download(const WorldDesc& world) {
+// Answers false when a box about a limit opened, over which the rows stay as they are.
+bool Download(const WorldDesc& world) {
   const ShareList list = CurrentShareList();
-  if (list == ShareList::Mine && !HasRoomForOwnWorld()) return;
+  if (list == ShareList::Mine && !HasRoomForOwnWorld()) return false;
+  if (!HasRoomForDownload()) return false;
   BoxData data{.world = world.worldid};
   data.numbers[kVersionSlot] = world.shareVersion;
   data.numbers[kListSlot] = static_cast<int>(list);
   if (CanDownloadNow(confirm::kDownloadOnMobileData, data)) DownloadAsAsked(data);
+  return true;
 }
 
 void ShareArchiveContent_OnClick(Frame* self) {
@@ -72,11 +75,17 @@ void ShareArchiveDownBtn_OnClick(Frame* self) {
   if (!world) return;
   const std::optional<DownloadAction> action = CaptionedAction(self);
   if (action == DownloadAction::Download) {
-    Download(*world);
-  } else if (const WorldDesc* copy = GetMyWorldDesc(world->worldid, world->shareVersion)) {
+    if (!Download(*world)) return;
+  } else {
+    // Without a copy the caption is out of date, and there is nothing to resume, cancel or enter.
+    const WorldDesc* copy = GetMyWorldDesc(world->worldid, world->shareVersion);
+    if (!copy) return;
     if (action == DownloadAction::Cancel) return AskToDeleteWorld(*copy);
     if (action == DownloadAction::Resume) ResumeDownload(copy->worldid);
-    if (action == DownloadAction::Enter && CanEnterDuringUpload(copy->worldid)) EnterArchive(copy->worldid);
+    if (action == DownloadAction::Enter) {
+      if (!CanEnterDuringUpload(copy->worldid)) return;
+      EnterArchive(copy->worldid);
+    }
   }
   RepaintCurrentShareList();
 }
