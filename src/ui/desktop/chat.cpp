@@ -17,6 +17,8 @@ struct State {
   double ChatDisplayTime = 0;  // seconds until the overlay hides
 } state;
 
+// "#A003" and "#L…@@@" are codes of the host's text view. 说 goes in UTF-8, like every text the host draws:
+// in another encoding it would show as broken bytes.
 void AddChatLine(std::string_view speaker, std::string_view content) {
   Frame* view = Ui("ChatContentText");
   if (speaker.empty()) {

@@ -21,11 +21,13 @@ void DeathFrame_OnShow() { ClientCurGame->setOperateUI(true); }
 
 void DeathFrame_OnHide() {}
 
+// The window has closed before the host revives the player. One that is refused leaves the player dead, so
+// the window comes back for another try.
 void DeathReviveBtn_OnClick() {
-  Player* player = ClientCurGame->getMainPlayer();
-  if (player && !player->revive()) return;
   Hide("DeathFrame");
   ResumePlay();
+  Player* player = ClientCurGame->getMainPlayer();
+  if (player && !player->revive()) Show("DeathFrame");
 }
 
 void DeathMainMenuBtn_OnClick() {

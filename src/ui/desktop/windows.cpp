@@ -42,6 +42,8 @@ void ResumePlay() {
                               std::ranges::any_of(kOverlays, IsDeclaredAndShown));
 }
 
+// E closes one window at a time. The flag stays set while another still shows, so that the next E closes that
+// one rather than opening the backpack over it.
 void AccelKey_E() {
   if (!ClientCurGame->isInGame()) return;
   if (!ClientCurGame->isOperateUI()) {

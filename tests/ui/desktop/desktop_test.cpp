@@ -98,6 +98,29 @@ TEST_F(DesktopLobby, ALongChatStaysOnTheScreenAndScrolls) {
   EXPECT_EQ(talk->GetStartDispPos(), 1);
 }
 
+TEST_F(DesktopLobby, WhatOpensBesideABuddyLeavesTheListScrollable) {
+  play("start lobby\ntap BottomBarBuddyBtn");
+  for (int i = 1; i <= 4; ++i) play(fmt::format("call Standin_AddBuddy 30000{} 伙伴{}", i, i));
+  play("expect BuddyListFrameScrollBar shown\npress NormalBuddyItem2 right\nrelease");
+  const double barRight = Ui("BuddyListFrameScrollBar")->GetRealRight();
+  EXPECT_LE(barRight, Ui("BuddyOptionFrame")->GetRealLeft());
+  play("tap BuddyOptionTalkBtn\nexpect BuddyChatFrame shown");
+  EXPECT_LE(barRight, Ui("BuddyChatFrame")->GetRealLeft());
+}
+
+class DesktopPlay : public DesktopTest {};
+
+TEST_F(DesktopPlay, TheDeathWindowClosesBeforeTheRevive) {
+  play(
+      "start world\ncall Standin_Die\nexpect DeathFrame shown\ntap DeathReviveBtn\nexpect DeathFrame hidden");
+  std::vector<std::string> order;
+  for (const auto& call : machine().calls().calls()) {
+    if (call.operation == "revive" || call.operation == "setOperateUI") order.push_back(call.operation);
+  }
+  EXPECT_THAT(order, ElementsAre("setOperateUI", "revive"));
+  EXPECT_THAT(callsOf("setOperateUI"), ElementsAre("false"));
+}
+
 class DesktopSlots : public DesktopTest {
  protected:
   DesktopSlots() { play("start world\nkey E"); }
