@@ -78,6 +78,7 @@ void LobbyFrameArchiveFrame_OnHide() {
   Hide("GongNengFrame", "LobbyFrameArchiveFrameCreateNewWorldBtnBlink", "ArchiveInfoFrame");
 }
 
+// By its id and not by the first row, which holds another world once the player has deleted the tutorial's.
 void ResumeTutorial() {
   Hide("GuideGrayBkgFrame");
   EnterArchive(NewbieWorldId);

@@ -83,6 +83,7 @@ void PaintNode(const Node& node, const AchievementDef& def) {
 
   SetItemIcon(node.icon, def.IconID);
   node.icon->SetGray(standing < Standing::Active);
+  // The lock follows the state too: the button may have shown an unlocked achievement of another group.
   node.lock->SetShown(standing == Standing::Locked);
   node.finish->SetShown(standing == Standing::Claimed);
   standing == Standing::Reached ? PlayLooping(node.glow) : node.glow->Hide();

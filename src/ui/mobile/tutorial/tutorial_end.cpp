@@ -17,6 +17,7 @@ namespace {
 constexpr StringId kCongratulations{327};
 constexpr StringId kNameYourWorld{328};
 
+// Either way every panel closes, so that none is still open in the world that the main menu creates next.
 void LeaveTutorial(std::string_view statisticsEvent) {
   Hide("NoviceGuideEndFrame", "GuideTaskFrame");
   HideAllFrame();

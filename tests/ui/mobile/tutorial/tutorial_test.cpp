@@ -188,6 +188,23 @@ TEST_F(Tutorial, TheEndLeadsToANamedWorldOrToTheLobby) {
   EXPECT_EQ(AccountManager->findWorldDesc(NewbieWorldId), nullptr);
 }
 
+TEST_F(Tutorial, ResumesInItsOwnWorldAfterThatWasDeleted) {
+  enterAt(ChooseTable);
+  play("key Escape\ntap SetMenuFrameMainMenuBtn\ncall Standin_AddWorld 小屋 0 0 0 0 1");
+  AccountManager->requestDeleteWorld(NewbieWorldId);
+  comeBack();
+  EXPECT_TRUE(InTutorialWorld());
+  EXPECT_EQ(CurGuideStep(), ChooseTable);
+}
+
+TEST_F(Tutorial, ThePanelsOpenAtTheEndStayBehind) {
+  enterAt(KillZombie);
+  play("tap PlayMainFrameBackpack");
+  MarkGuideStepDone(KillZombie);
+  play("call ShowCurNoviceGuideTask\ntap NoviceGuideEndFrameStarBtn\nwait 2\nexpect PlayShortcut shown");
+  EXPECT_FALSE(IsShown("BackpackFrame"));
+}
+
 class Achievements : public ItemTest {
  protected:
   auto& definitions() { return service<standin::AchievementService>().definitions(); }
