@@ -87,8 +87,9 @@ void Interaction::walk(Direction direction) {
 }
 
 void Interaction::turn(bool clockwise) {
+  const auto facings = std::ssize(kClockwise);
   const auto now = std::ranges::find(kClockwise, body().facing()) - kClockwise;
-  body().face(kClockwise[(now + (clockwise ? 1 : 3)) % 4]);
+  body().face(kClockwise[(now + (clockwise ? 1 : facings - 1)) % facings]);
   report(Deed::Turned);
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr ItemId kFirstPlainItem = 1000;  // lower ids are blocks
 
-int BuffKey(BuffId id, int level) { return id * 100 + level; }
+constexpr int kLevelsPerBuff = 100;  // room for a buff's levels in the key that joins id and level
+
+int BuffKey(BuffId id, int level) { return id * kLevelsPerBuff + level; }
 
 BlockShape ReadShape(const std::string& name) {
   static const NameMap<BlockShape> kShapes = {{"air", BlockShape::Air},
