@@ -47,9 +47,11 @@ bool IsOpaque(cairo_surface_t* surface, const Rect& part) {
 // Of a sprite that is large enough to matter: all of it, or what lies within its rounded corners.
 Rect OpaquePart(cairo_surface_t* surface, const Rect& bounds) {
   constexpr double kSmallestSide = 200;
+  constexpr double kCornerMargins[] = {0, 12,
+                                       32};  // pixels: for square corners, then small and large rounded ones
   if (std::min(bounds.w, bounds.h) < kSmallestSide) return {};
   cairo_surface_flush(surface);
-  for (const double margin : {0, 12, 32}) {
+  for (const double margin : kCornerMargins) {
     if (IsOpaque(surface, Rect{0, 0, bounds.w, bounds.h}.inset(margin))) return bounds.inset(margin);
   }
   return {};
