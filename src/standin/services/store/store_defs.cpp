@@ -163,8 +163,8 @@ const SignInDef* StoreDefs::getSignInDef(SignInKind kind, int day) {
 }
 
 const StorePropDef* StoreDefs::product(int productId) const {
-  const auto found = std::ranges::find(props_, productId, &StorePropDef::ProductID);
-  return found == props_.end() || found->CurrencyType != kCoinCurrency ? nullptr : &*found;
+  const StorePropDef* found = FindRow(props_, &StorePropDef::ProductID, productId);
+  return found && found->CurrencyType == kCoinCurrency ? found : nullptr;
 }
 
 const std::vector<AccountItem>* StoreDefs::surprises(ItemId box) const { return FindIn(surprises_, box); }
