@@ -68,8 +68,8 @@ FoodTraits ReadFood(const Json& entry) {
           .leaves = entry.value("leaves", 0)};
 }
 
-std::array<double, 4> ReadValues(const Json& entry) {
-  std::array<double, 4> values{};
+decltype(BuffDef::AttrValues) ReadValues(const Json& entry) {
+  decltype(BuffDef::AttrValues) values{};
   std::size_t count = 0;
   for (const double value : entry.value("values", std::vector<double>{})) values.at(count++) = value;
   return values;
