@@ -36,6 +36,16 @@ constexpr double kHoldSeconds[] = {0.3, 0.7, 1.5};
 constexpr double kWaitSeconds[] = {0.05, 0.3, 1, 2.5};
 constexpr int kTriesForATarget = 30;
 
+// Of so many steps, how many do each thing. The typing steps are taps while no edit box has the focus, and
+// the steps left over wait.
+constexpr int kSteps = 100;
+constexpr int kTypingSteps = 50, kTapSteps = 18, kHoldSteps = 6, kDragSteps = 7, kWheelSteps = 4,
+              kKeySteps = 6;
+constexpr int kLongestDragMoves = 3;
+constexpr int kWheelNotches = 4;  // the most that a step turns it, either way
+// One in so many.
+constexpr int kTargetsAnywhere = 8, kRightClicks = 4, kShiftClicks = 8, kTypingsSent = 2;
+
 constexpr std::string_view kWaitingFrames[] = {"LoadingFrame", "LoadLoopFrame"};
 constexpr double kPatienceSeconds = 5;  // held up for so long, the monkey stops and waits
 constexpr int kLongestWaitSeconds = 30;
@@ -92,7 +102,7 @@ Point Monkey::anywhere() {
 
 // Mostly a control that a touch can reach, so that few steps are wasted.
 Point Monkey::pickTarget() {
-  if (below(8) == 0) return anywhere();
+  if (below(kTargetsAnywhere) == 0) return anywhere();
   std::vector<Widget*> controls = ShownControls(machine_.toolkit());
   for (int tries = 0; tries < kTriesForATarget && !controls.empty(); ++tries) {
     std::swap(controls[below(controls.size())], controls.back());
@@ -108,11 +118,11 @@ Point Monkey::pickTarget() {
 void Monkey::pressAndRelease(double seconds, bool drag) {
   standin::Input& input = machine_.toolkit().input();
   const bool desktop = machine_.options().desktop;
-  const MouseButton button = desktop && below(4) == 0 ? VK_RBUTTON : VK_LBUTTON;
-  const bool shift = desktop && below(8) == 0;
+  const MouseButton button = desktop && below(kRightClicks) == 0 ? VK_RBUTTON : VK_LBUTTON;
+  const bool shift = desktop && below(kShiftClicks) == 0;
   input.press(pickTarget(), button, shift);
   machine_.advance(seconds);
-  for (int moves = drag ? 1 + below(3) : 0; moves > 0; --moves) {
+  for (int moves = drag ? 1 + below(kLongestDragMoves) : 0; moves > 0; --moves) {
     input.move(pickTarget());
     machine_.advance(standin::kStepSeconds);
   }
@@ -122,21 +132,27 @@ void Monkey::pressAndRelease(double seconds, bool drag) {
 void Monkey::step() {
   standin::Input& input = machine_.toolkit().input();
   if (const auto held = input.heldButton()) input.release(*held);
-  const int roll = below(100);
-  if (input.focused() && roll < 50) {
+  // Each kind of step takes the rolls below its bound.
+  constexpr int kTapped = kTypingSteps + kTapSteps;
+  constexpr int kHeld = kTapped + kHoldSteps;
+  constexpr int kDragged = kHeld + kDragSteps;
+  constexpr int kWheeled = kDragged + kWheelSteps;
+  constexpr int kKeyed = kWheeled + kKeySteps;
+  const int roll = below(kSteps);
+  if (input.focused() && roll < kTypingSteps) {
     input.focused()->Clear();
     input.insertText(kTexts[below(std::size(kTexts))]);
-    if (below(2) == 0) machine_.key("Enter", true);
-  } else if (roll < 68) {
+    if (below(kTypingsSent) == 0) machine_.key("Enter", true);
+  } else if (roll < kTapped) {
     pressAndRelease(0, false);
-  } else if (roll < 74) {
+  } else if (roll < kHeld) {
     pressAndRelease(kHoldSeconds[below(std::size(kHoldSeconds))], false);
-  } else if (roll < 81) {
+  } else if (roll < kDragged) {
     pressAndRelease(0, true);
-  } else if (roll < 85) {
+  } else if (roll < kWheeled) {
     input.move(pickTarget());
-    input.wheel(below(9) - 4);
-  } else if (roll < 91) {
+    input.wheel(below(2 * kWheelNotches + 1) - kWheelNotches);
+  } else if (roll < kKeyed) {
     const std::string_view key = kKeys[below(std::size(kKeys))];
     lastTarget_ = key;
     machine_.key(key, true);

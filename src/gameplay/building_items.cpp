@@ -103,13 +103,15 @@ bool Furnace_OnUse(const ItemUse& use) {
   return PlaceIfFree(use, use.across(), kFurnace, use.player.getCurPlaceDir());
 }
 
-// 0 for a cell that is no storage box, 1 for a single box, 2 for half of a pair.
-int StorageBoxGrade(World& world, BlockPos cell) {
-  if (world.getBlockID(cell) != kStorageBox) return 0;
+// What a cell adds to the boxes around a new one.
+enum StorageBoxGrade { kNoBox, kSingleBox, kHalfOfAPair };
+
+StorageBoxGrade GradeOf(World& world, BlockPos cell) {
+  if (world.getBlockID(cell) != kStorageBox) return kNoBox;
   for (const Direction side : kSides) {
-    if (world.getBlockID(NeighborBlock(cell, side)) == kStorageBox) return 2;
+    if (world.getBlockID(NeighborBlock(cell, side)) == kStorageBox) return kHalfOfAPair;
   }
-  return 1;
+  return kSingleBox;
 }
 
 // Both halves of a pair face the same way, across the line on which they stand.
@@ -123,8 +125,8 @@ bool StorageBox_OnUse(const ItemUse& use) {
   const BlockPos cell = use.across();
   if (!use.world.canPlaceBlockAt(cell, kStorageBox)) return false;
   int grades = 0;
-  for (const Direction side : kSides) grades += StorageBoxGrade(use.world, NeighborBlock(cell, side));
-  if (grades >= 2) return false;
+  for (const Direction side : kSides) grades += GradeOf(use.world, NeighborBlock(cell, side));
+  if (grades > kSingleBox) return false;
 
   Direction facing = use.player.getCurPlaceDir();
   for (const Direction side : kSides) {

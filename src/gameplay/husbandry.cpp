@@ -19,6 +19,9 @@ constexpr ItemId kChickenEgg = 12052;
 constexpr ItemId kPenguinEgg = 12053;
 
 constexpr int kFeedingsToTameHorse = 6;
+constexpr int kBonesPerTamedWolf = 3;  // on average
+constexpr int kHighestColorRoll = 100;
+constexpr int kPinkAmongPale = 501;  // one in so many of the sheep that no row of the table took is pink
 constexpr int kSheepHeadDegrees = 45;
 
 enum DyeColor {
@@ -31,7 +34,7 @@ enum DyeColor {
   kBlackDye = 15
 };
 
-// A roll of 0 to 100 takes the first row that it is below.
+// A roll of 0 to `kHighestColorRoll` takes the first row that it is below.
 constexpr struct {
   int below;
   DyeColor color;
@@ -98,7 +101,7 @@ bool TameWolf(Mob& wolf, Player& player) {
   if (wolf.getTamed()) return TendDog(wolf, player);
   if (player.getCurToolID() != kBone || wolf.getAngry()) return false;
   player.shortcutItemUsed();
-  if (OneIn(3)) {
+  if (OneIn(kBonesPerTamedWolf)) {
     wolf.mobTamed(player.getUin(), kTamedKind);
   } else {
     wolf.playTameEffect(false);
@@ -132,11 +135,11 @@ bool ShearOrDye(Mob& sheep, Player& player) {
 }
 
 DyeColor RandomSheepColor() {
-  const int roll = Platform->randomInt(0, 100);
+  const int roll = Platform->randomInt(0, kHighestColorRoll);
   for (const auto& [below, color] : kSheepColors) {
     if (roll < below) return color;
   }
-  return OneIn(501) ? kPinkDye : kWhiteDye;
+  return OneIn(kPinkAmongPale) ? kPinkDye : kWhiteDye;
 }
 
 void InitSheep(Mob& sheep) {

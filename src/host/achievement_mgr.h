@@ -27,9 +27,10 @@ struct AchievementDef {
   int GoalNum = 0;
   std::array<AchievementId, 4> FrontID{};  // its prerequisites; 0 none
   int GridX = 1, GridY = 1;                // its cell in the tree, from 1
-  std::array<AchievementReward, 2> RewardType{};
-  std::array<int, 2> RewardID{};  // the item; above 0 for any reward that is shown
-  std::array<int, 2> RewardNum{};
+  static constexpr std::size_t kRewards = 2;
+  std::array<AchievementReward, kRewards> RewardType{};
+  std::array<int, kRewards> RewardID{};  // the item; above 0 for any reward that is shown
+  std::array<int, kRewards> RewardNum{};
 };
 
 class IAchievementMgr {

@@ -69,9 +69,10 @@ struct ToolDef {
   ToolKind Type = ToolKind::None;
   int Duration = 0;  // when new; 0 never wears
   double Armor = 0;  // points, when new
-  std::array<ItemId, 6> RepairId{};
-  std::array<int, 6> RepairAmount{};  // the durability that one unit of that material restores
-  int RepairExp = 0;                  // the base price of a repair, in stars
+  static constexpr std::size_t kRepairMaterials = 6;
+  std::array<ItemId, kRepairMaterials> RepairId{};
+  std::array<int, kRepairMaterials> RepairAmount{};  // the durability that one unit of that material restores
+  int RepairExp = 0;                                 // the base price of a repair, in stars
 };
 
 struct FoodDef {
@@ -106,16 +107,18 @@ struct CraftingDef {
   ItemId ResultID = 0;
   int ResultCount = 1;
   int GridX = 0, GridY = 0;
-  std::array<ItemId, 9> MaterialID{};  // 0: an empty cell
-  std::array<int, 9> MaterialCount{};
+  static constexpr std::size_t kCells = 9;  // of the largest bench, row by row
+  std::array<ItemId, kCells> MaterialID{};  // 0: an empty cell
+  std::array<int, kCells> MaterialCount{};
 };
 
 // One weighted group of what an item may grant. Its id is the item's times 100, plus 1 to 100.
 struct ChestDef {
   int GroupOdds = 0;
-  std::array<ItemId, 10> ItemID{};  // 0: an empty entry
-  std::array<int, 10> ItemOdds{};
-  std::array<int, 10> ItemNum{};
+  static constexpr std::size_t kEntries = 10;
+  std::array<ItemId, kEntries> ItemID{};  // 0: an empty entry
+  std::array<int, kEntries> ItemOdds{};
+  std::array<int, kEntries> ItemNum{};
 };
 
 // Mobs and buffs.

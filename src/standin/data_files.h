@@ -32,6 +32,18 @@ void ReadSaved(const Object& object, const char* key, T& value) {
   if (const auto found = object.find(key); found != object.end()) value = found->template get<T>();
 }
 
+// State that is saved member by member names its members once, in a function `fields(state, visit)` that
+// calls `visit(key, member)` for each. These two read and write all of them.
+template <class Object, class State, class Fields>
+void ReadSavedFields(const Object& object, State& state, Fields fields) {
+  fields(state, [&object](const char* key, auto& value) { ReadSaved(object, key, value); });
+}
+
+template <class Object, class State, class Fields>
+void WriteSavedFields(Object& object, const State& state, Fields fields) {
+  fields(state, [&object](const char* key, const auto& value) { object[key] = value; });
+}
+
 // "#rrggbb". Throws on anything else.
 Color ParseColor(std::string_view text);
 

@@ -25,6 +25,21 @@ std::size_t CycleOf(const Style& style) {
   return cycle;
 }
 
+// A style whose glyphs cycle shows the one for the picture's animation frame, whose place in the cycle this
+// answers. Any other animated picture spins, if its style does, or else twinkles; that answers -1.
+int Animate(const Picture& picture, const Style* style, double& angle, double& alpha) {
+  if (picture.animationFrame < 0) return -1;
+  if (const std::size_t cycle = style ? CycleOf(*style) : 0) {
+    return static_cast<int>(picture.animationFrame % cycle);
+  }
+  if (style && style->spin != 0) {
+    angle += style->spin * picture.animationFrame;
+  } else {
+    alpha *= kTwinkle[picture.animationFrame % std::size(kTwinkle)];
+  }
+  return -1;
+}
+
 void AddToKey(CacheKey& key, const Icon& icon) {
   const std::string_view cells(reinterpret_cast<const char*>(icon.cells.data()),
                                icon.cells.size() * sizeof(Color));
@@ -47,9 +62,11 @@ bool IsOpaque(cairo_surface_t* surface, const Rect& part) {
 // Of a sprite that is large enough to matter: all of it, or what lies within its rounded corners.
 Rect OpaquePart(cairo_surface_t* surface, const Rect& bounds) {
   constexpr double kSmallestSide = 200;
+  constexpr double kCornerMargins[] = {0, 12,
+                                       32};  // pixels: for square corners, then small and large rounded ones
   if (std::min(bounds.w, bounds.h) < kSmallestSide) return {};
   cairo_surface_flush(surface);
-  for (const double margin : {0, 12, 32}) {
+  for (const double margin : kCornerMargins) {
     if (IsOpaque(surface, Rect{0, 0, bounds.w, bounds.h}.inset(margin))) return bounds.inset(margin);
   }
   return {};
@@ -104,16 +121,7 @@ void PixelCanvas::draw(const Picture& picture) {
   if (picture.alpha <= 0 || frame.empty() || reach.intersect(clip_).empty()) return;
 
   const Style* style = picture.icon ? nullptr : skin_.find(picture.texture, picture.region);
-  int step = -1;
-  if (picture.animationFrame >= 0) {
-    if (const std::size_t cycle = style ? CycleOf(*style) : 0) {
-      step = static_cast<int>(picture.animationFrame % cycle);
-    } else if (style && style->spin != 0) {
-      placement.angle += style->spin * picture.animationFrame;
-    } else {
-      placement.alpha *= kTwinkle[picture.animationFrame % std::size(kTwinkle)];
-    }
-  }
+  const int step = Animate(picture, style, placement.angle, placement.alpha);
 
   key_.reset('P', style, frame.w, frame.h, picture.tint, picture.gray, picture.glow, picture.pose, step);
   if (picture.icon) {

@@ -14,10 +14,11 @@ constexpr double kMinShrink = 0.7;
 constexpr double kBaselineBelowCentre = 0.36;  // of the font's size: centres Chinese characters and capitals
 constexpr double kCaretWidth = 2;
 constexpr double kOutlineShare = 0.07, kMaxOutline = 4;
+constexpr int kDarkestLightChannel = 128;  // of 255, in the brightest of a colour's channels
 
 // Dark letters would drown in a dark edge.
 Rgba OutlineFor(Color letters) {
-  const bool dark = std::max({letters.r, letters.g, letters.b}) < 128;
+  const bool dark = std::max({letters.r, letters.g, letters.b}) < kDarkestLightChannel;
   return dark ? Rgba{1, 0.95, 0.84} : Rgba{0.17, 0.10, 0.05};
 }
 

@@ -162,7 +162,8 @@ bool Window::run() {
     }
     const Seconds sleep = needsDrawing() ? kMinFrameTime - (Clock::now() - drawn)
                                          : Seconds(kStepSeconds) - (Clock::now() - advanced);
-    const int milliseconds = std::max(0, static_cast<int>(std::ceil(sleep.count() * 1000)));
+    const auto milliseconds =
+        std::max(0, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(sleep).count()));
     SDL_Event event;
     for (int got = SDL_WaitEventTimeout(&event, milliseconds); got; got = SDL_PollEvent(&event)) {
       handle(event);

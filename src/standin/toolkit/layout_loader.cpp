@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kParameterPrefix = "with-";
 constexpr std::string_view kParentMark = "$parent";
+constexpr std::string_view kHandlerPrefix = "On";
 constexpr int kMaxNesting = 64;
 constexpr int kMaxRepeat = 10000;
 
@@ -59,9 +60,11 @@ void ReadAttribute(Node& node, std::string_view name, std::string_view value) {
     node.*field = value;
     return;
   }
+  const std::optional<Trigger> trigger =
+      name.starts_with(kHandlerPrefix) ? FindTrigger(name.substr(kHandlerPrefix.size())) : std::nullopt;
   if (name.starts_with(kParameterPrefix)) {
     node.parameters.emplace_back(name.substr(kParameterPrefix.size()), value);
-  } else if (const auto trigger = name.starts_with("On") ? FindTrigger(name.substr(2)) : std::nullopt) {
+  } else if (trigger) {
     node.handlers.emplace_back(*trigger, value);
   } else {
     Fail(node, fmt::format("unknown attribute \"{}\"", name));
@@ -279,7 +282,7 @@ class Loader {
       triggers.remove_prefix(std::min(word.size() + 1, triggers.size()));
       const std::optional<Trigger> trigger = FindTrigger(word);
       if (!trigger) throw std::invalid_argument(fmt::format("unknown kind of handler \"{}\"", word));
-      BindHandler(widget, *trigger, fmt::format("{}_On{}", widget.name, word), registry_);
+      BindHandler(widget, *trigger, fmt::format("{}_{}{}", widget.name, kHandlerPrefix, word), registry_);
     }
   }
 

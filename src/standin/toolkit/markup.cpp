@@ -7,12 +7,13 @@
 namespace vorn::standin {
 namespace {
 
-constexpr std::size_t kEmoticonLength = 5;  // "#A" and three digits
+constexpr std::string_view kEmoticonStart = "#A";
+constexpr std::size_t kEmoticonLength = 5;  // the start and three digits
 constexpr std::string_view kLinkStart = "#L", kLinkEnd = "@@@";
 
 bool StartsWithEmoticon(std::string_view text) {
-  return text.starts_with("#A") && text.size() >= kEmoticonLength &&
-         text.find_first_not_of("0123456789", 2) >= kEmoticonLength;
+  return text.starts_with(kEmoticonStart) && text.size() >= kEmoticonLength &&
+         text.find_first_not_of("0123456789", kEmoticonStart.size()) >= kEmoticonLength;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "standin/toolkit/input.h"
-#include "standin/toolkit/painter.h"
+#include "standin/toolkit/paint_layer.h"
 #include "standin/toolkit/widget.h"
 
 namespace vorn::standin {

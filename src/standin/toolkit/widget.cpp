@@ -13,11 +13,13 @@ namespace {
 constexpr double kShortestUpdatePeriod = 0.01;
 constexpr double kGlideSecondsPerBar = 0.5;
 
-// How far along a rectangle's sides an anchor lies.
+// How far along a rectangle's sides an anchor lies. The anchors go row by row through a square of three.
 Point Shares(Anchor anchor) {
+  constexpr int kSide = 3;
+  constexpr double kLastPlace = kSide - 1;
   const int index = static_cast<int>(anchor);
-  const int column = index % 3, row = index / 3;
-  return {column / 2.0, row / 2.0};
+  const int column = index % kSide, row = index / kSide;
+  return {column / kLastPlace, row / kLastPlace};
 }
 
 }  // namespace
@@ -238,7 +240,8 @@ void Widget::SetTexUV(const TexRect& region) {
 }
 
 void Widget::SetUVAnimation(int intervalMs, bool loop) {
-  extras().animation = {.interval = intervalMs / 1000.0, .loop = loop};
+  constexpr double kMillisecondsPerSecond = 1000;
+  extras().animation = {.interval = intervalMs / kMillisecondsPerSecond, .loop = loop};
   toolkit.animate(*this);
   touch();
 }

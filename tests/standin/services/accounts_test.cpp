@@ -1,6 +1,9 @@
 #include "standin/services/account/accounts.h"
 
+#include <fmt/core.h>
+
 #include "host/account_data.h"
+#include "host/buddy_manager.h"
 #include "host/client_cur_game.h"
 #include "host/client_mgr.h"
 #include "standin/services/archives/archives.h"
@@ -44,6 +47,27 @@ TEST_F(AccountsTest, TheAccountAndItsWorldsSurviveARestart) {
   EXPECT_EQ(world(kFirst).worldtype, WorldType::Creative);
   EXPECT_NE(world(kFirst).logintime, 0);
   EXPECT_EQ(*machine().toolkit().icon(Snapshot->getSnapshotTexture(kFirst)), picture);
+  restart();
+}
+
+TEST_F(AccountsTest, BuddiesAndTheirTalkSurviveARestart) {
+  constexpr Uin kBuddy = 300009;
+  const TempFolder profile;
+  restart({.profileFolder = profile.path()});
+  play(fmt::format("start lobby\ncall Standin_AddBuddy {0} 阿青\ncall Standin_BuddySays {0} 明天见", kBuddy));
+  BuddyManager->requestBuddyChg(kBuddy, true);
+
+  restart({.profileFolder = profile.path()});
+  play("start lobby");
+  const BuddyEntry* buddy = BuddyManager->findBuddy(kBuddy);
+  ASSERT_NE(buddy, nullptr);
+  EXPECT_EQ(buddy->name, "阿青");
+  EXPECT_EQ(buddy->model, 1);
+  EXPECT_FALSE(buddy->online);
+  ASSERT_EQ(buddy->getNumChatInfo(), 1);
+  EXPECT_TRUE(buddy->chat[0].frombuddy);
+  EXPECT_EQ(buddy->chat[0].content, "明天见");
+  EXPECT_EQ(BuddyManager->getCloseBuddy(BuddyManager->getNumCloseBuddy() - 1), buddy);
   restart();
 }
 

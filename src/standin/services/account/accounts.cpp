@@ -23,6 +23,17 @@ constexpr Uin kFirstUin = 100001;
 constexpr int kNetworkFailure = -1;
 constexpr std::size_t kLongestPassword = 64;  // bytes
 
+constexpr auto kAccountFields = [](auto& account, auto visit) {
+  visit("nickname", account.nickname);
+  visit("roleModel", account.roleModel);
+  visit("skin", account.skin);
+  visit("diamonds", account.diamonds);
+  visit("flowers", account.flowers);
+  visit("passwordHash", account.passwordHash);
+  visit("guideFlags", account.guideFlags);
+  visit("guideTask", account.guideTask);
+};
+
 }  // namespace
 
 void AccountService::start() {
@@ -39,26 +50,10 @@ void AccountService::saveDevice(Json& saved) { saved["account"] = remembered_; }
 
 void AccountService::loadAccount(const Json& saved) {
   account_ = {};
-  ReadSaved(saved, "nickname", account_.nickname);
-  ReadSaved(saved, "roleModel", account_.roleModel);
-  ReadSaved(saved, "skin", account_.skin);
-  ReadSaved(saved, "diamonds", account_.diamonds);
-  ReadSaved(saved, "flowers", account_.flowers);
-  ReadSaved(saved, "passwordHash", account_.passwordHash);
-  ReadSaved(saved, "guideFlags", account_.guideFlags);
-  ReadSaved(saved, "guideTask", account_.guideTask);
+  ReadSavedFields(saved, account_, kAccountFields);
 }
 
-void AccountService::saveAccount(Json& saved) {
-  saved["nickname"] = account_.nickname;
-  saved["roleModel"] = account_.roleModel;
-  saved["skin"] = account_.skin;
-  saved["diamonds"] = account_.diamonds;
-  saved["flowers"] = account_.flowers;
-  saved["passwordHash"] = account_.passwordHash;
-  saved["guideFlags"] = account_.guideFlags;
-  saved["guideTask"] = account_.guideTask;
-}
+void AccountService::saveAccount(Json& saved) { WriteSavedFields(saved, account_, kAccountFields); }
 
 bool AccountService::isLogin() {
   VORN_CALL();

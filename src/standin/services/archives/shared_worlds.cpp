@@ -86,8 +86,8 @@ std::vector<WorldDesc> SharedWorldService::allShared() const {
 
 std::optional<WorldDesc> SharedWorldService::findShared(WorldId world) const {
   const std::vector<WorldDesc> worlds = allShared();
-  const auto found = std::ranges::find(worlds, world, &WorldDesc::worldid);
-  return found == worlds.end() ? std::nullopt : std::optional(*found);
+  const WorldDesc* found = FindRow(worlds, &WorldDesc::worldid, world);
+  return found ? std::optional(*found) : std::nullopt;
 }
 
 std::vector<WorldDesc> SharedWorldService::sharedBy(Uin author) const {

@@ -7,7 +7,7 @@
 namespace vorn {
 namespace {
 
-void ForEachOptionalField(auto& world, auto visit) {
+constexpr auto kOptionalFields = [](auto& world, auto visit) {
   visit("type", world.worldtype);
   visit("sharing", world.open);
   visit("transfer", world.openpushtype);
@@ -36,20 +36,20 @@ void ForEachOptionalField(auto& world, auto visit) {
   visit("bytes", world.fileSize);
   visit("downloads", world.downloadNum);
   visit("rating", world.creditfloat);
-}
+};
 
 }  // namespace
 
 void to_json(nlohmann::json& json, const WorldDesc& world) {
   json["id"] = world.worldid;
   json["name"] = world.worldname;
-  ForEachOptionalField(world, [&](const char* key, const auto& value) { json[key] = value; });
+  standin::WriteSavedFields(json, world, kOptionalFields);
 }
 
 void from_json(const nlohmann::json& json, WorldDesc& world) {
   json.at("id").get_to(world.worldid);
   json.at("name").get_to(world.worldname);
-  ForEachOptionalField(world, [&](const char* key, auto& value) { standin::ReadSaved(json, key, value); });
+  standin::ReadSavedFields(json, world, kOptionalFields);
 }
 
 }  // namespace vorn

@@ -14,8 +14,11 @@
 namespace vorn::standin {
 namespace {
 
+constexpr std::size_t kLongestStringId = 9;  // digits, so that any id fits an int
+
 StringId ParseStringId(const std::string& key) {
-  if (key.empty() || key.size() > 9 || key.find_first_not_of("0123456789") != std::string::npos) {
+  if (key.empty() || key.size() > kLongestStringId ||
+      key.find_first_not_of("0123456789") != std::string::npos) {
     throw std::runtime_error(fmt::format("\"{}\" is no string id", key));
   }
   return StringId{std::stoi(key)};

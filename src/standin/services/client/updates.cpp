@@ -8,9 +8,16 @@
 #include "standin/machine.h"
 
 namespace vorn::standin {
+namespace {
+
+constexpr int kVersionPartBits = 8;  // of the minor and the patch number each, below the major one
+constexpr int kVersionPartMask = (1 << kVersionPartBits) - 1;
+
+}  // namespace
 
 std::string VersionText(int version) {
-  return fmt::format("{}.{}.{}", version >> 16, (version >> 8) & 0xff, version & 0xff);
+  return fmt::format("{}.{}.{}", version >> 2 * kVersionPartBits,
+                     (version >> kVersionPartBits) & kVersionPartMask, version & kVersionPartMask);
 }
 
 void UpdateService::start() {
@@ -39,7 +46,7 @@ int UpdateService::clientVersion() {
 int UpdateService::clientVersionFromStr(std::string_view text) {
   int major = 0, minor = 0, patch = 0;
   if (std::sscanf(std::string(text).c_str(), "%3d.%3d.%3d", &major, &minor, &patch) < 1) return 0;
-  return (major * 256 + minor) * 256 + patch;
+  return (((major << kVersionPartBits) + minor) << kVersionPartBits) + patch;
 }
 
 void UpdateService::setNoticeCode(int code) {

@@ -15,15 +15,19 @@ namespace {
 constexpr double kReplySeconds = 1;
 constexpr int kSavedLines = 100;  // of each talk
 
+constexpr auto kBuddyFields = [](auto& buddy, auto visit) {
+  visit("name", buddy.name);
+  visit("model", buddy.model);
+  visit("online", buddy.online);
+  visit("close", buddy.close);
+};
+
 }  // namespace
 
 BuddyService::Buddy BuddyService::Read(const Json& saved) {
   Buddy buddy;
   saved.at("uin").get_to(buddy.uin);
-  ReadSaved(saved, "name", buddy.name);
-  ReadSaved(saved, "model", buddy.model);
-  ReadSaved(saved, "online", buddy.online);
-  ReadSaved(saved, "close", buddy.close);
+  ReadSavedFields(saved, buddy, kBuddyFields);
   for (const Json& line : saved.value("chat", Json::array()))
     buddy.chat.push_back({line.at("theirs"), line.at("text")});
   return buddy;
@@ -61,12 +65,8 @@ void BuddyService::saveAccount(Json& saved) {
     for (int i = std::max(buddy.getNumChatInfo() - kSavedLines, 0); i < buddy.getNumChatInfo(); ++i) {
       chat.push_back({{"theirs", buddy.chat[i].frombuddy}, {"text", buddy.chat[i].content}});
     }
-    entries.push_back({{"uin", buddy.uin},
-                       {"name", buddy.name},
-                       {"model", buddy.model},
-                       {"online", buddy.online},
-                       {"close", buddy.close},
-                       {"chat", chat}});
+    Json& entry = entries.emplace_back(Json{{"uin", buddy.uin}, {"chat", std::move(chat)}});
+    WriteSavedFields(entry, buddy, kBuddyFields);
   }
 }
 

@@ -11,8 +11,10 @@
 namespace vorn::standin {
 namespace {
 
+constexpr int kPocketSide = 2, kTableSide = 3;
+
 // A bench is a square of material grids, row by row, and then the result.
-int SideOf(GridIndex base) { return base == MINICRAFT_START_INDEX ? 2 : 3; }
+int SideOf(GridIndex base) { return base == MINICRAFT_START_INDEX ? kPocketSide : kTableSide; }
 int ResultSlot(GridIndex base) { return SideOf(base) * SideOf(base); }
 bool FitsSide(const Recipe& recipe, int side) { return recipe.GridX <= side && recipe.GridY <= side; }
 

@@ -15,7 +15,8 @@ namespace {
 constexpr int kPhoneShortcuts = 6;
 constexpr int kDesktopShortcuts = 10;
 constexpr int kCommonUseGrids = 6;
-constexpr ItemId kCreativeShortcuts[] = {101, 104, 200, 206, 505, 600};
+constexpr ItemId kCreativeShortcuts[] = {101, 104, 200,
+                                         206, 505, 600};  // earth, stone, wood, planks, rubble, wool
 
 // The phone keeps, but doesn't offer, what a desktop left in the slots that it lacks.
 class ShortcutBar final : public Slots {
@@ -36,6 +37,7 @@ class Equipment final : public Slots {
   }
 };
 
+int RangeOf(GridIndex grid) { return grid / kGridRangeSize; }
 int SlotOf(GridIndex grid) { return grid % kGridRangeSize; }
 
 EventBody ContainerEvent(const Slots& container) {
@@ -99,8 +101,8 @@ void GridSpace::onWorldClosed() {
 // What a grid holds.
 
 Slots* GridSpace::slotsOf(GridIndex grid) const {
-  if (grid < 0 || grid / kGridRangeSize >= kRangeCount) return nullptr;
-  Slots* slots = ranges_[grid / kGridRangeSize];
+  if (grid < 0 || RangeOf(grid) >= kRangeCount) return nullptr;
+  Slots* slots = ranges_[RangeOf(grid)];
   return slots && SlotOf(grid) < slots->size() ? slots : nullptr;
 }
 
@@ -291,14 +293,14 @@ bool GridSpace::exchange(const ItemCounts& price, const Stack& goods) {
 // Containers.
 
 Slots& GridSpace::own(std::unique_ptr<Slots> slots) {
-  ranges_.at(slots->base() / kGridRangeSize) = slots.get();
+  ranges_.at(RangeOf(slots->base())) = slots.get();
   return *own_.emplace_back(std::move(slots));
 }
 
 void GridSpace::open(Slots& container) {
   if (opened_ != &container) {
     close();
-    opened_ = ranges_.at(container.base() / kGridRangeSize) = &container;
+    opened_ = ranges_.at(RangeOf(container.base())) = &container;
     container.onOpened();
     containerObserver_();
   }
@@ -308,7 +310,7 @@ void GridSpace::open(Slots& container) {
 void GridSpace::close() {
   Slots* container = std::exchange(opened_, nullptr);
   if (!container) return;
-  ranges_[container->base() / kGridRangeSize] = nullptr;
+  ranges_[RangeOf(container->base())] = nullptr;
   container->onClosed();
   containerObserver_();
 }

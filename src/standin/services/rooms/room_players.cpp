@@ -31,8 +31,7 @@ void RoomPlayerService::start() {
   registry.expose("Standin_AddRoomPlayer", [this](Uin player) { join(player); });
   registry.expose("Standin_RemoveRoomPlayer", [this](Uin player) { leave(player); });
   registry.expose("Standin_SetRoomPlayerHp", [this](Uin player, double hp) {
-    const auto found = std::ranges::find(others_, player, &PlayerBriefInfo::uin);
-    if (found != others_.end()) found->hp = hp;
+    if (PlayerBriefInfo* found = FindRow(others_, &PlayerBriefInfo::uin, player)) found->hp = hp;
   });
 }
 

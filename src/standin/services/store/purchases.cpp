@@ -17,6 +17,12 @@ namespace {
 
 constexpr EpochSeconds kNeverExpires = -1;
 
+constexpr auto kBoughtFields = [](auto& bought, auto visit) {
+  visit("purchaseCounters", bought.counters);
+  visit("talents", bought.talents);
+  visit("skinTimes", bought.skinTimes);
+};
+
 bool PayForRole(WalletService& wallet, const RoleDef& step) {
   if (step.ULConsumeType == RolePrice::Coins) return wallet.spendCoins(step.ULConsumeValue);
   const int items = std::min(wallet.stashed(step.ULConsumeID), step.ULConsumeValue);
@@ -48,16 +54,10 @@ void PurchaseService::tick(double /*seconds*/) {
 
 void PurchaseService::loadAccount(const Json& saved) {
   bought_ = {};
-  ReadSaved(saved, "purchaseCounters", bought_.counters);
-  ReadSaved(saved, "talents", bought_.talents);
-  ReadSaved(saved, "skinTimes", bought_.skinTimes);
+  ReadSavedFields(saved, bought_, kBoughtFields);
 }
 
-void PurchaseService::saveAccount(Json& saved) {
-  saved["purchaseCounters"] = bought_.counters;
-  saved["talents"] = bought_.talents;
-  saved["skinTimes"] = bought_.skinTimes;
-}
+void PurchaseService::saveAccount(Json& saved) { WriteSavedFields(saved, bought_, kBoughtFields); }
 
 int PurchaseService::counted(int limitId) const { return ValueIn(bought_.counters, limitId); }
 

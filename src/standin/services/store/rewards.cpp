@@ -9,22 +9,24 @@
 #include "standin/services/store/wallet.h"
 
 namespace vorn::standin {
+namespace {
+
+constexpr auto kClaimFields = [](auto& claims, auto visit) {
+  visit("firstWeekDays", claims.firstWeekDays);
+  visit("lastSignIn", claims.last);
+  visit("signInWeekdays", claims.weekdays);
+  visit("giftCodes", claims.codes);
+};
+
+}  // namespace
 
 void RewardService::loadAccount(const Json& saved) {
   claims_ = {};
-  ReadSaved(saved, "firstWeekDays", claims_.firstWeekDays);
-  ReadSaved(saved, "lastSignIn", claims_.last);
-  ReadSaved(saved, "signInWeekdays", claims_.weekdays);
-  ReadSaved(saved, "giftCodes", claims_.codes);
+  ReadSavedFields(saved, claims_, kClaimFields);
   machine().post(GE_SIGNIN_CHANGE);
 }
 
-void RewardService::saveAccount(Json& saved) {
-  saved["firstWeekDays"] = claims_.firstWeekDays;
-  saved["lastSignIn"] = claims_.last;
-  saved["signInWeekdays"] = claims_.weekdays;
-  saved["giftCodes"] = claims_.codes;
-}
+void RewardService::saveAccount(Json& saved) { WriteSavedFields(saved, claims_, kClaimFields); }
 
 int RewardService::getFirstSeventDayGift() {
   VORN_CALL();

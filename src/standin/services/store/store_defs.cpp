@@ -134,7 +134,7 @@ int StoreDefs::getStoreHorseNum() {
   return static_cast<int>(mountLevels_.size());
 }
 
-const StoreHorseDef* StoreDefs::getStoreHorseByIndex(int index) { return At(&mountLevels_, index); }
+const StoreHorseDef* StoreDefs::getStoreHorseByIndex(int index) { return EntryAt(mountLevels_, index); }
 
 const StoreHorseDef* StoreDefs::getStoreHorseByIDLevel(MobId mount, int level) {
   const auto found = std::ranges::find_if(
@@ -156,15 +156,15 @@ int StoreDefs::getStorePropNum() {
   return static_cast<int>(props_.size());
 }
 
-const StorePropDef* StoreDefs::getStorePropByIndex(int index) { return At(&props_, index); }
+const StorePropDef* StoreDefs::getStorePropByIndex(int index) { return EntryAt(props_, index); }
 
 const SignInDef* StoreDefs::getSignInDef(SignInKind kind, int day) {
   return At(FindIn(signIn_, kind), day - 1);
 }
 
 const StorePropDef* StoreDefs::product(int productId) const {
-  const auto found = std::ranges::find(props_, productId, &StorePropDef::ProductID);
-  return found == props_.end() || found->CurrencyType != kCoinCurrency ? nullptr : &*found;
+  const StorePropDef* found = FindRow(props_, &StorePropDef::ProductID, productId);
+  return found && found->CurrencyType == kCoinCurrency ? found : nullptr;
 }
 
 const std::vector<AccountItem>* StoreDefs::surprises(ItemId box) const { return FindIn(surprises_, box); }

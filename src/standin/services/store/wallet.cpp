@@ -9,6 +9,17 @@
 #include "standin/services/client/network.h"
 
 namespace vorn::standin {
+namespace {
+
+constexpr auto kWalletFields = [](auto& wallet, auto visit) {
+  visit("coins", wallet.coins);
+  visit("stash", wallet.stash);
+  visit("scores", wallet.scores);
+  visit("highestScore", wallet.highestScore);
+  visit("renames", wallet.renames);
+};
+
+}  // namespace
 
 void WalletService::start() {
   machine().registry().expose("Standin_SetCoins", [this](int coins) { addCoins(coins - wallet_.coins); });
@@ -18,20 +29,10 @@ void WalletService::start() {
 
 void WalletService::loadAccount(const Json& saved) {
   wallet_ = {};
-  ReadSaved(saved, "coins", wallet_.coins);
-  ReadSaved(saved, "stash", wallet_.stash);
-  ReadSaved(saved, "scores", wallet_.scores);
-  ReadSaved(saved, "highestScore", wallet_.highestScore);
-  ReadSaved(saved, "renames", wallet_.renames);
+  ReadSavedFields(saved, wallet_, kWalletFields);
 }
 
-void WalletService::saveAccount(Json& saved) {
-  saved["coins"] = wallet_.coins;
-  saved["stash"] = wallet_.stash;
-  saved["scores"] = wallet_.scores;
-  saved["highestScore"] = wallet_.highestScore;
-  saved["renames"] = wallet_.renames;
-}
+void WalletService::saveAccount(Json& saved) { WriteSavedFields(saved, wallet_, kWalletFields); }
 
 int WalletService::getVornCoin() {
   VORN_CALL();

@@ -19,11 +19,12 @@ constexpr Direction kClockwise[] = {DIR_NEG_Z, DIR_POS_X, DIR_POS_Z, DIR_NEG_X};
 constexpr double kStaminaPerStep = 0.02;
 constexpr double kStaminaPerBlow = 0.05;
 constexpr double kBareDamage = 4;
+constexpr double kSwordDamagePerMaterial = 2;  // for each step of a sword's material class
 
-// A sword adds to it by its material.
 double DamageOf(ItemId held) {
   const ToolDef* tool = DefMgr->getToolDef(held);
-  return kBareDamage + (tool && tool->Type == ToolKind::Sword ? 2 * DefMgr->getItemDef(held)->StuffType : 0);
+  const bool sword = tool && tool->Type == ToolKind::Sword;
+  return kBareDamage + (sword ? kSwordDamagePerMaterial * DefMgr->getItemDef(held)->StuffType : 0);
 }
 
 std::string_view ScriptOf(Machine& machine, ItemId item) {
@@ -87,8 +88,9 @@ void Interaction::walk(Direction direction) {
 }
 
 void Interaction::turn(bool clockwise) {
+  const auto facings = std::ssize(kClockwise);
   const auto now = std::ranges::find(kClockwise, body().facing()) - kClockwise;
-  body().face(kClockwise[(now + (clockwise ? 1 : 3)) % 4]);
+  body().face(kClockwise[(now + (clockwise ? 1 : facings - 1)) % facings]);
   report(Deed::Turned);
 }
 

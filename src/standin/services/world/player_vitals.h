@@ -32,17 +32,20 @@ class PlayerVitals : public PlayerAttrib, public Creature, public Service {
  private:
   using Service::calls;
 
+  static constexpr double kMaxHp = 20;
+  static constexpr int kFirstSaturation = 5;
+
   struct State {
     int exp = 0;
     int food = kMaxFoodLevel;
-    int saturation = 5;
+    int saturation = kFirstSaturation;
     double stamina = 0;  // spent since food was last used up
     int oxygen = kMaxOxygen;
     bool submerged = false;
     int submergedTicks = 0;
   };
 
-  double maxHp() const override { return 20; }
+  double maxHp() const override { return kMaxHp; }
   bool vulnerable() override;
   void onHealthChanged() override;
   void onBuffsChanged() override;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr ItemId kFirstPlainItem = 1000;  // lower ids are blocks
 
-int BuffKey(BuffId id, int level) { return id * 100 + level; }
+constexpr int kLevelsPerBuff = 100;  // room for a buff's levels in the key that joins id and level
+
+int BuffKey(BuffId id, int level) { return id * kLevelsPerBuff + level; }
 
 BlockShape ReadShape(const std::string& name) {
   static const NameMap<BlockShape> kShapes = {{"air", BlockShape::Air},
@@ -66,8 +68,8 @@ FoodTraits ReadFood(const Json& entry) {
           .leaves = entry.value("leaves", 0)};
 }
 
-std::array<double, 4> ReadValues(const Json& entry) {
-  std::array<double, 4> values{};
+decltype(BuffDef::AttrValues) ReadValues(const Json& entry) {
+  decltype(BuffDef::AttrValues) values{};
   std::size_t count = 0;
   for (const double value : entry.value("values", std::vector<double>{})) values.at(count++) = value;
   return values;

@@ -15,6 +15,8 @@ namespace vorn::standin {
 
 class WorldMob final : public Mob, public Creature, private MobBody {
  public:
+  static constexpr double kFullCharge = 100;  // where a mount's charge bar is full
+
   struct State {
     int serial = 0;  // tells it from every other mob that this world has had
     BlockPos cell;
@@ -82,7 +84,7 @@ class WorldMob final : public Mob, public Creature, private MobBody {
   void setTimeSinceIgnited(double ticks) override { edit().fuse = ticks; }
 
   double getCurCharge() override { return state_.charge; }
-  double getMaxCharge() override { return 100; }
+  double getMaxCharge() override { return kFullCharge; }
   const HorseDef* getHorseDef() override { return DefMgr->getHorseDef(id()); }
   int getRiddenLandSpeed() override { return getHorseDef() ? getHorseDef()->MinLandSpeed : 0; }
   int getMaxJumpHeight() override { return getHorseDef() ? getHorseDef()->MinJumpHeight : 0; }

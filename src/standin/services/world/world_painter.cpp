@@ -30,6 +30,18 @@ constexpr double kMobScale = 0.9, kYoungMobScale = 0.64;
 constexpr double kRiderScale = 0.66, kRiderLift = 0.34, kFlightLift = 0.25;
 constexpr double kFacingScale = 0.3, kFacingReach = 0.68;
 constexpr double kPointerScale = 0.7, kPointerLift = 0.9;
+constexpr double kTuftScale = 0.32, kTuftStep = 0.15;
+constexpr int kTuftSteps = 5;  // places across and down a cell
+
+// Ground darkens with each cell that it lies below the surface, and a little from column to column.
+constexpr Color kDeepGround{10, 30, 30};
+constexpr double kShadePerCell = 0.09, kDeepestShade = 0.6, kShadeNoise = 0.022;
+constexpr int kShadeNoiseSteps = 3;
+
+// In pixels.
+constexpr double kBarInset = 4, kBarLift = 6, kBarHeight = 10;
+constexpr double kOutlineMargin = 4;
+constexpr double kCaptionHeight = 20, kCaptionFontSize = 14;
 
 int SkyLightAt(int hour) {
   constexpr int kDawn = 6, kDusk = 18;
@@ -72,7 +84,7 @@ std::string_view MarkOf(const WorldMob& mob) {
 }  // namespace
 
 void PaintCellBar(Canvas& canvas, const Rect& cell, std::string_view style, double filled) {
-  const Rect track{cell.x + 4, cell.y - 6, cell.w - 8, 10};
+  const Rect track{cell.x + kBarInset, cell.y - kBarLift, cell.w - 2 * kBarInset, kBarHeight};
   canvas.draw(Picture{.rect = track, .texture = "track"});
   canvas.draw(Picture{.rect = {track.x, track.y, track.w * filled, track.h}, .texture = style});
 }
@@ -125,8 +137,9 @@ BlockPos WorldPainter::groundUnder(BlockPos top) const {
 
 Color WorldPainter::groundColor(BlockPos ground) const {
   const int depth = kGroundY + 1 - std::min(ground.y + 1, world_.standingCell(ground.x, ground.z).y);
-  const double shade = std::clamp(depth * 0.09, 0.0, 0.6) + Noise(ground) % 3 * 0.022;
-  return Mix(blockLook(ground).tile.value_or(kUnknownGround), Color{10, 30, 30}, shade);
+  const double shade =
+      std::clamp(depth * kShadePerCell, 0.0, kDeepestShade) + Noise(ground) % kShadeNoiseSteps * kShadeNoise;
+  return Mix(blockLook(ground).tile.value_or(kUnknownGround), kDeepGround, shade);
 }
 
 Color WorldPainter::lightOn(BlockPos cell) const {
@@ -154,7 +167,7 @@ void WorldPainter::paint(Canvas& canvas) const {
   }
   if (const auto traced = world_.nearestVisible(machine_.get<PlayerBody>().tracedBlock(), centre_)) {
     const Rect cell = rectOf(*traced);
-    canvas.draw(Picture{.rect = cell.inset(-4), .texture = "outline.selected"});
+    canvas.draw(Picture{.rect = cell.inset(-kOutlineMargin), .texture = "outline.selected"});
     canvas.draw(Picture{.rect = Lifted(cell, kPointerLift).scaled(kPointerScale), .texture = "glyph:👇"});
   }
 }
@@ -170,8 +183,11 @@ void WorldPainter::paintGround(Canvas& canvas, BlockPos top) const {
   if (!mark.glyph.empty()) {
     canvas.draw(Picture{.rect = cell.scaled(kGroundMarkScale), .icon = &mark, .tint = light, .alpha = 0.6});
   } else if (world_.getBlockID(top) == BLOCK_GRASS && Noise(top) / 3 % kColumnsPerTuft == 0) {
-    const double across = Noise(top) / 16 % 5 * 0.15, down = Noise(top) / 128 % 5 * 0.15;
-    const Rect tuft{cell.x + cell.w * across, cell.y + cell.h * down, cell.w * 0.32, cell.h * 0.32};
+    // Other digits of the same noise place the tuft.
+    const double across = Noise(top) / 16 % kTuftSteps * kTuftStep,
+                 down = Noise(top) / 128 % kTuftSteps * kTuftStep;
+    const Rect tuft{cell.x + cell.w * across, cell.y + cell.h * down, cell.w * kTuftScale,
+                    cell.h * kTuftScale};
     canvas.draw(Picture{.rect = tuft, .texture = "glyph:🌱", .tint = light, .alpha = 0.55});
   }
 }
@@ -194,9 +210,9 @@ void WorldPainter::paintBlock(Canvas& canvas, BlockPos top) const {
 
 void WorldPainter::paintCaption(Canvas& canvas, const Rect& cell, std::string_view text) const {
   if (cellSize_ < kCellSize) return;
-  canvas.draw(Text{.rect = {cell.x, cell.y - 20, cell.w, 20},
+  canvas.draw(Text{.rect = {cell.x, cell.y - kCaptionHeight, cell.w, kCaptionHeight},
                    .text = text,
-                   .font = {.size = 14, .lineHeight = 20, .outline = true},
+                   .font = {.size = kCaptionFontSize, .lineHeight = kCaptionHeight, .outline = true},
                    .align = Align::Center});
 }
 
@@ -221,7 +237,7 @@ void WorldPainter::paintPlayer(Canvas& canvas) const {
                      cell.w, cell.h};
   canvas.draw(Picture{.rect = between.scaled(kFacingScale),
                       .texture = "world.facing",
-                      .angle = kArrowAngles[body.facing() % 4]});
+                      .angle = kArrowAngles[body.facing() % std::size(kArrowAngles)]});
 
   Rect figure = cell;
   if (body.isMounting()) figure = Lifted(cell, kRiderLift).scaled(kRiderScale);

@@ -165,8 +165,10 @@ void WorldView::paintTouchControls(Canvas& canvas) const {
   const double reach = kMovePad.radius - kKnobRadius;
   const Disc knob{{kMovePad.centre.x + lean.x * reach, kMovePad.centre.y + lean.z * reach}, kKnobRadius};
   canvas.draw(Picture{.rect = kMovePad.bounds(), .texture = "world.pad"});
-  for (int quarter = 0; quarter < 4; ++quarter) {
-    canvas.draw(Picture{.rect = kMovePad.bounds(), .texture = "world.pad.arrow", .angle = quarter * 90.0});
+  constexpr int kArrows = 4;  // a quarter turn apart
+  for (int arrow = 0; arrow < kArrows; ++arrow) {
+    canvas.draw(
+        Picture{.rect = kMovePad.bounds(), .texture = "world.pad.arrow", .angle = arrow * 360.0 / kArrows});
   }
   canvas.draw(Picture{.rect = knob.bounds(), .texture = "world.knob"});
   canvas.draw(Picture{.rect = kUseButton.bounds(),

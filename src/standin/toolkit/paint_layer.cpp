@@ -1,4 +1,4 @@
-#include "standin/toolkit/painter.h"
+#include "standin/toolkit/paint_layer.h"
 
 #include <cmath>
 #include <numbers>
