@@ -66,9 +66,7 @@ void PaintProp(const ListButton& button, const StorePropDef& prop) {
 void UpdateStoreProp() {
   const auto& props = state.t_PropList;
   UpdateStoreBoxPlane(state.list, props.size());
-  ClearStoreList(state.list, props.size(), Padding::EmptyButtons);
-  for (std::size_t i = 0; i < props.size() && i < kListButtonCount; ++i)
-    PaintProp(state.list.buttons[i], *props[i]);
+  PaintStoreList(state.list, props, Padding::EmptyButtons, PaintProp);
 }
 
 void ChooseLabel(std::string_view chosen) {
