@@ -26,6 +26,17 @@ class StationsTest : public GameTest {
     machine().settle();
   }
 
+  // A worn sword (10 of 250) on the anvil, with two iron ingots beside it.
+  void placeWornSword() {
+    play(R"(call Standin_AddExp 700
+            call Standin_SetGrid 0 12003 1
+            call Standin_SetDurability 0 10
+            call Standin_SetGrid 1 11209 2
+            call Standin_TapBlock 824
+            tap WaitRepairBoxItem1
+            tap RepairStuffBoxItem1)");
+  }
+
   void placeForFusion(std::initializer_list<int> main, std::initializer_list<int> secondary) {
     for (GridIndex grid = 0; const auto& ids : {main, secondary}) {
       registry().call("Standin_SetGrid", grid, kSword, 1);
@@ -71,14 +82,8 @@ TEST_F(StationsTest, FurnaceAsksForTheResultSlotWhateverTheInputMakes) {
 }
 
 TEST_F(StationsTest, TooLittleMaterialMendsAPartForTheWholePrice) {
-  play(R"(call Standin_AddExp 700
-          call Standin_SetGrid 0 12003 1
-          call Standin_SetDurability 0 10
-          call Standin_SetGrid 1 11209 2
-          call Standin_TapBlock 824
-          tap WaitRepairBoxItem1
-          tap RepairStuffBoxItem1
-          expect RepairFrameDuration1 text 136/250
+  placeWornSword();
+  play(R"(expect RepairFrameDuration1 text 136/250
           tap RepairFrameRepairBtn)");
   EXPECT_EQ(ClientBackpack->getGridDuration(0), 136);
   EXPECT_EQ(GetItemNum2Id(kIron), 0);
@@ -87,27 +92,15 @@ TEST_F(StationsTest, TooLittleMaterialMendsAPartForTheWholePrice) {
 
 TEST_F(StationsTest, MaterialThatRestoresNothingIsNeverSent) {
   const_cast<ToolDef*>(DefMgr->getToolDef(kSword))->RepairAmount[0] = 0;
-  play(R"(call Standin_AddExp 700
-          call Standin_SetGrid 0 12003 1
-          call Standin_SetDurability 0 10
-          call Standin_SetGrid 1 11209 2
-          call Standin_TapBlock 824
-          tap WaitRepairBoxItem1
-          tap RepairStuffBoxItem1
-          expect RepairStuffBoxItem1ContentCount text 2
+  placeWornSword();
+  play(R"(expect RepairStuffBoxItem1ContentCount text 2
           tap RepairFrameRepairBtn
           expect-no-call repair)");
 }
 
 TEST_F(StationsTest, WhatLeavesTheBagsLeavesTheAnvil) {
-  play(R"(call Standin_AddExp 700
-          call Standin_SetGrid 0 12003 1
-          call Standin_SetDurability 0 10
-          call Standin_SetGrid 1 11209 2
-          call Standin_TapBlock 824
-          tap WaitRepairBoxItem1
-          tap RepairStuffBoxItem1
-          give 11209 1
+  placeWornSword();
+  play(R"(give 11209 1
           expect RepairFrameDurTitle1 shown
           call Standin_SetGrid 1 505 9
           expect RepairFrameDurTitle1 hidden
