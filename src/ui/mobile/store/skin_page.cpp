@@ -194,10 +194,6 @@ void StoreFrameSkinLeftBtn_OnClick() { Step(-1); }
 
 void StoreFrameSkinRightBtn_OnClick() { Step(1); }
 
-void StoreFrameSkinLeft_OnClick() { StoreFrameSkinLeftBtn_OnClick(); }
-
-void StoreFrameSkinRight_OnClick() { StoreFrameSkinRightBtn_OnClick(); }
-
 void StoreFrameSkinUseBtn_OnClick(Frame* self) {
   const RoleSkinDef* skin = ShownSkin();
   if (!skin) return;
@@ -284,8 +280,8 @@ void RegisterSkinPage(Registry& registry) {
   VORN_BIND(registry, StoreFrameSkin_OnHide);
   VORN_BIND(registry, StoreFrameSkinLeftBtn_OnClick);
   VORN_BIND(registry, StoreFrameSkinRightBtn_OnClick);
-  VORN_BIND(registry, StoreFrameSkinLeft_OnClick);
-  VORN_BIND(registry, StoreFrameSkinRight_OnClick);
+  registry.bind<StoreFrameSkinLeftBtn_OnClick>("StoreFrameSkinLeft_OnClick");
+  registry.bind<StoreFrameSkinRightBtn_OnClick>("StoreFrameSkinRight_OnClick");
   VORN_BIND(registry, StoreFrameSkinUseBtn_OnClick);
   VORN_BIND(registry, StoreFrameSkinBuyDay1Btn_OnClick);
   VORN_BIND(registry, StoreFrameSkinBuyDay2Btn_OnClick);
