@@ -144,7 +144,7 @@ void StoreFrameRole_OnLoad(Frame* self) {
 void StoreFrameRole_OnShow() { Select(GetCurRoleIndex()); }
 
 void StoreFrameRole_OnHide() {
-  StoreView()->setActorScale({1, 1, 1});
+  StoreView()->setActorScale(kNaturalScale);
   Hide("UnlockRoleShowFrame");
   DetachAllRoleModel();
 }

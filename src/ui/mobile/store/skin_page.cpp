@@ -185,7 +185,7 @@ void StoreFrameSkin_OnUpdate(double seconds) {
 }
 
 void StoreFrameSkin_OnHide() {
-  StoreView()->setActorScale({1, 1, 1});
+  StoreView()->setActorScale(kNaturalScale);
   Hide("BuyRoleSkinShowFrame");
   DetachAllSkinModel();
 }
