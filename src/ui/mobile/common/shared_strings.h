@@ -23,5 +23,6 @@ inline constexpr StringId kSearchTitle{3198};
 
 inline constexpr std::string_view kBagsAreFull = "背包已满";
 inline constexpr std::string_view kNetworkTrouble = "网络异常";
+inline constexpr std::string_view kNotEnoughStars = "星星不足";
 
 }  // namespace vorn::mobile

@@ -10,6 +10,7 @@
 #include "host/registry.h"
 #include "ui/mobile/common/inventory.h"
 #include "ui/mobile/common/item_icons.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/shortfall_box.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/store/list_page.h"
@@ -143,7 +144,7 @@ bool TakeStars(int stars) {
 }
 
 void BuyForStars(const StorePropDef& prop) {
-  if (!TakeStars(prop.Cost)) return ShowGameTips("星星不足");
+  if (!TakeStars(prop.Cost)) return ShowGameTips(kNotEnoughStars);
   AccountData* account = AccountManager->getAccountData();
   account->addAccountItem(prop.ID, prop.Num);
   ShowGameTips("购买成功");
