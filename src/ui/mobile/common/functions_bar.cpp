@@ -45,8 +45,6 @@ void GongNengFrameSetGNBtn_OnClick() {
 
 void GongNengFrameVipBtn_OnClick() {}
 
-void GongNengFrameListFriendBtn_OnClick() { GongNengFrameFriendGNBtn_OnClick(); }
-
 void GongNengFrameListActivityBtn_OnClick() {}
 
 void GongNengFrameListSetBtn_OnClick() {
@@ -90,7 +88,7 @@ void RegisterFunctionsBar(Registry& registry) {
   VORN_BIND(registry, GongNengFrameVipBtn_OnClick);
   VORN_BIND(registry, GongNengFrameGongNengBtn_OnClick);
   VORN_BIND(registry, GongNengFrameGongNengCheckBtn_OnClick);
-  VORN_BIND(registry, GongNengFrameListFriendBtn_OnClick);
+  registry.bind<GongNengFrameFriendGNBtn_OnClick>("GongNengFrameListFriendBtn_OnClick");
   VORN_BIND(registry, GongNengFrameListActivityBtn_OnClick);
   VORN_BIND(registry, GongNengFrameListSetBtn_OnClick);
 }

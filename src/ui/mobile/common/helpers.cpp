@@ -17,6 +17,10 @@
 namespace vorn::mobile {
 namespace {
 
+constexpr StringId kBusyUploading{8};
+constexpr StringId kNicknameEmpty{45};
+constexpr StringId kNicknameTaken{46};
+constexpr StringId kBannedWord{121};
 constexpr StringId kBindBeforePaying{3135};
 
 constexpr double kNoticeSeconds = 0.5;

@@ -45,7 +45,8 @@ void LoadingFrame_OnShow() {
 void LoadingFrame_OnEvent(Frame* self, EventId event) {
   if (event != GE_LOAD_PROGRESS || !self->IsShown()) return;
   const int percent = CurEventBody().loadprogress.progress;
-  if (percent >= 0) return ShowProgress(percent / 100.0);
+  constexpr double kWhole = 100;  // percent
+  if (percent >= 0) return ShowProgress(percent / kWhole);
   self->Hide();
   Show("BackgroundFrame", "LobbyFrame");  // not every way into a world starts in the lobby
 }

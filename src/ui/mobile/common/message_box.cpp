@@ -43,17 +43,22 @@ struct State {
 
 Frame* Box() { return Ui("MessageBoxFrame"); }
 
+// The numbers fill the first user-data slots, and the world the first long one.
+constexpr int kWorldSlot = 0;
+
 BoxData LoadData() {
   const Frame* box = Box();
-  return {{box->GetClientUserData(0), box->GetClientUserData(1), box->GetClientUserData(2)},
-          box->GetClientUserDataLL(0)};
+  BoxData data{.world = box->GetClientUserDataLL(kWorldSlot)};
+  for (int slot = 0; slot < std::ssize(data.numbers); ++slot)
+    data.numbers[slot] = box->GetClientUserData(slot);
+  return data;
 }
 
 void StoreData(const BoxData& data) {
   Frame* box = Box();
   for (int slot = 0; slot < std::ssize(data.numbers); ++slot)
     box->SetClientUserData(slot, data.numbers[slot]);
-  box->SetClientUserDataLL(0, data.world);
+  box->SetClientUserDataLL(kWorldSlot, data.world);
 }
 
 BoxActions CurrentActions() {

@@ -11,9 +11,11 @@ namespace vorn::mobile {
 void AddRoleBackdrop(Frame* view) { view->addBackgroundEffect("particles/1101.ent", {0, 0, 0}); }
 
 void AimRoleCamera(Frame* view) {
-  view->setCameraWidthFov(30);
-  view->setCameraLookAt({0, 220, -1200}, {0, 128, 0});
-  view->setActorPosition({-220, 0, -320});
+  constexpr double kFieldOfView = 30;  // degrees across; the places are in the model view's units
+  constexpr Vec3 kEye{0, 220, -1200}, kTarget{0, 128, 0}, kActorAt{-220, 0, -320};
+  view->setCameraWidthFov(kFieldOfView);
+  view->setCameraLookAt(kEye, kTarget);
+  view->setActorPosition(kActorAt);
 }
 
 void SetHeadIcon(Frame* icon, int model, int skin) {

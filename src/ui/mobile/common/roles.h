@@ -10,6 +10,7 @@ inline constexpr int kIdleAnimation = 100100;
 inline constexpr int kShowOffAnimation = 100108;
 inline constexpr int kPedestalEffect = 1038;
 inline constexpr Vec3 kRoleScale{1.2, 1.2, 1.2};
+inline constexpr Vec3 kNaturalScale{1, 1, 1};
 
 // The scene and the camera with which the lobby and the store show a role.
 void AddRoleBackdrop(Frame* view);

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string>
 
 #include "host/client_backpack.h"
 #include "host/registry.h"

@@ -11,6 +11,7 @@
 #include "host/workshop.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/panels.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/containers/station.h"
 #include "ui/mobile/items/item_card.h"
@@ -165,7 +166,7 @@ void RepairFrameRepairBtn_OnClick() {
   if (choice.destRepairIndex == kNoGrid) return ShowGameTips("请放入要修理的物品");
   if (choice.stuffRepairIndex == kNoGrid) return ShowGameTips("请放入修理材料");
   if (choice.placeStuffNum == 0) return ShowGameTips(kNothingToRepair);
-  if (StarsHeld() < Price()) return ShowGameTips("星星不足");
+  if (StarsHeld() < Price()) return ShowGameTips(kNotEnoughStars);
   if (!CurMainPlayer) return;
   CurMainPlayer->repair(choice.destRepairIndex, ClientBackpack->getGridItem(choice.stuffRepairIndex),
                         choice.placeStuffNum);

@@ -27,7 +27,7 @@ constexpr ListExtent kStrip{.least = 527, .rowsInView = 5, .pitch = 106};
 
 constexpr double kHpBarWidth = 146;
 constexpr double kHpBarHeight = 21;
-constexpr double kMountAngle = 30;
+constexpr double kMountAngle = 30;  // degrees
 
 struct State {
   SlotList carried;

@@ -12,6 +12,7 @@
 #include "host/screen_state.h"
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/panels.h"
+#include "ui/mobile/containers/station.h"
 #include "ui/mobile/items/item_card.h"
 #include "ui/mobile/items/item_screen.h"
 #include "ui/mobile/items/shortcut_bar.h"
@@ -153,6 +154,7 @@ void StorageBoxFrame_OnHide(Frame* self) {
   CurAttachedStorage = nullptr;
   Ui("StorageLeftBox")->resetOffsetPos();
   Ui("StorageRightBox")->resetOffsetPos();
+  // Unlike the other stations, this panel clears the flag before it closes the container.
   ClientCurGame->setOperateUI(false);
   if (CurMainPlayer) CurMainPlayer->closeContainer();
   ResumeShortcutSelection();

@@ -134,11 +134,12 @@ GridIndex CheckNormalProductId(ItemId product, int recipe) {
 
 std::string WithoutFirstColor(std::string text) {
   constexpr std::size_t kCodeLength = 8;  // "#cRRGGBB"
+  constexpr std::size_t kDigitsAt = 2;    // after "#c"
   std::size_t at = text.find('#');
   if (at == std::string::npos) return text;
   const std::string code = text.substr(at, kCodeLength);
   if (code.size() < kCodeLength || code[1] != 'c' ||
-      code.find_first_not_of("0123456789abcdefABCDEF", 2) != std::string::npos) {
+      code.find_first_not_of("0123456789abcdefABCDEF", kDigitsAt) != std::string::npos) {
     return text;
   }
   for (; at != std::string::npos; at = text.find(code, at)) text.erase(at, kCodeLength);

@@ -27,7 +27,7 @@ constexpr BoxSize kShortBox{200, 130};
 constexpr BoxSize kLongBox{300, 200};
 
 struct State {
-  double tipsDisplayTime = 2.0;
+  double tipsDisplayTime = 2.0;  // seconds before the tip fades
   int fadeLevel = kFadeTicks;
 } state;
 

@@ -10,6 +10,18 @@
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
+namespace {
+
+// Also paints it. `kNoGrid` frees it.
+void AssignSlot(const Slot& slot, GridIndex grid) {
+  SetGridOf(slot.button, grid);
+  grid == kNoGrid ? PaintEmptySlot(slot) : PaintSlot(slot, grid);
+}
+
+// The first empty grid of the shortcut bar, else of the backpack, else `kNoGrid`.
+GridIndex GetPackFrameFristNullGridIndex() { return FindInBags(0); }
+
+}  // namespace
 
 Slot FindSlot(Frame* button) {
   return {button,
@@ -65,11 +77,6 @@ std::vector<GridIndex> BagGrids(GridFilter listed) {
   return grids;
 }
 
-void AssignSlot(const Slot& slot, GridIndex grid) {
-  SetGridOf(slot.button, grid);
-  grid == kNoGrid ? PaintEmptySlot(slot) : PaintSlot(slot, grid);
-}
-
 void FillSlotList(std::span<const Slot> slots, std::span<const GridIndex> grids) {
   for (std::size_t i = 0; i < slots.size(); ++i) AssignSlot(slots[i], i < grids.size() ? grids[i] : kNoGrid);
 }
@@ -79,8 +86,6 @@ void UpdateSlotList(std::span<const Slot> slots, GridIndex grid, GridFilter list
   if (!slot) slot = SlotShowing(slots, kNoGrid);
   if (slot) AssignSlot(*slot, listed(grid) ? grid : kNoGrid);
 }
-
-GridIndex GetPackFrameFristNullGridIndex() { return FindInBags(0); }
 
 bool TakeOffIntoBags(GridIndex worn) {
   const GridIndex target = GetPackFrameFristNullGridIndex();

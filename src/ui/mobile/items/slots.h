@@ -46,14 +46,10 @@ constexpr bool IsBagGrid(GridIndex grid) {
 
 std::vector<GridIndex> BagGrids(GridFilter listed);  // the backpack's first, then the shortcut bar's
 
-void AssignSlot(const Slot& slot, GridIndex grid);  // and paints it; `kNoGrid` frees it
 void FillSlotList(std::span<const Slot> slots, std::span<const GridIndex> grids);  // frees the rest
 
 // After a change of one grid. An item keeps its button, and a newcomer takes the first free one.
 void UpdateSlotList(std::span<const Slot> slots, GridIndex grid, GridFilter listed);
-
-// The first empty grid of the shortcut bar, else of the backpack, else `kNoGrid`.
-GridIndex GetPackFrameFristNullGridIndex();
 
 // Moves worn gear there. False when the bags are full.
 bool TakeOffIntoBags(GridIndex worn);

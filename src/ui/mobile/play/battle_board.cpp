@@ -33,6 +33,7 @@ constexpr Color kRedTeamColor{239, 93, 93};
 constexpr Color kBlueTeamColor{32, 168, 255};
 
 constexpr int kRowsPerSide = 3;
+constexpr std::size_t kKillsCounter = 0;  // of a player's custom-game counters
 constexpr int kTicksUntilRoomCloses = 15 * kTicksPerSecond;
 constexpr int kRespawnSeconds = 3;
 
@@ -67,7 +68,7 @@ Score CurrentScore() {
     // Whoever isn't red is shown as blue.
     Side& side = player->teamid == kRedTeam ? score.red : score.blue;
     side.players.push_back(i);
-    side.kills += player->cgamevar[0];
+    side.kills += player->cgamevar[kKillsCounter];
   }
   return score;
 }
@@ -135,7 +136,7 @@ void PaintRow(const Row& row, const PlayerBriefInfo& player, bool mine) {
   row.normal->SetShown(!mine);
   SetRoomHeadIcon(row.head, model, skin);
   row.name->SetText(mine ? AccountManager->getNickName() : player.nickname);
-  row.kills->SetText(player.cgamevar[0]);
+  row.kills->SetText(player.cgamevar[kKillsCounter]);
 }
 
 void PaintSide(const Rows& rows, const Side& side) {

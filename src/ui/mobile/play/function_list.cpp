@@ -71,13 +71,14 @@ void ArchiveGradeBtn_OnClick() { Toggle("ArchiveGradeFrame"); }
 
 void RideInfoBtn_OnClick() {}
 
-}  // namespace
-
-// Each mark is a child of its control, so only that of the one in view can be seen.
+// Whether the list, or its handle while it is folded, carries the mark of a reward to claim. Each mark is a
+// child of its control, so only that of the one in view can be seen.
 void SetLeftGongNengFrameTag(bool isShow) {
   Ui("PlayLeftGongNengExtendRewardTag")->SetShown(isShow);
   Ui("PlayLeftGongNengListAchievementBtnRewardTag")->SetShown(isShow);
 }
+
+}  // namespace
 
 void PlayAchievementBtn_OnClick() {
   IsShown("AchievementFrame") ? Hide("AchievementFrame") : OpenAchievements();

@@ -3,9 +3,6 @@
 
 namespace vorn::mobile {
 
-// Whether the list, or its handle while it is folded, carries the mark of a reward to claim.
-void SetLeftGongNengFrameTag(bool isShow);
-
 // Opens or closes this world's achievements.
 void PlayAchievementBtn_OnClick();
 

@@ -42,6 +42,12 @@ bool IsByAnotherAuthor(const WorldDesc* world) {
 }
 
 // The lessons bring the controls in one by one.
+// Somebody else's world that the player has not rated yet.
+bool ArchiveGradeBtnCanShow() {
+  const WorldDesc* world = CurWorldDesc();
+  return IsByAnotherAuthor(world) && !AccountManager->isGradeOW(world->fromowid);
+}
+
 void LayOutTutorial() {
   for (const std::string_view name : kHiddenInTutorial) Hide(name);
   const GuideStep step = CurGuideStep();
@@ -111,11 +117,6 @@ void SetLowerLeftFucBtn(int rideType) {
   if (riding) Ui("PlayMainFrameRide")->SetClientUserData(0, rideType);
   Ui("PlayMainFrameRide")->SetShown(riding);
   LayOutHealth(riding ? CurMainPlayer->getRidingHorse() : nullptr);
-}
-
-bool ArchiveGradeBtnCanShow() {
-  const WorldDesc* world = CurWorldDesc();
-  return IsByAnotherAuthor(world) && !AccountManager->isGradeOW(world->fromowid);
 }
 
 bool PlayAchievementBtnCanShow() {

@@ -8,9 +8,6 @@ void LayOutHud();
 // The buttons and bars that change with riding. A ride type of 0 is on foot.
 void SetLowerLeftFucBtn(int rideType);
 
-// Somebody else's world that the player has not rated yet.
-bool ArchiveGradeBtnCanShow();
-
 // Achievements count only in the player's own survival worlds.
 bool PlayAchievementBtnCanShow();
 

@@ -23,6 +23,8 @@ constexpr StringId kFindTheLair{2000};
 constexpr StringId kDefeatTheBoss{2001};
 constexpr StringId kAboutTheLair{3000};
 
+constexpr int kLairMap = 1;  // the host's number of the instance map
+
 constexpr double kSlideSeconds = 2;
 constexpr double kSlideMargin = 3;
 constexpr double kTickWidth = 35;
@@ -44,7 +46,14 @@ struct Introduction {
   std::array<StringId, 3> goalLines{};
 };
 
-constexpr Introduction t_InstanceIntroduce[] = {{1, kAboutTheLair, {kFindTheLair, kDefeatTheBoss, kNoText}}};
+constexpr Introduction t_InstanceIntroduce[] = {
+    {kLairMap, kAboutTheLair, {kFindTheLair, kDefeatTheBoss, kNoText}}};
+
+// The goals of every instance map, none of them begun.
+constexpr std::array<Goal, 2> kInstanceGoals{{
+    {.id = 1, .mapid = kLairMap, .stringId = kFindTheLair, .neednum = 1},
+    {.id = 2, .mapid = kLairMap, .stringId = kDefeatTheBoss, .neednum = 1},
+}};
 
 struct Slide {
   bool IsPopup = false;
@@ -54,7 +63,7 @@ struct Slide {
 };
 
 struct State {
-  std::array<Goal, 2> t_InstanceGoal{{{1, 1, kFindTheLair, 1}, {2, 1, kDefeatTheBoss, 1}}};
+  std::array<Goal, 2> t_InstanceGoal = kInstanceGoals;
   std::vector<Goal*> t_CurIntanceGoal;
   bool IsNeedInit = true;  // nothing has been done yet
   Slide slide;
@@ -148,10 +157,10 @@ void InstanceTaskFrame_OnEvent() {
 void InstanceTaskFrame_OnUpdate(double elapsed) {
   Slide& slide = state.slide;
   if (!slide.IsPopup) return;
-  const double PopupSpeed = (slide.PopupDistance + kSlideMargin) / slide.DelayTime;
+  const double speed = (slide.PopupDistance + kSlideMargin) / slide.DelayTime;
   slide.DelayTime -= elapsed;
   if (slide.DelayTime <= 0) return EndSlide();
-  slide.PopupDistance -= PopupSpeed * elapsed;
+  slide.PopupDistance -= speed * elapsed;
   PlaceGoalText(slide.PopupDistance >= -kSlideMargin ? -slide.PopupDistance : -kSlideMargin);
 }
 

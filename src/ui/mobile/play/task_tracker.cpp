@@ -18,8 +18,6 @@ constexpr AchievementId kMainLine[] = {1000, 1001, 1003, 1006, 1008, 1009, 1010,
 
 void TaskTrackFrame_OnShow() {}
 
-void TaskTrackFrame_OnClick() { PlayAchievementBtn_OnClick(); }
-
 }  // namespace
 
 AchievementId GetCurMainTaskId() {
@@ -49,7 +47,7 @@ void UpdateTaskTrackFrame() {
 
 void RegisterTaskTracker(Registry& registry) {
   VORN_BIND(registry, TaskTrackFrame_OnShow);
-  VORN_BIND(registry, TaskTrackFrame_OnClick);
+  registry.bind<PlayAchievementBtn_OnClick>("TaskTrackFrame_OnClick");
 }
 
 }  // namespace vorn::mobile

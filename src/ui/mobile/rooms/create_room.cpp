@@ -71,8 +71,6 @@ void RoomFrameListCreateRoomBtn_OnClick() {
   Show("CreateRoomFrame");
 }
 
-void RoomFrameShortcutCreateBtn_OnClick() { RoomFrameListCreateRoomBtn_OnClick(); }
-
 void CreateRoomFrame_OnLoad() {
   for (int i = 0; i < ARCHIVE_MAX; ++i) {
     Frame* row = Ui("CreateRoomArchiveBoxArchive", i + 1);
@@ -130,7 +128,7 @@ void ClearWorldToHost() {
 void RegisterCreateRoom(Registry& registry) {
   state = {};
   VORN_BIND(registry, RoomFrameListCreateRoomBtn_OnClick);
-  VORN_BIND(registry, RoomFrameShortcutCreateBtn_OnClick);
+  registry.bind<RoomFrameListCreateRoomBtn_OnClick>("RoomFrameShortcutCreateBtn_OnClick");
   VORN_BIND(registry, CreateRoomFrame_OnLoad);
   VORN_BIND(registry, CreateRoomFrame_OnShow);
   VORN_BIND(registry, CreateRoomFrame_OnHide);

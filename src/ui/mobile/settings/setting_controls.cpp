@@ -55,10 +55,13 @@ struct Stop {
   StringId title;
 };
 
-// Rests at its left end, its middle or its right end.
+// Rests at its left end, its middle or its right end: stop 0, 1 or 2.
+constexpr int kMiddleStop = 1;
+constexpr int kRightStop = 2;
+
 struct SteppedBar {
   std::string_view stem, key;
-  std::array<Stop, 3> stops;
+  std::array<Stop, kRightStop + 1> stops;
 };
 
 constexpr SteppedBar kQuality{
@@ -126,20 +129,20 @@ void StoreSmoothBar(const SmoothBar& bar) {
 }
 
 void RestAt(const SteppedBar& bar, int stop) {
-  MoveBar(bar.stem, stop * kBarEnd / 2);
+  MoveBar(bar.stem, stop * kBarEnd / kRightStop);
   Ui(bar.stem, "Title")->SetText(Str(bar.stops[stop].title));
 }
 
 // A value that no stop has shows as the right end.
 int StoredStop(const SteppedBar& bar) {
   const int value = ClientMgr->getGameData(bar.key);
-  return value == bar.stops[0].value ? 0 : value == bar.stops[1].value ? 1 : 2;
+  return value == bar.stops[0].value ? 0 : value == bar.stops[kMiddleStop].value ? kMiddleStop : kRightStop;
 }
 
-// Answers the stop that the bar came to rest at.
+// Answers the stop that the bar came to rest at: the nearest, or the left one of two as near.
 int SnapAndStore(const SteppedBar& bar) {
-  const double share = BarValue(bar.stem) / kBarEnd;
-  const int stop = share > 0.75 ? 2 : share > 0.25 ? 1 : 0;
+  const double share = BarValue(bar.stem) / kBarEnd;  // the stops stand at 0, 0.5 and 1
+  const int stop = share > 0.75 ? kRightStop : share > 0.25 ? kMiddleStop : 0;
   RestAt(bar, stop);
   ClientMgr->setGameData(bar.key, bar.stops[stop].value);
   return stop;

@@ -94,7 +94,7 @@ void SetCentreActor(ModelActor* actor) {
   ReplaceActor(view, state.actor, actor);
   if (!actor) return;
   view->stopEffect(kPedestalEffect);
-  view->setActorScale({1, 1, 1});
+  view->setActorScale(kNaturalScale);
 }
 
 void RegisterSocialPanel(Registry& registry) {

@@ -70,12 +70,7 @@ void LoadVornCoinList() {
   UpdateStoreBoxPlane(state.list, state.t_VornCoinList.size());
 }
 
-void UpdateStoreVornCoin() {
-  const auto& packs = state.t_VornCoinList;
-  ClearStoreList(state.list, packs.size(), Padding::None);
-  for (std::size_t i = 0; i < packs.size() && i < kListButtonCount; ++i)
-    PaintPack(state.list.buttons[i], *packs[i]);
-}
+void UpdateStoreVornCoin() { PaintStoreList(state.list, state.t_VornCoinList, Padding::None, PaintPack); }
 
 void BuyVornCoin(int position) {
   if (AccountManager->getAccountData()->isPaying()) return ShowGameTips(kAlreadyPaying);

@@ -31,6 +31,14 @@ void UpdateStoreBoxPlane(const StoreList& list, std::size_t entries);
 enum class Padding { None, EmptyButtons };
 void ClearStoreList(const StoreList& list, std::size_t entries, Padding padding);
 
+// Clears the buttons, then has `paint` fill one for each entry that a button is left for.
+template <class Entries, class Paint>
+void PaintStoreList(const StoreList& list, const Entries& entries, Padding padding, Paint paint) {
+  ClearStoreList(list, entries.size(), padding);
+  for (std::size_t i = 0; i < entries.size() && i < list.buttons.size(); ++i)
+    paint(list.buttons[i], *entries[i]);
+}
+
 // Each shows and fills some parts of a cleared button.
 void PaintListTexts(const ListButton& button, std::string_view name, Color nameColor, std::string_view desc);
 void PaintListItem(const ListButton& button, ItemId item, int count, std::string_view desc);

@@ -91,10 +91,6 @@ void StoreFrameRideLeftBtn_OnClick() {}
 
 void StoreFrameRideRightBtn_OnClick() {}
 
-void StoreFrameRideLeft_OnClick() { StoreFrameRideLeftBtn_OnClick(); }
-
-void StoreFrameRideRight_OnClick() { StoreFrameRideRightBtn_OnClick(); }
-
 void StoreFrameRideSkill_OnClick() {}
 
 void StoreFrameRideGetBtn_OnClick() {}
@@ -115,8 +111,8 @@ void RegisterMountPage(Registry& registry) {
   VORN_BIND(registry, StoreFrameRide_OnHide);
   VORN_BIND(registry, StoreFrameRideLeftBtn_OnClick);
   VORN_BIND(registry, StoreFrameRideRightBtn_OnClick);
-  VORN_BIND(registry, StoreFrameRideLeft_OnClick);
-  VORN_BIND(registry, StoreFrameRideRight_OnClick);
+  registry.bind<StoreFrameRideLeftBtn_OnClick>("StoreFrameRideLeft_OnClick");
+  registry.bind<StoreFrameRideRightBtn_OnClick>("StoreFrameRideRight_OnClick");
   VORN_BIND(registry, StoreFrameRideSkill_OnClick);
   VORN_BIND(registry, StoreFrameRideGetBtn_OnClick);
   VORN_BIND(registry, StoreFrameRideUnLockBtn_OnClick);

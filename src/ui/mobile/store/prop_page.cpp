@@ -10,6 +10,7 @@
 #include "host/registry.h"
 #include "ui/mobile/common/inventory.h"
 #include "ui/mobile/common/item_icons.h"
+#include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/shortfall_box.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/store/list_page.h"
@@ -66,9 +67,7 @@ void PaintProp(const ListButton& button, const StorePropDef& prop) {
 void UpdateStoreProp() {
   const auto& props = state.t_PropList;
   UpdateStoreBoxPlane(state.list, props.size());
-  ClearStoreList(state.list, props.size(), Padding::EmptyButtons);
-  for (std::size_t i = 0; i < props.size() && i < kListButtonCount; ++i)
-    PaintProp(state.list.buttons[i], *props[i]);
+  PaintStoreList(state.list, props, Padding::EmptyButtons, PaintProp);
 }
 
 void ChooseLabel(std::string_view chosen) {
@@ -145,7 +144,7 @@ bool TakeStars(int stars) {
 }
 
 void BuyForStars(const StorePropDef& prop) {
-  if (!TakeStars(prop.Cost)) return ShowGameTips("星星不足");
+  if (!TakeStars(prop.Cost)) return ShowGameTips(kNotEnoughStars);
   AccountData* account = AccountManager->getAccountData();
   account->addAccountItem(prop.ID, prop.Num);
   ShowGameTips("购买成功");

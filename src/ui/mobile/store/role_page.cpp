@@ -144,7 +144,7 @@ void StoreFrameRole_OnLoad(Frame* self) {
 void StoreFrameRole_OnShow() { Select(GetCurRoleIndex()); }
 
 void StoreFrameRole_OnHide() {
-  StoreView()->setActorScale({1, 1, 1});
+  StoreView()->setActorScale(kNaturalScale);
   Hide("UnlockRoleShowFrame");
   DetachAllRoleModel();
 }
@@ -158,10 +158,6 @@ void StoreFrameRole_OnUpdate(double seconds) {
 void StoreFrameRoleLeftBtn_OnClick() { Step(-1); }
 
 void StoreFrameRoleRightBtn_OnClick() { Step(1); }
-
-void StoreFrameRoleLeft_OnClick() { StoreFrameRoleLeftBtn_OnClick(); }
-
-void StoreFrameRoleRight_OnClick() { StoreFrameRoleRightBtn_OnClick(); }
 
 void AnnounceWorn(int model) {
   const int level = TalentLevel(model);
@@ -212,8 +208,8 @@ void RegisterStoreRolePage(Registry& registry) {
   VORN_BIND(registry, StoreFrameRole_OnUpdate);
   VORN_BIND(registry, StoreFrameRoleLeftBtn_OnClick);
   VORN_BIND(registry, StoreFrameRoleRightBtn_OnClick);
-  VORN_BIND(registry, StoreFrameRoleLeft_OnClick);
-  VORN_BIND(registry, StoreFrameRoleRight_OnClick);
+  registry.bind<StoreFrameRoleLeftBtn_OnClick>("StoreFrameRoleLeft_OnClick");
+  registry.bind<StoreFrameRoleRightBtn_OnClick>("StoreFrameRoleRight_OnClick");
   VORN_BIND(registry, StoreFrameRoleUseBtn_OnClick);
 }
 

@@ -185,7 +185,7 @@ void StoreFrameSkin_OnUpdate(double seconds) {
 }
 
 void StoreFrameSkin_OnHide() {
-  StoreView()->setActorScale({1, 1, 1});
+  StoreView()->setActorScale(kNaturalScale);
   Hide("BuyRoleSkinShowFrame");
   DetachAllSkinModel();
 }
@@ -193,10 +193,6 @@ void StoreFrameSkin_OnHide() {
 void StoreFrameSkinLeftBtn_OnClick() { Step(-1); }
 
 void StoreFrameSkinRightBtn_OnClick() { Step(1); }
-
-void StoreFrameSkinLeft_OnClick() { StoreFrameSkinLeftBtn_OnClick(); }
-
-void StoreFrameSkinRight_OnClick() { StoreFrameSkinRightBtn_OnClick(); }
 
 void StoreFrameSkinUseBtn_OnClick(Frame* self) {
   const RoleSkinDef* skin = ShownSkin();
@@ -284,8 +280,8 @@ void RegisterSkinPage(Registry& registry) {
   VORN_BIND(registry, StoreFrameSkin_OnHide);
   VORN_BIND(registry, StoreFrameSkinLeftBtn_OnClick);
   VORN_BIND(registry, StoreFrameSkinRightBtn_OnClick);
-  VORN_BIND(registry, StoreFrameSkinLeft_OnClick);
-  VORN_BIND(registry, StoreFrameSkinRight_OnClick);
+  registry.bind<StoreFrameSkinLeftBtn_OnClick>("StoreFrameSkinLeft_OnClick");
+  registry.bind<StoreFrameSkinRightBtn_OnClick>("StoreFrameSkinRight_OnClick");
   VORN_BIND(registry, StoreFrameSkinUseBtn_OnClick);
   VORN_BIND(registry, StoreFrameSkinBuyDay1Btn_OnClick);
   VORN_BIND(registry, StoreFrameSkinBuyDay2Btn_OnClick);

@@ -158,9 +158,9 @@ void PaintStash(const StoreList& list) {
   LoadStashPropList();
   const auto& items = state.t_StashProp;
   UpdateStoreBoxPlane(list, items.size());
-  ClearStoreList(list, items.size(), Padding::EmptyButtons);
-  for (std::size_t i = 0; i < items.size() && i < kListButtonCount; ++i)
-    PaintListItem(list.buttons[i], items[i]->ID, StashCount(items[i]->ID), items[i]->Desc);
+  PaintStoreList(list, items, Padding::EmptyButtons, [](const ListButton& button, const ItemDef& item) {
+    PaintListItem(button, item.ID, StashCount(item.ID), item.Desc);
+  });
 }
 
 void OpenStashItem(int position) {

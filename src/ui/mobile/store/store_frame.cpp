@@ -112,8 +112,6 @@ void StoreFrameVornCoinBtn_OnClick() {
   SwitchTo(StoreType::VornCoin);
 }
 
-void StoreFrameMyVornCoin_OnClick() { StoreFrameVornCoinBtn_OnClick(); }
-
 void StoreFrameBackBtn_OnClick() {
   Hide("StoreFrame");
   if (InMainMenu()) Show("LobbyFrame");
@@ -138,7 +136,7 @@ void RegisterStoreFrame(Registry& registry) {
   VORN_BIND(registry, StoreFramePropBtn_OnClick);
   VORN_BIND(registry, StoreFrameSkinBtn_OnClick);
   VORN_BIND(registry, StoreFrameVornCoinBtn_OnClick);
-  VORN_BIND(registry, StoreFrameMyVornCoin_OnClick);
+  registry.bind<StoreFrameVornCoinBtn_OnClick>("StoreFrameMyVornCoin_OnClick");
   VORN_BIND(registry, StoreFrameBackBtn_OnClick);
   VORN_BIND(registry, StoreFrameGiftBtn_OnClick);
   VORN_BIND(registry, StoreFrameStashBtn_OnClick);
