@@ -24,11 +24,14 @@ inline constexpr int kLocalPlayer = -1;
 inline constexpr int kRedTeam = 1;
 inline constexpr int kBlueTeam = 2;
 
+// Which of a player's custom-game counters holds the kills.
+inline constexpr std::size_t kKillsCounter = 0;
+
 struct PlayerBriefInfo {
   Uin uin = 0;
   std::string nickname;
   int teamid = 0;
-  std::array<int, 4> cgamevar{};  // a custom game's counters; the first is kills
+  std::array<int, 4> cgamevar{};  // a custom game's counters
   int skinid = 0;
   int model = 0;
   double hp = 0;

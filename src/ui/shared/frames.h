@@ -9,8 +9,9 @@
 
 namespace vorn {
 
-// The update period of most frames, in seconds.
+// The update period of most frames, in seconds, and of the few that tick at half that pace.
 inline constexpr double kTickSeconds = 0.05;
+inline constexpr double kSlowTickSeconds = 0.1;
 inline constexpr int kSecondsPerMinute = 60;
 inline constexpr double kFullTurn = 360;  // degrees
 

@@ -26,7 +26,7 @@ void Match::start() {
   registry.expose("Standin_SetKills", [this](int index, int team, int kills) {
     if (PlayerBriefInfo* player = machine().get<RoomPlayerService>().player(index)) {
       player->teamid = team;
-      player->cgamevar[0] = kills;
+      player->cgamevar[kKillsCounter] = kills;
     }
   });
 }
@@ -73,7 +73,7 @@ void Match::enter(MatchStage stage) {
 void Match::letSomebodyScore() {
   auto& room = machine().get<RoomPlayerService>();
   const int others = room.getNumPlayerBriefInfo();
-  if (others > 0) ++room.player(Platform->randomInt(0, others - 1))->cgamevar[0];
+  if (others > 0) ++room.player(Platform->randomInt(0, others - 1))->cgamevar[kKillsCounter];
 }
 
 void Match::report() { machine().post(GE_CUSTOMGAME_STAGE, {.cgstage = {*stage_, ticks_}}); }

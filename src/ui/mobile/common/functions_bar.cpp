@@ -11,7 +11,6 @@
 namespace vorn::mobile {
 namespace {
 
-constexpr double kUpdateSeconds = 0.1;
 constexpr int kStoreTwinkleMs = 200;
 
 void OpenInPlaceOfPage(std::string_view screen) {
@@ -21,7 +20,7 @@ void OpenInPlaceOfPage(std::string_view screen) {
   Show(screen);
 }
 
-void GongNengFrame_OnLoad(Frame* self) { self->setUpdateTime(kUpdateSeconds); }
+void GongNengFrame_OnLoad(Frame* self) { self->setUpdateTime(kSlowTickSeconds); }
 
 void GongNengFrame_OnUpdate() {}
 

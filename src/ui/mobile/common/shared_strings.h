@@ -12,7 +12,6 @@ inline constexpr StringId kNoNetworkForUpload{18};
 inline constexpr StringId kNoNetworkForDownload{19};
 inline constexpr StringId kMobileDataWarning{21};
 inline constexpr StringId kDownloadLimit{28};
-inline constexpr StringId kDownloadRefused{29};
 inline constexpr StringId kAlreadyRated{30};
 inline constexpr StringId kRequestFailed{37};
 inline constexpr StringId kSurvivalWorldName{59};  // follows the nickname

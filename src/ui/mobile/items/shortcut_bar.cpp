@@ -17,7 +17,6 @@
 namespace vorn::mobile {
 namespace {
 
-constexpr double kBarTickSeconds = 0.1;
 constexpr int kSlotsLeft = 10, kSlotsTop = 6, kSlotsSpread = 413;
 constexpr int kSlideDistance = 100, kSlideStep = 25;
 
@@ -59,7 +58,7 @@ void TickSlideIn(Frame* bar) {
 
 void PlayShortcut_OnLoad(Frame* self) {
   RegisterEvents(self, GE_BACKPACK_CHANGE, GE_SHORTCUT_SELECTED);
-  self->setUpdateTime(kBarTickSeconds);
+  self->setUpdateTime(kSlowTickSeconds);
   state.slots = FindSlots("ToolShortcut", MAX_SHORTCUT);
   for (int i = 0; i < MAX_SHORTCUT; ++i) {
     const int left = kSlotsLeft + kSlotsSpread * i / (MAX_SHORTCUT - 1);

@@ -33,7 +33,6 @@ constexpr Color kRedTeamColor{239, 93, 93};
 constexpr Color kBlueTeamColor{32, 168, 255};
 
 constexpr int kRowsPerSide = 3;
-constexpr std::size_t kKillsCounter = 0;  // of a player's custom-game counters
 constexpr int kTicksUntilRoomCloses = 15 * kTicksPerSecond;
 constexpr int kRespawnSeconds = 3;
 

@@ -23,7 +23,6 @@
 namespace vorn::mobile {
 namespace {
 
-constexpr double kUpdateSeconds = 0.1;
 constexpr double kNoticeSeconds = 0.5;  // for the notice to reach the player before the connection ends
 constexpr int kRowSlot = 0;
 
@@ -115,7 +114,7 @@ void PaintRows() {
 }
 
 void MultiPlayerInfo_OnLoad(Frame* self) {
-  self->setUpdateTime(kUpdateSeconds);
+  self->setUpdateTime(kSlowTickSeconds);
   self->RegisterEvent(GIE_LAST_PING);
   for (int i = 0; i < kMostOtherPlayers; ++i) {
     Frame* row = Ui("MultiPlayerInfoInfoPlayer", i + 1);

@@ -19,7 +19,6 @@
 namespace vorn::mobile {
 namespace {
 
-constexpr double kUpdateSeconds = 0.1;
 constexpr int kRowSlot = 0;
 
 struct Seat {
@@ -74,7 +73,7 @@ void FollowPingReport() {
 }
 
 void RoomUIFrameRightPlayerInfo_OnLoad(Frame* self) {
-  self->setUpdateTime(kUpdateSeconds);
+  self->setUpdateTime(kSlowTickSeconds);
   RegisterEvents(self, GIE_LAST_PING, GE_ADDBUDDY_SUCCESS);
   for (int i = 0; i < kMostOtherPlayers; ++i) {
     const Frame* row = Ui(self, "Player", i + 1);

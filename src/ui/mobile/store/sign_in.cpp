@@ -22,7 +22,6 @@ constexpr StringId kMissed{3158};
 constexpr StringId kSignInHint{3159};
 
 constexpr int LoginRewardListMaxNum = kDaysPerWeek;
-constexpr double kUpdateSeconds = 0.1;
 constexpr int kCellPitch = 178;
 constexpr int kCellsScrolledAway = 3;
 
@@ -116,7 +115,7 @@ void UpdateLoginRewardList() {
 void LoginReward_OnLoad(Frame* self) {
   for (int day = 1; day <= LoginRewardListMaxNum; ++day)
     PlaceAt(Ui("LoginReward", day), Ui("LoginRewardBoxPlane"), (day - 1) * kCellPitch, 0);
-  self->setUpdateTime(kUpdateSeconds);
+  self->setUpdateTime(kSlowTickSeconds);
   self->RegisterEvent(GE_SIGNIN_CHANGE);
 }
 

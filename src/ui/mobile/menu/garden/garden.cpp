@@ -55,7 +55,7 @@ void PlantInView() {
   Frame* view = Part("PlantView");
   view->bindActorToAnchor(kPlantAnchor, kPlantSlot);
   plant->attachUIModelView(view, kPlantSlot);
-  view->setActorScale({1, 1, 1}, kPlantSlot);
+  view->setActorScale(kNaturalScale, kPlantSlot);
   view->playActorAnim(kSwayAnimation, kPlantSlot);
 }
 

@@ -6,6 +6,11 @@
 #include "ui/mobile/menu/archive_list.h"
 
 namespace vorn::mobile {
+namespace {
+
+constexpr StringId kDownloadRefused{29};
+
+}  // namespace
 
 const WorldDesc* GetMyWorldDesc(WorldId owid, int version) {
   WorldList* worlds = AccountManager->getMyWorldList();
