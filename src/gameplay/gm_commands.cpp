@@ -103,12 +103,13 @@ void ClearPack() {
   ClientCurGame->sendChat("清除背包");
 }
 
-// The host decides what it can give. An item that it has no name for is reported by its id.
+// An id without a definition is passed over, and the rest of the set is still given.
 void Give(std::span<const ItemId> items, int count) {
   for (const ItemId item : items) {
-    ClientBackpack->addItem(item, count);
     const ItemDef* def = DefMgr->getItemDef(item);
-    ClientCurGame->sendChat("获得" + (def ? def->Name : std::to_string(item)));
+    if (!def) continue;
+    ClientBackpack->addItem(item, count);
+    ClientCurGame->sendChat("获得" + def->Name);
   }
 }
 

@@ -282,7 +282,7 @@ TEST_F(GmCommands, EveryItemOfTheCatalogueIsDefined) {
   EXPECT_EQ(registry().findCallback("GM_23"), nullptr);
 }
 
-TEST_F(GmCommands, OfferAnItemWithoutADefinitionAndReportItByItsId) {
+TEST_F(GmCommands, SkipAnItemWithoutADefinition) {
   const TempFolder data;
   std::filesystem::copy(app::BundledDataFolder(), data.path(), std::filesystem::copy_options::recursive);
   const std::string file = "definitions/items/devices.json";
@@ -290,9 +290,7 @@ TEST_F(GmCommands, OfferAnItemWithoutADefinitionAndReportItByItsId) {
   data.write(file, devices.replace(devices.find("3800"), 4, "3801"));
   restart({.dataFolder = data.path()});
   play("start world\ncall GM_jx");
-  EXPECT_THAT(callsOf("addItem"), ElementsAre("3800 3", "725 128", "728 128", "729 128"));
-  EXPECT_EQ(callsOf("sendChat").at(1), "获得3800");
-  EXPECT_EQ(owned(3800), 0);
+  EXPECT_THAT(callsOf("addItem"), ElementsAre("725 128", "728 128", "729 128"));
 }
 
 }  // namespace
