@@ -66,12 +66,13 @@ void Revive(ReviveKind kind) {
   if (player && player->revive(kind)) Hide("DeathFrame");
 }
 
-// A player who lives needs no death screen. Their hide handlers give the world its input back; a panel that
-// is open instead keeps it, though every change of health or food comes this way.
+// Every change of a living player's health or food closes the death screens and clears the UI-operation
+// flag, whether or not one of them was open.
 void OnAttributesChanged() {
   PaintRevivePrice();
   if (!MainPlayerAttrib || MainPlayerAttrib->getHP() <= 0) return;
   Hide("DeathFrame", "BattleDeathFrame");
+  ClientCurGame->setOperateUI(false);
 }
 
 void DeathFrame_OnLoad(Frame* self) { RegisterEvents(self, GE_MAINPLAYER_DIE, GE_PLAYERATTR_CHANGE); }

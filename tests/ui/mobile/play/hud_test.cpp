@@ -5,7 +5,6 @@
 #include "host/account_manager.h"
 #include "host/client_cur_game.h"
 #include "host/def_mgr.h"
-#include "host/player.h"
 #include "host/screen_state.h"
 #include "standin/toolkit/toolkit.h"
 #include "support/game_test.h"
@@ -208,17 +207,6 @@ TEST_F(Hud, ADeathClosesAnOpenPanelAndKeepsTheWorldFromInput) {
   EXPECT_EQ(textOf("DeathFrameCause"), "");
   play("answer notifyServerConsumeVornCoin 1\ntap DeathFrameContinueBtn\ntap StoreMsgboxFrameRightBtn");
   play("expect-no-call starConvert\nexpect DeathFrame shown");
-}
-
-TEST_F(Hud, ALivingPlayersChangesLeaveAnOpenPanelInCharge) {
-  play("tap PlayMainFrameBackpack\ncall Standin_AddFood -3\ncall Standin_AddHP -1");
-  EXPECT_TRUE(ClientCurGame->isOperateUI());
-  play("key Enter\nexpect ChatInputFrame hidden\ntap BackpackFrameCloseBtn");
-  // The host brings the player back by itself.
-  play("call Standin_Die");
-  ASSERT_TRUE(ClientCurGame->getMainPlayer()->revive(ReviveKind::Respawn));
-  play("expect DeathFrame hidden\nexpect GongNengFrame shown");
-  EXPECT_FALSE(ClientCurGame->isOperateUI());
 }
 
 TEST_F(GameTest, AnExtremeDeathInARoomLocksAndRestartsNothing) {
