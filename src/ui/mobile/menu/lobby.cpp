@@ -1,6 +1,8 @@
 // The lobby: the player's role, the buttons around its pages, and the events of the main menu.
 #include "ui/mobile/menu/lobby.h"
 
+#include <utility>
+
 #include "host/account_manager.h"
 #include "host/client_cur_game.h"
 #include "host/client_mgr.h"
@@ -35,6 +37,7 @@ constexpr double kUnfoldedAngle = 0;
 
 struct State {
   ModelActor* actor = nullptr;  // the one in the role view
+  bool joiningRooms = false;    // the spinner waits for the room server
 } state;
 
 Frame* RoleView() { return Ui("LobbyFrameRoleView"); }
@@ -61,7 +64,9 @@ void LobbyFrame_OnShow() {
   SetDefaultArchiveBtn();
   if (IsShown("LobbyFrameMoreGame")) RebuildCurrentShareList();  // downloads went on meanwhile
   UnfoldMultiPlayer(false);
+  // Showing the lobby again while it shows also ends a login to the room server, whose answer won't come.
   AccountManager->logoutRoomServer();
+  if (std::exchange(state.joiningRooms, false)) Hide("LoadLoopFrame");
   SetLobbyFrameAccountBtnName();
   // The tutorial world takes these off the bar.
   if (!IsShown("GongNengFrameStoreGNBtn")) {
@@ -71,6 +76,7 @@ void LobbyFrame_OnShow() {
 
 void LobbyFrame_OnHide() {
   Hide("GongNengFrame", "LoadLoopFrame");
+  state.joiningRooms = false;
   ClearLobbyFrameModelView();
   Hide("ArchiveInfoFrame");
 }
@@ -96,6 +102,7 @@ void OnBackKey() {
 
 // The higher results are the room browser's.
 void OnRoomServerAnswer(RoomResult result) {
+  state.joiningRooms = false;
   Hide("LoadLoopFrame");
   if (result == RoomResult::LoggedIn) {
     Hide("LobbyFrame");
@@ -155,6 +162,7 @@ void LogInToRooms(bool lan) {
   if (IsShown("LoadLoopFrame")) return;
   if (!AccountManager->loginRoomServer(lan)) return ShowGameTips("房间服务器连接失败");
   Show("LoadLoopFrame");
+  state.joiningRooms = true;
   roomState.IsLanRoom = lan;
 }
 

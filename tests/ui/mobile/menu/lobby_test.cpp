@@ -180,6 +180,24 @@ TEST_F(Lobby, CreateHintWaitsForItsBubble) {
           expect LobbyFrameArchiveFrameCreateNewWorldBtnBlink shown)");
 }
 
+// Showing the lobby again while a login to the room server is under way ends that login, and its spinner.
+TEST_F(Lobby, ALoginThatTheLobbyEndedLeavesNoSpinner) {
+  addWorlds({1});
+  play(R"(tap LobbyFrameHeadBtn
+          tap LobbyFrameMultiPlayerBtn
+          tap LobbyFrameLanRoomBtn
+          expect LoadLoopFrame shown
+          tap LobbyFrameRoleInfoLongBtn
+          expect-call logoutRoomServer
+          expect LoadLoopFrame hidden
+          wait 3
+          expect RoomFrame hidden
+          tap LobbyFrameMultiPlayerBtn
+          tap LobbyFrameRoomBtn
+          wait 3
+          expect RoomFrame shown)");
+}
+
 TEST_F(Lobby, RoomLoginFailuresLeaveTheLobbyUsable) {
   play(R"(tap LobbyFrameMultiPlayerBtn
           answer loginRoomServer true
