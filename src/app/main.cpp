@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "app/script.h"
 #include "standin/display/window.h"
@@ -35,12 +36,16 @@ standin::Size ParseSize(const std::string& text) {
   return {1.0 * width, 1.0 * height};
 }
 
-std::string UserDataFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && *data) return fmt::format("{}/vorn", data);
+// $VARIABLE/vorn, or ~/FALLBACK/vorn where the variable isn't set, as the XDG folders are found.
+std::string XdgFolder(const char* variable, std::string_view fallback) {
+  const char* folder = std::getenv(variable);
+  if (folder && *folder) return fmt::format("{}/vorn", folder);
   const char* home = std::getenv("HOME");
-  return fmt::format("{}/.local/share/vorn", home ? home : ".");
+  return fmt::format("{}/{}/vorn", home ? home : ".", fallback);
 }
+
+// The player's accounts and worlds.
+std::string UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 ExitStatus ListNames(const Arguments& arguments) {
   Game game({.desktop = arguments.machine.desktop});
@@ -63,10 +68,11 @@ ExitStatus PlayScript(const Arguments& arguments, const std::string& shotFolder 
   return result.status;
 }
 
-// The tour starts from a new player's first tap, so it leaves the named profile alone.
+// The tour starts from a new player's first tap, so it leaves the named profile alone. Its pictures can be
+// made again at any time, so they go to the cache folder, apart from the player's accounts and worlds.
 ExitStatus PlayTour(Arguments arguments) {
   const std::string name = arguments.machine.desktop ? "desktop_tour" : "tour";
-  const std::string folder = fmt::format("{}/{}", UserDataFolder(), name);
+  const std::string folder = fmt::format("{}/{}", XdgFolder("XDG_CACHE_HOME", ".cache"), name);
   fmt::print("There is no display to open a window on, so Vorn plays its tour instead.\n");
   arguments.script = fmt::format("{}/{}.vorn", BundledDataFolder(), name);
   arguments.machine.profileFolder.clear();

@@ -24,6 +24,7 @@ check 1 "stdin:1:" --script - <<<"expect LoginScreenFrame hidden"
 check 2 "stdin:1:" --script - <<<"leap"
 
 unset DISPLAY WAYLAND_DISPLAY
-XDG_DATA_HOME=$folder check 0 "$folder/vorn/tour" --size 320x180
-compgen -G "$folder/vorn/tour/*.png" >/dev/null || { echo "the tour left no pictures" && failures=1; }
+XDG_DATA_HOME=$folder/data XDG_CACHE_HOME=$folder/cache check 0 "$folder/cache/vorn/tour" --size 320x180
+compgen -G "$folder/cache/vorn/tour/*.png" >/dev/null || { echo "the tour left no pictures" && failures=1; }
+[[ ! -e $folder/data ]] || { echo "the tour wrote into the player's data folder" && failures=1; }
 exit $failures
