@@ -44,6 +44,16 @@ TEST(ExtraData, OnlyAnObjectWithAVersionTextCounts) {
   for (const std::string& text : broken) EXPECT_EQ(ReadRoomVersion(text), std::nullopt) << text.substr(0, 40);
 }
 
+// A peer may send more than this client writes; only text nested without end is refused.
+TEST(ExtraData, LongDataIsReadAndDeepDataIsNot) {
+  const auto nested = [](int depth) {
+    return R"({"version":"1.0.0","x":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+  };
+  EXPECT_EQ(ReadRoomVersion(R"({"version":"1.0.0","notes":")" + std::string(3000, 'a') + "\"}"), "1.0.0");
+  EXPECT_EQ(ReadRoomVersion(nested(8)), "1.0.0");
+  EXPECT_EQ(ReadRoomVersion(nested(100)), std::nullopt);
+}
+
 class Rooms : public GameTest {
  protected:
   Rooms() { play("start lobby\n tap LobbyFrameMultiPlayerBtn\n tap LobbyFrameRoomBtn\n wait 2"); }
@@ -57,10 +67,12 @@ TEST_F(Rooms, OnlyAnotherMajorVersionIsMarkedAndRefused) {
   const struct {
     std::string extraData, shown;
     bool joins;
-  } cases[] = {{R"({"version":"1.0.255"})", "1.0.255", true},
-               {R"({"version":"1.1.0"})", "1.1.0", false},
-               {R"({"version":"0.255.255"})", "0.255.255", false},
-               {R"({"version":256})", "", true}};
+  } cases[] = {
+      {R"({"version":"1.0.255"})", "1.0.255", true},
+      {R"({"version":"1.1.0"})", "1.1.0", false},
+      {R"({"version":"0.255.255"})", "0.255.255", false},
+      {R"({"version":256})", "", true},
+      {R"({"autoTag":"生存","version":"1.1.0","mods":")" + std::string(2000, 'm') + "\"}", "1.1.0", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.extraData);
     onServer(kOpenRoom).extraData = c.extraData;
