@@ -5,6 +5,7 @@
 #include "host/platform.h"
 #include "standin/services/archives/archives.h"
 #include "standin/services/rooms/room_list.h"
+#include "standin/toolkit/markup.h"
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"
 #include "ui/mobile/menu/archive_row.h"
@@ -95,6 +96,29 @@ TEST_F(Rooms, ARowMarksAFullRoomAndTheHomeNetwork) {
   ++onServer(kOpenRoom).isp;
   refresh();
   EXPECT_EQ(Drawn("RoomListBoxRoom1NetName").label.color, kWhite);
+}
+
+// A version that another major version has coloured white is still marked.
+TEST_F(Rooms, AnOwnersTextsShowAsTyped) {
+  RoomDesc& room = onServer(kOpenRoom);
+  room.roomname = "#cffff00官方\n房间";
+  room.ownername = "#A003房主";
+  room.desc = "第一行\n#c00ff00第二行";
+  room.extraData = R"({"version":"#cffffff1.1.0#n"})";
+  refresh();
+  play("tap RoomListBoxRoom1");
+  const std::pair<std::string, std::string> shown[] = {{"RoomListBoxRoom1RoomName", "#cffff00官方 房间"},
+                                                       {"RoomListBoxRoom1Version", "#cffffff1.1.0#n"},
+                                                       {"RoomFrameInfoRoomName", "#cffff00官方 房间"},
+                                                       {"RoomFrameInfoRoleName", "#A003房主"},
+                                                       {"RoomFrameInfoDesc", "第一行 #c00ff00第二行"}};
+  for (const auto& [label, text] : shown) {
+    EXPECT_EQ(Drawn(label).displayedText(), text) << label;
+    for (const standin::TextRun& run : standin::ParseMarkup(Drawn(label).label.text)) {
+      EXPECT_EQ(run.color, std::nullopt) << label;
+    }
+  }
+  EXPECT_EQ(Drawn("RoomListBoxRoom1Version").label.color, kRed);
 }
 
 TEST_F(Rooms, OnlyAFullPageOffersMore) {
