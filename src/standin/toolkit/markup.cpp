@@ -27,7 +27,7 @@ std::vector<TextRun> ParseMarkup(std::string_view text) {
   };
   const std::size_t lastLinkEnd = text.rfind(kLinkEnd);
   bool inLink = false;
-  constexpr std::string_view kStarts = "#@\xe2";  // the last: the break's first byte
+  constexpr char kStarts[] = {'#', '@', kMarkupBreak.front(), '\0'};
   for (std::size_t at = text.find_first_of(kStarts); at != std::string_view::npos;
        at = text.find_first_of(kStarts, std::max(at + 1, start))) {
     const std::string_view rest = text.substr(at);
