@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "host/markup.h"
 #include "standin/bad_data.h"
 #include "standin/display/display.h"
 #include "standin/toolkit/input.h"
@@ -243,6 +244,37 @@ TEST(Markup, OnlyWholeCodesAreRemoved) {
                                                        {"#c12345g#", "#c12345g#"}, {"##n#c000000", "#"},
                                                        {"#c-12345", "#c-12345"},   {"#c中文", "#c中文"}};
   for (const auto& [text, plain] : cases) EXPECT_EQ(StripMarkup(text), plain);
+}
+
+// Inside a text of ours, what a player typed shows as typed and in our colour, whatever it holds and whatever
+// follows it.
+TEST(Markup, LiteralTextKeepsItsCodesFromWorking) {
+  constexpr Color kOurs{1, 2, 3};
+  const std::pair<std::string, std::string> cases[] = {
+      {"你好\n#c64de32小探险家：#n来", "你好 #c64de32小探险家：#n来"},
+      {"#A003[#Lx@@@#n]", "#A003[#Lx@@@#n]"},
+      {"a\tb\r\x7f\xc2\x85"
+       "c\u2028d\u202e"
+       "e",
+       "a b   c d e"},
+      {"\xff#\xe4\xbd", "?#??"},
+      {"#c12345", "#c12345"},
+      {"@@", "@@"}};
+  const struct {
+    std::string before, after, drawnAfter;
+  } around[] = {
+      {ColorCode(kOurs), "6#n", "6"}, {ColorCode(kOurs), "n#n", "n"}, {ColorCode(kOurs) + "#L", "@@@", ""}};
+  for (const auto& [typed, shown] : cases) {
+    for (const auto& [before, after, drawnAfter] : around) {
+      const std::string text = before + LiteralText(typed) + after;
+      std::string drawn;
+      for (const TextRun& run : ParseMarkup(text)) {
+        EXPECT_EQ(run.color, kOurs) << typed;
+        drawn += run.text;
+      }
+      EXPECT_EQ(drawn, shown + drawnAfter) << typed << after;
+    }
+  }
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ std::vector<TextRun> ParseMarkup(std::string_view text) {
   };
   const std::size_t lastLinkEnd = text.rfind(kLinkEnd);
   bool inLink = false;
-  for (std::size_t at = text.find('#'); at != std::string_view::npos;
-       at = text.find_first_of("#@", std::max(at + 1, start))) {
+  constexpr char kStarts[] = {'#', '@', kMarkupBreak.front(), '\0'};
+  for (std::size_t at = text.find_first_of(kStarts); at != std::string_view::npos;
+       at = text.find_first_of(kStarts, std::max(at + 1, start))) {
     const std::string_view rest = text.substr(at);
     const auto skip = [&](std::size_t length) {
       endRun(at);
@@ -37,6 +38,8 @@ std::vector<TextRun> ParseMarkup(std::string_view text) {
     if (const std::optional<Color> code = LeadingColorCode(rest); code || rest.starts_with(kBaseColorCode)) {
       skip(code ? kColorCodeLength : kBaseColorCode.size());
       color = code;
+    } else if (rest.starts_with(kMarkupBreak)) {
+      skip(kMarkupBreak.size());
     } else if (StartsWithEmoticon(rest)) {
       skip(kEmoticonLength);
     } else if (inLink ? rest.starts_with(kLinkEnd)

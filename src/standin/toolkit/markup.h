@@ -1,5 +1,6 @@
 // Colour markup: "#cRRGGBB" switches the colour and "#n" switches back. The stand-in draws no
-// emoticon ("#A003"), and a link ("#Lname@@@") as plain text. Any other '#' is an ordinary character.
+// emoticon ("#A003"), and a link ("#Lname@@@") as plain text. Any other '#' is an ordinary character. The
+// markup break, which keeps what follows it from being read as a code, is drawn as nothing.
 #pragma once
 
 #include <optional>

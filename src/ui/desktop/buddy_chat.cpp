@@ -5,6 +5,7 @@
 
 #include "host/account_manager.h"
 #include "host/buddy_manager.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/desktop/buddies.h"
 #include "ui/desktop/helpers.h"
@@ -22,8 +23,9 @@ Frame* Conversation() { return Ui("BuddyChatFrameContent"); }
 
 // Without a speaker it is the player's own line.
 void AddOneLineToBuddyChat(const std::string* speaker, std::string_view text) {
-  const std::string name = speaker ? "#c00C4FF" + *speaker : "#cFFD100" + AccountManager->getNickName();
-  Conversation()->AddText(fmt::format("{}: #n{}", name, text), kWhite);
+  const std::string name =
+      speaker ? "#c00C4FF" + LiteralText(*speaker) : "#cFFD100" + LiteralText(AccountManager->getNickName());
+  Conversation()->AddText(fmt::format("{}: #n{}", name, LiteralText(text)), kWhite);
   ++state.CurDisplayedChatNum;
 }
 
@@ -64,7 +66,7 @@ void ResetChatContentFrame() {
   if (!row) return;
   state = {.partner = buddies.CurSelectBuddyUIN};
   const BuddyEntry* buddy = BuddyManager->findBuddy(state.partner);
-  Ui("BuddyChatFrameTitle")->SetText(buddy ? buddy->name : "");
+  Ui("BuddyChatFrameTitle")->SetText(buddy ? LiteralText(buddy->name) : "");
   Conversation()->Clear();
   Ui("BuddyChatFrameInput")->Clear();
 

@@ -5,6 +5,7 @@
 
 #include "host/account_manager.h"
 #include "host/buddy_manager.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/desktop/buddies.h"
 #include "ui/shared/frames.h"
@@ -43,7 +44,7 @@ bool BuddyListFilterFunc(Group group, int position) {
 
 void UpdateBuddyItemFrame(Frame* row, const BuddyEntry& buddy) {
   row->SetClientID(buddy.uin);
-  Ui(row, "NickName")->SetText(buddy.name);
+  Ui(row, "NickName")->SetText(LiteralText(buddy.name));
   Ui(row, "Status")->SetText(buddy.online ? "在线" : "");
   Ui(row, "Icon")->SetTexture(fmt::format("ui/roleicons/{}.png", buddy.model));
 }

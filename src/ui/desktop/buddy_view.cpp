@@ -1,6 +1,7 @@
 // A look at one buddy.
 #include "host/buddy_manager.h"
 #include "host/client_cur_game.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/desktop/buddies.h"
 #include "ui/desktop/helpers.h"
@@ -17,8 +18,8 @@ void BuddyViewFrame_OnEvent() {}
 void BuddyViewFrame_OnShow() {
   const BuddyEntry* buddy = BuddyManager->findBuddy(buddies.CurSelectBuddyUIN);
   if (!buddy) return;
-  Ui("BuddyViewFrameNickName")->SetText(buddy->name);
-  Ui("BuddyViewFrameWhoseWorld")->SetText(buddy->name + "的世界");
+  Ui("BuddyViewFrameNickName")->SetText(LiteralText(buddy->name));
+  Ui("BuddyViewFrameWhoseWorld")->SetText(LiteralText(buddy->name) + "的世界");
   ClientCurGame->getSelectRole()->attachUIModelView(RoleView());
 }
 

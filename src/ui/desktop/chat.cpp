@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "host/game_event.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/desktop/front_end.h"
 #include "ui/shared/frames.h"
@@ -22,9 +23,9 @@ struct State {
 void AddChatLine(std::string_view speaker, std::string_view content) {
   Frame* view = Ui("ChatContentText");
   if (speaker.empty()) {
-    view->AddText(content, kWhite);
+    view->AddText(LiteralText(content), kWhite);
   } else {
-    view->AddText(fmt::format("#A003[#L{}@@@#n]说:{}", speaker, content), kYellow);
+    view->AddText(fmt::format("#A003[#L{}@@@#n]说:{}", LiteralText(speaker), LiteralText(content)), kYellow);
   }
   ScrollToNewestLine(view);
 }

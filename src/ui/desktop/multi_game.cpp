@@ -2,6 +2,7 @@
 #include "host/account_manager.h"
 #include "host/client_cur_game.h"
 #include "host/game_event.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/shared/frames.h"
 
@@ -30,8 +31,8 @@ void UpdateWorldList(bool mine) {
     Frame* row = Ui(mine ? "MyWorldListItem" : "OpenWorldListItem", position + 1);
     const WorldDesc* world = ListOf(mine)->getWorldDesc(position);
     row->DisChecked();
-    Ui(row, "WorldName")->SetText(world ? (world->isopen ? "*" : "") + world->worldname : "");
-    Ui(row, "OwnerName")->SetText(world ? world->ownernick : "");
+    Ui(row, "WorldName")->SetText(world ? (world->isopen ? "*" : "") + LiteralText(world->worldname) : "");
+    Ui(row, "OwnerName")->SetText(world ? LiteralText(world->ownernick) : "");
   }
   if (mine == state.selectedIsMine) state.LastCheckedWorldItem = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "host/account_manager.h"
 #include "host/client_cur_game.h"
 #include "host/game_event.h"
+#include "host/markup.h"
 #include "host/platform.h"
 #include "host/registry.h"
 #include "ui/desktop/permissions.h"
@@ -65,7 +66,7 @@ void FillSlots(std::string_view records, void (*paint)(Frame* record, const Worl
 
 void UpdateSingleSurviveRec() {
   FillSlots("SingleGameFrameRec", [](Frame* record, const WorldDesc* world) {
-    Ui(record, "RecordName")->SetText(world ? world->worldname : "");
+    Ui(record, "RecordName")->SetText(world ? LiteralText(world->worldname) : "");
     Ui(record, "RecordTime")->SetText(world ? "上次时间: " + UnixTime2Str(world->logintime) : "");
     Ui(record, "RecordInvite")->SetShown(world != nullptr);
   });
@@ -82,7 +83,7 @@ void UpdateMyGameCreateRec() {
   for (const WorldDesc* world : FirstWorlds(WorldType::Creative)) {
     Frame* record = Ui("MyGamesFrameCreateRec", ++number);
     Ui(record, "Index")->SetText(world ? std::to_string(number) : "");
-    Ui(record, "Name")->SetText(world ? world->worldname : "");
+    Ui(record, "Name")->SetText(world ? LiteralText(world->worldname) : "");
     Ui(record, "Type")->SetText(world ? "创造" : "");
     Ui(record, "Players")->SetText(world ? "1/32" : "");
     Ui(record, "State")->SetText(world ? "分享" : "");
@@ -96,7 +97,7 @@ void BeginEnterSingleWorld() {
 void SingleGameFrameDeleteBtn_OnClick() {
   const WorldDesc* world = AccountManager->getMyWorldList()->findWorldDesc(SelectedWorld());
   if (!world) return;
-  Ui("DeleteWorldFrameName")->SetText(world->worldname);
+  Ui("DeleteWorldFrameName")->SetText(LiteralText(world->worldname));
   Show("DeleteWorldFrame");
 }
 

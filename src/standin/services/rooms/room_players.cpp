@@ -33,6 +33,7 @@ void RoomPlayerService::start() {
   registry.expose("Standin_SetRoomPlayerHp", [this](Uin player, double hp) {
     if (PlayerBriefInfo* found = FindRow(others_, &PlayerBriefInfo::uin, player)) found->hp = hp;
   });
+  registry.expose("Standin_RoomPlayerSays", [this](Uin player, std::string_view line) { say(player, line); });
 }
 
 void RoomPlayerService::onWorldClosed() {
@@ -94,6 +95,13 @@ void RoomPlayerService::join(Uin player) {
   } else {
     machine().log().error(fmt::format("no player has the number {}", player));
   }
+}
+
+// The line reaches everyone in the room, named by its speaker's nickname.
+void RoomPlayerService::say(Uin player, std::string_view line) {
+  const PlayerBriefInfo* speaker = FindRow(others_, &PlayerBriefInfo::uin, player);
+  if (!speaker) return machine().log().error(fmt::format("no player in the room has the number {}", player));
+  machine().post(GE_UPDATE_CHATMSG, {.chat = {.speaker = speaker->nickname, .content = std::string(line)}});
 }
 
 int RoomPlayerService::getNumPlayerBriefInfo() { return static_cast<int>(others_.size()); }

@@ -22,6 +22,7 @@ class RoomPlayerService : public virtual IClientCurGame, public Service {
 
   void join(Uin player);  // one of `OtherPlayers`
   void leave(Uin player);
+  void say(Uin player, std::string_view line);
   void emptyRoom();
   PlayerBriefInfo* player(int index);  // as `getPlayerBriefInfo`, to be changed
 

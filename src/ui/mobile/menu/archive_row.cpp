@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/account_manager.h"
+#include "host/markup.h"
 #include "host/platform.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/shared/frames.h"
@@ -165,7 +166,7 @@ void PaintArchiveRow(const ArchiveRow& row, const WorldDesc& world) {
 
 void PaintArchiveHighlight(const ArchiveRow& row, const WorldDesc& world, bool selected) {
   for (Frame* icon : {row.shareMarkFace, row.typeIcon, row.headIcon}) icon->SetGray(!selected);
-  row.name->SetText(world.worldname, selected ? kSelectedText : kUnselectedText);
+  row.name->SetText(LiteralText(world.worldname), selected ? kSelectedText : kUnselectedText);
   row.lastLogin->SetTextColor(selected ? kSelectedText : kUnselectedText);
   row.failMark->SetTextColor(selected ? kYellow : kUnselectedText);
 }

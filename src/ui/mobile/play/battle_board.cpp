@@ -10,6 +10,7 @@
 #include "host/client_mgr.h"
 #include "host/def_mgr.h"
 #include "host/game_event.h"
+#include "host/markup.h"
 #include "host/player.h"
 #include "host/registry.h"
 #include "host/world.h"
@@ -134,7 +135,7 @@ void PaintRow(const Row& row, const PlayerBriefInfo& player, bool mine) {
   row.my->SetShown(mine);
   row.normal->SetShown(!mine);
   SetRoomHeadIcon(row.head, model, skin);
-  row.name->SetText(mine ? AccountManager->getNickName() : player.nickname);
+  row.name->SetText(LiteralText(mine ? AccountManager->getNickName() : player.nickname));
   row.kills->SetText(player.cgamevar[kKillsCounter]);
 }
 

@@ -28,7 +28,8 @@ struct State {
 std::string PlayerLine(const std::string& speaker, std::string_view content) {
   const std::string me = AccountManager->getNickName();
   const bool mine = speaker.empty() || speaker == me;
-  return fmt::format("{}{}：#n{}", ColorCode(mine ? kOwnName : kChatGold), mine ? me : speaker, content);
+  return fmt::format("{}{}：#n{}", ColorCode(mine ? kOwnName : kChatGold), LiteralText(mine ? me : speaker),
+                     LiteralText(content));
 }
 
 void SetFeedOpacity(double opacity) {

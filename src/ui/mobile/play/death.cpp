@@ -8,6 +8,7 @@
 #include "host/client_cur_game.h"
 #include "host/client_mgr.h"
 #include "host/def_mgr.h"
+#include "host/markup.h"
 #include "host/player.h"
 #include "host/player_attrib.h"
 #include "host/registry.h"
@@ -33,8 +34,8 @@ constexpr Color kScoreLabel{235, 182, 68};
 std::string CauseOfDeath(int id, std::string_view otherName) {
   if (id < 0) return {};
   if (id == 0) return "呃，野外冒险总是有点危险的...";
-  return DeathText(Str(StringId{id}), AccountManager->getNickName(),
-                   otherName.empty() ? "未知生物" : otherName);
+  return DeathText(Str(StringId{id}), LiteralText(AccountManager->getNickName()),
+                   otherName.empty() ? "未知生物" : LiteralText(otherName));
 }
 
 void UpdateDeath(int id, std::string_view otherName) {

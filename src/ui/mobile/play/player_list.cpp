@@ -10,6 +10,7 @@
 #include "host/account_manager.h"
 #include "host/client_cur_game.h"
 #include "host/game_event.h"
+#include "host/markup.h"
 #include "host/player_attrib.h"
 #include "host/registry.h"
 #include "host/world.h"
@@ -80,7 +81,7 @@ void TickKicks(double elapsed) {
   for (auto kick = state.kicks.begin(); kick != state.kicks.end();) {
     if (kick->secondsLeft < 0) {
       AccountManager->requestRoomKickPlayer(kick->uin);
-      ShowGameTips(fmt::format("已把{}踢出房间", kick->nickname));
+      ShowGameTips(fmt::format("已把{}踢出房间", LiteralText(kick->nickname)));
       kick = state.kicks.erase(kick);
     } else {
       (kick++)->secondsLeft -= elapsed;
@@ -107,7 +108,7 @@ void PaintRows() {
     const PlayerBriefInfo* player = TakeRowPlayer(i);
     row.row->SetShown(player != nullptr);
     if (!player) continue;
-    row.name->SetText(player->nickname);
+    row.name->SetText(LiteralText(player->nickname));
     PaintPlayerHp(row.gauges, player->hp);
     PaintKickButton(row.kickButton, i + 1);
   }
@@ -185,7 +186,7 @@ void AskToKickPlayer(const Frame* button) {
   const PlayerBriefInfo* player =
       row > 0 && IsRoomOwner() ? ClientCurGame->getPlayerBriefInfo(row - 1) : nullptr;
   if (!player) return ShowGameTips("踢人失败");
-  MessageBox(BoxType::Confirm, fmt::format("确定把#c00ff00{}#n踢出房间吗？", player->nickname),
+  MessageBox(BoxType::Confirm, fmt::format("确定把#c00ff00{}#n踢出房间吗？", LiteralText(player->nickname)),
              confirm::kKickPlayer, {.numbers = {player->uin}});
 }
 

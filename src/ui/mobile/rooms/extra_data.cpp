@@ -10,8 +10,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Far more than any client writes. It bounds what a stranger's text can cost, in time and in depth.
-constexpr std::size_t kLongestExtraData = 512;
+// Far more than any client writes or reads. They bound what a stranger's text can cost, in time and in
+// memory.
+constexpr std::size_t kLongestExtraData = 16 << 10;
+constexpr int kDeepestExtraData = 32;
 
 constexpr int MajorVersion(int version) { return version >> 8; }
 
@@ -26,7 +28,13 @@ std::string MakeExtraData(GameLabel label) {
 
 std::optional<std::string> ReadRoomVersion(std::string_view extraData) {
   if (extraData.size() > kLongestExtraData) return std::nullopt;
-  const Json data = Json::parse(extraData, nullptr, /*allow_exceptions=*/false);
+  bool tooDeep = false;
+  const auto keepShallow = [&](int depth, Json::parse_event_t, const Json&) {
+    tooDeep = tooDeep || depth > kDeepestExtraData;
+    return !tooDeep;
+  };
+  const Json data = Json::parse(extraData, keepShallow, /*allow_exceptions=*/false);
+  if (tooDeep) return std::nullopt;
   const auto version = data.find("version");
   if (version == data.end() || !version->is_string()) return std::nullopt;
   return version->get<std::string>();

@@ -2,6 +2,7 @@
 
 #include "host/account_manager.h"
 #include "host/client_mgr.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "host/snapshot.h"
 #include "ui/mobile/common/shared_strings.h"
@@ -44,12 +45,12 @@ void SetBackButtonFace(const TexRect& face) {
 void UpdateRoomFrameInfo() {
   const RoomDesc* room = ChosenRoom();
   if (!room) return;
-  Ui("RoomFrameInfoRoomName")->SetText(room->roomname);
+  Ui("RoomFrameInfoRoomName")->SetText(LiteralText(room->roomname));
   Ui("RoomFrameInfoUin")->SetText(room->owneruin);
-  Ui("RoomFrameInfoRoleName")->SetText(room->ownername);
+  Ui("RoomFrameInfoRoleName")->SetText(LiteralText(room->ownername));
   if (IsKnown(room->gametype)) SetWorldTypeIcon(Ui("RoomFrameInfoGameTypeIcon"), WorldTypeOf(room->gametype));
   SetRoomTag(Ui("RoomFrameInfoTagIcon"), Ui("RoomFrameInfoTag"), DisplayLabel(*room));
-  Ui("RoomFrameInfoDesc")->SetText(room->desc, kWhite);
+  Ui("RoomFrameInfoDesc")->SetText(LiteralText(room->desc), kWhite);
   Ui("RoomFrameInfoPic")->SetTextureHuires(Snapshot->getSnapshotTexture(room->owid));
 }
 

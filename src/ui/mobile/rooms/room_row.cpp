@@ -8,6 +8,7 @@
 #include "host/account_data.h"
 #include "host/account_manager.h"
 #include "host/def_mgr.h"
+#include "host/markup.h"
 #include "host/snapshot.h"
 #include "ui/mobile/common/type_picker.h"
 #include "ui/mobile/play/signal_band.h"
@@ -59,7 +60,7 @@ void PaintPlayers(const RoomRow& row, const RoomDesc& room) {
 void PaintVersion(Frame* label, std::string_view extraData) {
   const std::optional<std::string> version = ReadRoomVersion(extraData);
   if (!version) return label->SetText("");
-  label->SetText(*version, IsCompatibleVersion(*version) ? kWhite : kRed);
+  label->SetText(LiteralText(*version), IsCompatibleVersion(*version) ? kWhite : kRed);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ void PaintRoomRow(RoomRow& row, const RoomDesc& room) {
     row.signal->SetText("");
     row.signalIcon->Hide();
   }
-  row.name->SetText(room.roomname);
+  row.name->SetText(LiteralText(room.roomname));
   row.ownerUin->SetText(room.owneruin);
   PaintPlayers(row, room);
   PaintVersion(row.version, room.extraData);

@@ -4,6 +4,7 @@
 #include "host/account_manager.h"
 #include "host/client_mgr.h"
 #include "host/def_mgr.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/roles.h"
@@ -31,7 +32,7 @@ struct State {
 
 void PaintRow(const AttentionRow& row, Uin uin) {
   SetHeadIcon(row.head, AccountManager->getBuddyModel(uin), AccountManager->getBuddySkinModel(uin));
-  row.name->SetText(AccountManager->getBuddyName(uin));
+  row.name->SetText(LiteralText(AccountManager->getBuddyName(uin)));
   row.number->SetText(uin);
   for (Frame* frame : {row.button, row.likeButton, row.deleteButton}) frame->SetClientUserData(kUinSlot, uin);
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "host/account_manager.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/social/friends.h"
@@ -48,7 +49,7 @@ void UpdateChatMsg() {
     const bool theirs = message.uin == state.ChatFriendUin;
     const std::string speaker =
         theirs ? AccountManager->getBuddyName(message.uin) : AccountManager->getNickName();
-    view->AddText(speaker + "：" + message.msg, theirs ? kFriendColor : kWhite);
+    view->AddText(LiteralText(speaker) + "：" + LiteralText(message.msg), theirs ? kFriendColor : kWhite);
   }
   UpdateChatBoxContentPosition();
 }

@@ -5,6 +5,7 @@
 
 #include "host/account_manager.h"
 #include "host/client_cur_game.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/mobile/common/functions_bar.h"
 #include "ui/mobile/common/helpers.h"
@@ -35,7 +36,7 @@ void PaintRow(const FriendRow& row, Uin uin) {
   if (UinOf(row.row) != uin) row.swipe->resetOffsetPos();
   for (Frame* frame : {row.row, row.deleteButton, row.messageButton, row.viewButton})
     frame->SetClientUserData(kUinSlot, uin);
-  row.name->SetText(AccountManager->getBuddyName(uin));
+  row.name->SetText(LiteralText(AccountManager->getBuddyName(uin)));
   SetHeadIcon(row.head, AccountManager->getBuddyModel(uin));
   row.likes->SetText(AccountManager->getBuddyCredit(uin));
 }

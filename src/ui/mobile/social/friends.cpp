@@ -3,6 +3,7 @@
 
 #include "host/account_manager.h"
 #include "host/game_event.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/message_box.h"
@@ -63,7 +64,7 @@ void FollowAndWait(Uin uin) {
 
 bool IsUnfollowAnswer() { return CurEventBody().addBuddy.nickName.empty(); }
 
-void AnnounceNewFriend() { ShowGameTips(CurEventBody().addBuddy.nickName + "成为你的好友"); }
+void AnnounceNewFriend() { ShowGameTips(LiteralText(CurEventBody().addBuddy.nickName) + "成为你的好友"); }
 
 void AskToUnfollow(Uin uin) {
   MessageBox(BoxType::Delete, kUnfollowQuestion, confirm::kDeleteFriend, {.numbers = {uin}});

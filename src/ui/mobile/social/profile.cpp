@@ -4,6 +4,7 @@
 #include "host/account_manager.h"
 #include "host/client_mgr.h"
 #include "host/def_mgr.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/mobile/common/functions_bar.h"
 #include "ui/mobile/common/helpers.h"
@@ -67,8 +68,8 @@ void TurnCarouselTo(int index) {
   Frame* icon = Info("GameModel");
   Frame* name = Info("MapName");
   icon->SetShown(world != nullptr);
-  name->SetText(world ? world->owname : "", kCarouselNameColor);
-  Info("Remark")->SetText(world ? world->memo : "", kWhite);
+  name->SetText(world ? LiteralText(world->owname) : "", kCarouselNameColor);
+  Info("Remark")->SetText(world ? LiteralText(world->memo) : "", kWhite);
   if (!world) return;
   SetWorldTypeIcon(icon, world->owtype);
   name->SetPoint(Anchor::TopLeft, icon, Anchor::TopRight, kNameGap,
@@ -80,7 +81,7 @@ void PaintProfile(BuddyInfo& profile) {
   state.player = profile.getUin();
   SetRoleActor(RoleActor(profile.getModel()));
   SetHeadIcon(Ui("ToSeeFriendFrameRoleHeadIcon"), profile.getModel());
-  Ui("ToSeeFriendFrameRoleName")->SetText(profile.getNickName());
+  Ui("ToSeeFriendFrameRoleName")->SetText(LiteralText(profile.getNickName()));
   Ui("ToSeeFriendFrameRoleUin")->SetText(state.player);
   Ui("ToSeeFriendFrameJewelFont")->SetText(profile.getDiamond());
   PaintFollowButton(IsFriend(state.player));

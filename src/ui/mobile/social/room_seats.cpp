@@ -7,6 +7,7 @@
 #include "host/account_manager.h"
 #include "host/client_cur_game.h"
 #include "host/game_event.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/roles.h"
@@ -46,7 +47,7 @@ void PaintSeat(Seat& seat, int row) {
   seat.emptyIcon->SetShown(player == nullptr);
   if (!player) return;
   SetRoomHeadIcon(seat.head, player->model, player->skinid);
-  seat.name->SetText(player->nickname);
+  seat.name->SetText(LiteralText(player->nickname));
   seat.number->SetText(uin);
   PaintPlayerHp(seat.gauges, player->hp);
   PaintKickButton(seat.kickButton, row);

@@ -1,5 +1,6 @@
 // The social panel's search for a player by number, and its result.
 #include "host/account_manager.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/roles.h"
@@ -54,7 +55,7 @@ void UpdateSearchInfo() {
   if (!found) return;
   socialPanel.foundUin = found->getUin();
   SetHeadIcon(Result("Head"), found->getModel(), found->getSkinMode());
-  Result("Name")->SetText(found->getNickName());
+  Result("Name")->SetText(LiteralText(found->getNickName()));
   Result("Uin")->SetText(socialPanel.foundUin);
   SetCentreActor(GetOtherPlayer2Uin(socialPanel.foundUin, OtherPlayer::Watched));
   UpdateSearchAddBtnState();

@@ -6,6 +6,7 @@
 #include "host/account_manager.h"
 #include "host/client_mgr.h"
 #include "host/def_mgr.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/shared_strings.h"
@@ -51,7 +52,7 @@ const BuddyWorldDesc* SelectedWorld() {
 void UpdateFriendShareAchiveList() {
   state.t_friendShareAchiveList = OpenWorldsOfWatched();
   BuddyInfo* owner = BuddyManager->getWatchBuddyInfo();
-  Page("Title")->SetText(owner ? owner->getNickName() + "的地图" : "分享的地图");
+  Page("Title")->SetText(owner ? LiteralText(owner->getNickName()) + "的地图" : "分享的地图");
 }
 
 void UpdateCheckAchive() {
@@ -69,7 +70,8 @@ void UpdateDownAchiveInfo() {
   SetWorldTypeIcon(Info("GameModel"), world->owtype);
   Info("FileSize")->SetText(MegabytesText(world->fileSize));
   Info("DownNum")->SetText(fmt::format("下载#cffff00{}#n次", world->downloadNum), kWhite);
-  Info("Desc")->SetText(world->memo.empty() ? Str(kNoDescription) : "描述：" + world->memo, kWhite);
+  Info("Desc")->SetText(world->memo.empty() ? Str(kNoDescription) : "描述：" + LiteralText(world->memo),
+                        kWhite);
   Info("Version")->SetText(hasUpdate2ShareVersion(world->owid, world->shareVersion) ? "可更新" : "", kWhite);
   SetArchiveGradeUI(Info("Grade"), world->creditfloat);
   SetRoomTag(Info("TagIcon"), Info("Tag"), DisplayLabel(world->gameLabel, world->worldtype));
@@ -84,7 +86,7 @@ void UpdateDownAchive() {
     row.button->SetShown(i < count);
     if (i >= count) continue;
     SetWorldTypeIcon(row.typeIcon, state.t_friendShareAchiveList[i].owtype);
-    row.name->SetText(state.t_friendShareAchiveList[i].owname);
+    row.name->SetText(LiteralText(state.t_friendShareAchiveList[i].owname));
   }
   UpdateDownAchiveInfo();
 }

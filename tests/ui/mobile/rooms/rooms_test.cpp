@@ -5,6 +5,7 @@
 #include "host/platform.h"
 #include "standin/services/archives/archives.h"
 #include "standin/services/rooms/room_list.h"
+#include "standin/toolkit/markup.h"
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"
 #include "ui/mobile/menu/archive_row.h"
@@ -44,6 +45,16 @@ TEST(ExtraData, OnlyAnObjectWithAVersionTextCounts) {
   for (const std::string& text : broken) EXPECT_EQ(ReadRoomVersion(text), std::nullopt) << text.substr(0, 40);
 }
 
+// A peer may send more than this client writes; only text nested without end is refused.
+TEST(ExtraData, LongDataIsReadAndDeepDataIsNot) {
+  const auto nested = [](int depth) {
+    return R"({"version":"1.0.0","x":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+  };
+  EXPECT_EQ(ReadRoomVersion(R"({"version":"1.0.0","notes":")" + std::string(3000, 'a') + "\"}"), "1.0.0");
+  EXPECT_EQ(ReadRoomVersion(nested(8)), "1.0.0");
+  EXPECT_EQ(ReadRoomVersion(nested(100)), std::nullopt);
+}
+
 class Rooms : public GameTest {
  protected:
   Rooms() { play("start lobby\n tap LobbyFrameMultiPlayerBtn\n tap LobbyFrameRoomBtn\n wait 2"); }
@@ -57,10 +68,12 @@ TEST_F(Rooms, OnlyAnotherMajorVersionIsMarkedAndRefused) {
   const struct {
     std::string extraData, shown;
     bool joins;
-  } cases[] = {{R"({"version":"1.0.255"})", "1.0.255", true},
-               {R"({"version":"1.1.0"})", "1.1.0", false},
-               {R"({"version":"0.255.255"})", "0.255.255", false},
-               {R"({"version":256})", "", true}};
+  } cases[] = {
+      {R"({"version":"1.0.255"})", "1.0.255", true},
+      {R"({"version":"1.1.0"})", "1.1.0", false},
+      {R"({"version":"0.255.255"})", "0.255.255", false},
+      {R"({"version":256})", "", true},
+      {R"({"autoTag":"生存","version":"1.1.0","mods":")" + std::string(2000, 'm') + "\"}", "1.1.0", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.extraData);
     onServer(kOpenRoom).extraData = c.extraData;
@@ -83,6 +96,29 @@ TEST_F(Rooms, ARowMarksAFullRoomAndTheHomeNetwork) {
   ++onServer(kOpenRoom).isp;
   refresh();
   EXPECT_EQ(Drawn("RoomListBoxRoom1NetName").label.color, kWhite);
+}
+
+// A version that another major version has coloured white is still marked.
+TEST_F(Rooms, AnOwnersTextsShowAsTyped) {
+  RoomDesc& room = onServer(kOpenRoom);
+  room.roomname = "#cffff00官方\n房间";
+  room.ownername = "#A003房主";
+  room.desc = "第一行\n#c00ff00第二行";
+  room.extraData = R"({"version":"#cffffff1.1.0#n"})";
+  refresh();
+  play("tap RoomListBoxRoom1");
+  const std::pair<std::string, std::string> shown[] = {{"RoomListBoxRoom1RoomName", "#cffff00官方 房间"},
+                                                       {"RoomListBoxRoom1Version", "#cffffff1.1.0#n"},
+                                                       {"RoomFrameInfoRoomName", "#cffff00官方 房间"},
+                                                       {"RoomFrameInfoRoleName", "#A003房主"},
+                                                       {"RoomFrameInfoDesc", "第一行 #c00ff00第二行"}};
+  for (const auto& [label, text] : shown) {
+    EXPECT_EQ(Drawn(label).displayedText(), text) << label;
+    for (const standin::TextRun& run : standin::ParseMarkup(Drawn(label).label.text)) {
+      EXPECT_EQ(run.color, std::nullopt) << label;
+    }
+  }
+  EXPECT_EQ(Drawn("RoomListBoxRoom1Version").label.color, kRed);
 }
 
 TEST_F(Rooms, OnlyAFullPageOffersMore) {

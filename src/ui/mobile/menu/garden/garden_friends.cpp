@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/account_manager.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/roles.h"
@@ -33,7 +34,7 @@ void PaintSelection(const FriendRow& row, bool selected) {
 
 void PaintFriend(const FriendRow& row, Uin player) {
   row.number->SetText(player);
-  row.name->SetText(AccountManager->getBuddyName(player));
+  row.name->SetText(LiteralText(AccountManager->getBuddyName(player)));
   SetHeadIcon(row.head, AccountManager->getBuddyModel(player), AccountManager->getBuddySkinModel(player));
   row.visited->SetShown(AccountManager->getWater(player) != 0 || AccountManager->getWorms(player) != 0);
 }

@@ -1,6 +1,7 @@
 #include "ui/mobile/menu/shared_worlds/share_row.h"
 
 #include "host/account_manager.h"
+#include "host/markup.h"
 #include "ui/mobile/common/roles.h"
 #include "ui/mobile/common/type_picker.h"
 #include "ui/mobile/menu/archive_row.h"
@@ -40,7 +41,7 @@ DownloadAction ActionFor(const WorldDesc* copy) {
 
 void PaintWorld(const ShareRow& row, const WorldDesc& world) {
   SetWorldTypeIcon(row.typeIcon, world.worldtype);
-  row.name->SetText(world.worldname, kYellow);
+  row.name->SetText(LiteralText(world.worldname), kYellow);
   row.size->SetText(MegabytesText(world.fileSize));
   row.downloads->SetText(world.downloadNum);
   SetRoomTag(row.tagIcon, row.tag, DisplayLabel(world.gameLabel, world.worldtype));

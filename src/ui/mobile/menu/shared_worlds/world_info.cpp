@@ -5,6 +5,7 @@
 
 #include "host/account_manager.h"
 #include "host/def_mgr.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "host/snapshot.h"
 #include "ui/mobile/common/helpers.h"
@@ -26,16 +27,17 @@ void PaintNeededVersion(const WorldDesc& world) {
   const bool browsing = IsShown("LobbyFrameMoreGame");
   Ui("ArchiveInfoFrameNeedCltVerBkg")->SetShown(browsing);
   Ui("ArchiveInfoFrameNeedCltVer")
-      ->SetText(browsing ? world.ownerCltVer : "", NeedsNewerClient(world) ? kRed : kYellow);
+      ->SetText(browsing ? LiteralText(world.ownerCltVer) : "", NeedsNewerClient(world) ? kRed : kYellow);
 }
 
 void UpdateShareArchiveInfo(const WorldDesc& world) {
   SetHeadIcon(Ui("ArchiveInfoFrameHeadBtnIcon"), world.realModel);
-  Ui("ArchiveInfoFrameName")->SetText(world.realNickName);
+  Ui("ArchiveInfoFrameName")->SetText(LiteralText(world.realNickName));
   Ui("ArchiveInfoFrameVorn")->SetText(fmt::format("[{}]", world.realowneruin));
   Ui("ArchiveInfoFrameShareVersion")
       ->SetText(hasUpdate2ShareVersion(world.worldid, world.shareVersion) ? "可更新" : "");
-  Ui("ArchiveInfoFrameDesc")->SetText(world.memo.empty() ? Str(kNoDescription) : world.memo, kWhite);
+  Ui("ArchiveInfoFrameDesc")
+      ->SetText(world.memo.empty() ? Str(kNoDescription) : LiteralText(world.memo), kWhite);
   PaintNeededVersion(world);
   SetWorldTypeIcon(Ui("ArchiveInfoFrameModelIcon"), world.worldtype);
 
