@@ -192,7 +192,7 @@ void MakeWayForDeathScreen(const Frame* screen) {
 }
 
 void ResumeAfterDeathScreen() {
-  Show("GongNengFrame");
+  ShowFunctionsBarInPlay();
   ClientCurGame->setOperateUI(false);
 }
 
