@@ -141,6 +141,16 @@ TEST_F(Tutorial, TheFunctionsBarStaysAwayWhenTheInterfaceComesBack) {
   }
 }
 
+TEST_F(Tutorial, AnEmptySlotLeavesTheCardOfTheArmourToWear) {
+  enterAt(ReopenBackpack);
+  play(
+      "tap 882 660\ntap 80 530\ntap 222 315\ntap BackpackFrameRoleFrameEquipGrid2\nexpect MItemTipsFrame "
+      "shown");
+  EXPECT_EQ(CurGuideStep(), WearEquipment);
+  play("tap MItemTipsFramePlaceBtn");
+  EXPECT_EQ(CurGuideStep(), CloseBackpack);
+}
+
 TEST_F(Tutorial, TheMaskWaitsForTheBubble) {
   enterAt(Welcome);
   play(R"(call HideGuideFingerFrame
