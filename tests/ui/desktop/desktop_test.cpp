@@ -46,18 +46,23 @@ TEST_F(DesktopLobby, AnAccountOutlivesTheProgramAndOnlyItsPasswordOpensIt) {
   restart();
 }
 
+// The title screen shows beside the login from the start. The lobby that it gives way to lies under the login
+// screen until somebody logs in.
 TEST_F(DesktopLobby, EachTitleButtonAsksForItsKindOfWorld) {
-  play("start lobby");
   for (const auto& [button, request] : {std::pair{"FlatWorldBtn", "0 家 0 7"},
                                         {"NormalWorldBtn", "0 家 1 7"},
                                         {"OpenWorldBtn", "1 家 1 7"}}) {
-    Ui("LobbyFrame")->Hide();
-    Ui("TitleFrame")->Show();
-    play(
-        fmt::format("type CreateWorldNameInput 家\ntype CreateWorldSeedInput 7\ntap {}\nexpect LobbyFrame "
-                    "shown\nexpect TitleFrame hidden",
-                    button));
+    restart({.desktop = true});
+    play(fmt::format(R"(expect LoginScreenFrame shown
+                        expect TitleFrame shown
+                        type CreateWorldNameInput 家
+                        type CreateWorldSeedInput 7
+                        tap {}
+                        expect LobbyFrame shown
+                        expect TitleFrame hidden)",
+                     button));
     EXPECT_THAT(callsOf("requestCreateWorld"), ElementsAre(request));
+    play("type LoginFrameUserNameEdit mia\ntap LoginBtn\nexpect-call requestLogin mia");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "host/client_mgr.h"
 #include "host/player.h"
 #include "host/registry.h"
+#include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/shared/frames.h"
 
@@ -63,10 +64,14 @@ void ClearPlayScreen() {
   HideAllFrame();
 }
 
+// The play frame lays the HUD out as it shows.
 void ShowPlayInterface() {
-  for (const std::string_view name : t_UIName) {
-    if (Frame* root = getglobal(name)) root->Show();
-  }
+  if (Frame* hud = getglobal("PlayMainFrame")) hud->Show();
+  ShowFunctionsBarInPlay();
+}
+
+void ShowFunctionsBarInPlay() {
+  if (Frame* bar = getglobal("GongNengFrame"); bar && !InTutorialWorld()) bar->Show();
 }
 
 void HideAllFrameButDeathScreens() {

@@ -59,6 +59,8 @@ void HideAllFrameButDeathScreens();
 // Takes the HUD and every large panel off the screen, and puts the HUD back.
 void ClearPlayScreen();
 void ShowPlayInterface();
+// Brings the functions bar back in play, except in the tutorial world, whose lessons go without it.
+void ShowFunctionsBarInPlay();
 
 // The player's choice to see only the world, until two taps bring the interface back.
 void HideAllUI();

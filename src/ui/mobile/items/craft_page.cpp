@@ -202,6 +202,7 @@ void RefreshCraftPage(CraftPage& page, GridIndex list) {
 void ChooseProduct(CraftPage& page, Frame* button, GridIndex grid) {
   if (AtGuideStep(page.setup->lesson.step)) GuideAfterTap(page, grid);
   SetChoice(page, grid);
+  if (ClientBackpack->getGridItem(grid) == 0) return HideItemCard();
   SetMTipsInfo(grid, button->GetName());
 }
 

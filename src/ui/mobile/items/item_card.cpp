@@ -265,8 +265,9 @@ PlaceAction UseItemAction(std::string_view family) {
   return {.family = family, .label = "使用", .place = UseItem, .applies = IsUsedFromPack};
 }
 
+// An empty grid leaves an open card as it is, and what its button acts on.
 void SetMTipsInfo(GridIndex grid, std::string_view source, bool isLong) {
-  OpenCard(Ui(source), ClientBackpack->getGridItem(grid), grid, isLong, source);
+  if (const ItemId item = ClientBackpack->getGridItem(grid)) OpenCard(Ui(source), item, grid, isLong, source);
 }
 
 void ShowLongPressCard(Frame* button, GridIndex grid) {

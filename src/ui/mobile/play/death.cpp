@@ -193,7 +193,7 @@ void MakeWayForDeathScreen(const Frame* screen) {
 }
 
 void ResumeAfterDeathScreen() {
-  Show("GongNengFrame");
+  ShowFunctionsBarInPlay();
   ClientCurGame->setOperateUI(false);
 }
 

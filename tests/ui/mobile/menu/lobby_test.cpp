@@ -180,6 +180,21 @@ TEST_F(Lobby, CreateHintWaitsForItsBubble) {
           expect LobbyFrameArchiveFrameCreateNewWorldBtnBlink shown)");
 }
 
+// The back key's menu, and the windows it leads to, open over the hint and take their own taps.
+TEST_F(Lobby, TheMenuAndItsWindowsLieAboveTheCreateHint) {
+  AccountManager->setNoviceGuideState("createworld", false);
+  Ui("LobbyFrameArchiveFrame")->Show();
+  play(R"(expect LobbyNovice shown
+          key Escape
+          tap SetMenuFrameGameSetBtn
+          tap GameSetFrameCloseBtn
+          expect GameSetFrame hidden
+          key Escape
+          tap SetMenuFrameContinueBtn
+          expect SetMenuFrame hidden
+          expect LobbyNovice shown)");
+}
+
 // Showing the lobby again while a login to the room server is under way ends that login, and its spinner.
 TEST_F(Lobby, ALoginThatTheLobbyEndedLeavesNoSpinner) {
   addWorlds({1});

@@ -129,6 +129,28 @@ TEST_F(Tutorial, TheLeftListStaysShutWhereItWouldDistract) {
   play("tap PlayLeftGongNengExtend\nexpect PlayLeftGongNengList shown");
 }
 
+// Every road back to play puts the HUD up as the lessons have it, without the functions bar.
+TEST_F(Tutorial, TheFunctionsBarStaysAwayWhenTheInterfaceComesBack) {
+  enterAt(ChooseTable);
+  for (const char* road : {"tap PlayMainFrameSetting\ntap GameOptionFrameHideUIBtn\ntap UIHideFrame",
+                           "tap PlayLeftGongNengExtend\ntap PlayLeftGongNengListMapBtn\ntap MapFrameBackBtn",
+                           "call Standin_Die\ntap DeathReviveBtn"}) {
+    SCOPED_TRACE(road);
+    play(road);
+    play("expect PlayMainFrame shown\nexpect GongNengFrame hidden");
+  }
+}
+
+TEST_F(Tutorial, AnEmptySlotLeavesTheCardOfTheArmourToWear) {
+  enterAt(ReopenBackpack);
+  play(
+      "tap 882 660\ntap 80 530\ntap 222 315\ntap BackpackFrameRoleFrameEquipGrid2\nexpect MItemTipsFrame "
+      "shown");
+  EXPECT_EQ(CurGuideStep(), WearEquipment);
+  play("tap MItemTipsFramePlaceBtn");
+  EXPECT_EQ(CurGuideStep(), CloseBackpack);
+}
+
 TEST_F(Tutorial, TheMaskWaitsForTheBubble) {
   enterAt(Welcome);
   play(R"(call HideGuideFingerFrame
