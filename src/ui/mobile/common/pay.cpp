@@ -7,6 +7,7 @@
 #include "host/def_mgr.h"
 #include "host/registry.h"
 #include "ui/mobile/common/hooks.h"
+#include "ui/mobile/common/shared_state.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -45,7 +46,10 @@ void StoreMsgboxFrameSMSPayBtn_OnClick() { PayBy(PayType::Sms); }
 
 void ChoosePayTypeFrameTPPayBtn_OnClick() { PayBy(PayType::External); }
 
-void ChoosePayTypeFrameCancelBtn_OnClick() { Hide("ChoosePayTypeFrame"); }
+void ChoosePayTypeFrameCancelBtn_OnClick() {
+  pendingCharge.payVornCoinNum = 0;
+  Hide("ChoosePayTypeFrame");
+}
 
 void ChoosePayTypeFrame_OnHide() { state = {}; }
 

@@ -16,6 +16,7 @@
 #include "ui/mobile/common/inventory.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/pay.h"
+#include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/shared/frames.h"
@@ -96,7 +97,10 @@ void Recharge() {
   Box()->SetClientUserData(kPriceSlot, 0);
   if (AccountManager->getAccountData()->isPaying()) return ShowGameTips(kAlreadyPaying);
   const int pack = GetPayCostId(price);
-  if (const VornCoinDef* def = DefMgr->getVornCoinDef(pack)) hooks.ChargeVornCoins(def->Name, price, pack);
+  const VornCoinDef* def = DefMgr->getVornCoinDef(pack);
+  if (!def) return;
+  pendingCharge.payVornCoinNum = def->Num;
+  hooks.ChargeVornCoins(def->Name, price, pack);
 }
 
 void StoreMsgboxFrameLeftBtn_OnClick() { Box()->Hide(); }

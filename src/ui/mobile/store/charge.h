@@ -1,13 +1,15 @@
-// The charge road, from a pack of coins to the server's word that they are credited:
+// The charge road, from a pack of coins to the server's word that they are credited. Whoever chooses the
+// pack sets `pendingCharge.payVornCoinNum` first; then:
 //
-//   Idle     --the payment service starts-->  Running
-//   Running  --failed or cancelled-------->  Idle
-//   Running  --paid----------------------->  Paid, and reported at once
-//   Paid     --the server accepts--------->  Idle
-//   Paid     --the server refuses--------->  Paid, with a box whose only button reports it again
+//   pending  --failed or cancelled-->  none
+//   pending  --paid----------------->  reported at once, with the ids of that result
+//   reported --the server accepts--->  none
+//   reported --the server refuses--->  pending, with a box whose only button reports it again
 //
-// Nothing else touches the charge under way: neither another purchase nor another payment's result. A
-// charge belongs to the account that began it, and is reported only while that one is logged in.
+// Every paid result is reported while coins are pending, and the server decides: it credits only a trade
+// that the channel has paid, and only once. A payment that fails to start, or whose result never comes,
+// bars nothing: the next purchase starts another. One that fails to start, or whose chooser is cancelled,
+// leaves no coins pending.
 #pragma once
 
 #include <string_view>
@@ -21,7 +23,7 @@ void ChargeVornCoins(std::string_view name, int price, int pack);
 
 void OnPayResult(PayResult result, std::string_view productId, std::string_view tradeId);
 
-// Reports what the account has paid and the server has not yet accepted, if there is any.
+// Reports the pending charge to the server.
 void NotifyServerCharge();
 
 }  // namespace vorn::mobile

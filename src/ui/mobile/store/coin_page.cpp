@@ -10,6 +10,7 @@
 #include "host/registry.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/pay.h"
+#include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/store/charge.h"
 #include "ui/mobile/store/list_page.h"
@@ -81,6 +82,7 @@ void BuyVornCoin(int position) {
     LoadVornCoinList();
     return UpdateStoreVornCoin();
   }
+  pendingCharge.payVornCoinNum = pack->Num;
   ChargeVornCoins(pack->Name, pack->Cost, pack->ID);
 }
 

@@ -88,7 +88,6 @@ void StoreFrame_OnShow() {
   }
   PaintBalance();
   OpenStoreFrame();
-  NotifyServerCharge();  // its retry box may have been displaced, or its payer may have been away
 }
 
 void StoreFrame_OnHide() {
