@@ -12,6 +12,7 @@
 #include "host/def_mgr.h"
 #include "host/player.h"
 #include "host/registry.h"
+#include "ui/mobile/common/charge.h"
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/inventory.h"
 #include "ui/mobile/common/item_icons.h"
@@ -100,7 +101,7 @@ void Recharge() {
   const VornCoinDef* def = DefMgr->getVornCoinDef(pack);
   if (!def) return;
   pendingCharge.payVornCoinNum = def->Num;
-  hooks.ChargeVornCoins(def->Name, price, pack);
+  ChargeVornCoins(def->Name, price, pack);
 }
 
 void StoreMsgboxFrameLeftBtn_OnClick() { Box()->Hide(); }

@@ -8,6 +8,7 @@
 #include "host/client_mgr.h"
 #include "host/platform.h"
 #include "support/game_test.h"
+#include "ui/mobile/common/charge.h"
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/inventory.h"
 #include "ui/mobile/common/shortfall_box.h"
@@ -55,7 +56,7 @@ TEST_F(ChargeRoad, ThePayTypeFollowsChannelAndPrice) {
   for (const auto& c : cases) {
     play(fmt::format("wait 2\ncall Standin_SetChannel {}", c.channel));
     const VornCoinDef* pack = DefMgr->getVornCoinDef(c.pack);
-    hooks.ChargeVornCoins(pack->Name, pack->Cost, pack->ID);
+    ChargeVornCoins(pack->Name, pack->Cost, pack->ID);
     EXPECT_EQ(callsOf("pay"), c.payments);
     EXPECT_EQ(IsShown("ChoosePayTypeFrame"), c.payments.empty());
   }

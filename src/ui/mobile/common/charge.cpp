@@ -1,4 +1,4 @@
-#include "ui/mobile/store/charge.h"
+#include "ui/mobile/common/charge.h"
 
 #include "host/account_data.h"
 #include "host/account_manager.h"
@@ -9,7 +9,6 @@
 #include "ui/mobile/common/pay.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/common/toasts.h"
-#include "ui/mobile/store/coin_page.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -18,6 +17,13 @@ namespace {
 constexpr StringId kChargeNotReported{3138};
 
 constexpr int kSmsOnlyChannel = 3;
+
+// A failed result may have dropped the pending coins under the retry box.
+void RetryReport() {
+  if (pendingCharge.payVornCoinNum > 0) NotifyServerCharge();
+}
+
+}  // namespace
 
 // A payment that never started can't be paid, and a stray result must not report its coins: the server
 // would refuse that report for ever. One that is already running keeps them for its own result.
@@ -28,13 +34,6 @@ void SdkPay(std::string_view name, int price, int pack, PayType type) {
   pendingCharge.payVornCoinNum = 0;
   ShowGameTips("网络错误, 不能充值");
 }
-
-// A failed result may have dropped the pending coins under the retry box.
-void RetryReport() {
-  if (pendingCharge.payVornCoinNum > 0) NotifyServerCharge();
-}
-
-}  // namespace
 
 void ChargeVornCoins(std::string_view name, int price, int pack) {
   if (!ClientMgr->hasTPPay() || ClientMgr->getApiId() == kSmsOnlyChannel)
@@ -63,15 +62,12 @@ void NotifyServerCharge() {
     return;
   }
   ShowGameTips("充值成功");
-  LoadVornCoinList();
-  UpdateStoreVornCoin();
+  hooks.RelistVornCoins();  // purchase limits may have changed
   pendingCharge = {};
   CloseQuestion(confirm::kChargeNotReported);
 }
 
 void RegisterCharge(Registry& /*registry*/) {
-  hooks.ChargeVornCoins.fill(ChargeVornCoins);
-  hooks.SdkPay.fill(SdkPay);
   OnConfirm(confirm::kChargeNotReported, {.centre = RetryReport});
 }
 

@@ -20,6 +20,7 @@ namespace vorn::mobile {
 
 // Pays for a pack, after asking how if there is a choice.
 void ChargeVornCoins(std::string_view name, int price, int pack);
+void SdkPay(std::string_view name, int price, int pack, PayType type);
 
 void OnPayResult(PayResult result, std::string_view productId, std::string_view tradeId);
 
