@@ -21,6 +21,7 @@ void RegisterMenus(Registry& registry, void (*menuClosed)()) {
   MODULE(Panels);
   MODULE(Pay);
   MODULE(Charge);
+  MODULE(AccountItemUse);
   MODULE(PauseMenu);
   MODULE(SettingsWindow);
   MODULE(SettingControls);
