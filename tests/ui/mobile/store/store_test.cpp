@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <random>
 
@@ -7,6 +8,7 @@
 #include "host/account_manager.h"
 #include "host/client_mgr.h"
 #include "host/platform.h"
+#include "standin/profile.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/charge.h"
 #include "ui/mobile/common/hooks.h"
@@ -152,7 +154,7 @@ TEST_F(ChargeRoad, AChargeIsCreditedToTheAccountThatPaid) {
   play("tap LobbyFrameCollectBtn\nexpect StoreFrameMyVornCoinFont text 60");
 }
 
-TEST_F(ChargeRoad, APaymentThatNobodyReportedIsCreditedOnceAtTheNextStart) {
+TEST_F(ChargeRoad, APaymentTheServerCouldNotBeToldOfIsCreditedOnceAtTheNextStart) {
   const TempFolder profile;
   restart({.profileFolder = profile.path()});
   play("start lobby\ncall Standin_SetChannel 1 false\ncall Standin_SetCoins 0\ntap LobbyFrameCollectBtn");
@@ -163,6 +165,16 @@ TEST_F(ChargeRoad, APaymentThatNobodyReportedIsCreditedOnceAtTheNextStart) {
     play("start lobby\nwait 1");
     EXPECT_EQ(CoinsHeld(), 60) << start;
   }
+
+  // An older version kept a paid trade without its payer.
+  const std::string path = machine().profile().path();
+  restart();
+  auto document = nlohmann::json::parse(standin::ReadFile(path));
+  document["device"]["paidTrades"] = {{"T7", 2}};
+  profile.write("profile.json", document.dump());
+  restart({.profileFolder = profile.path()});
+  play("start lobby\nwait 1");
+  EXPECT_EQ(CoinsHeld(), 60 + 20);
   restart();
 }
 
