@@ -19,6 +19,9 @@ void RegisterMenus(Registry& registry, void (*menuClosed)()) {
   MODULE(ShortfallBox);
   MODULE(Toasts);
   MODULE(Panels);
+  MODULE(Pay);
+  MODULE(Charge);
+  MODULE(AccountItemUse);
   MODULE(PauseMenu);
   MODULE(SettingsWindow);
   MODULE(SettingControls);
@@ -32,7 +35,6 @@ void RegisterFrontEnd(Registry& registry) {
 
   // common
   MODULE(Helpers);
-  MODULE(Pay);
   MODULE(AchievementToast);
   MODULE(Inventory);
   MODULE(AccountItems);
@@ -125,7 +127,6 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(StoreFrame);
   MODULE(Showcase);
   MODULE(ListPage);
-  MODULE(Charge);
   MODULE(CoinPage);
   MODULE(StoreRolePage);
   MODULE(RoleUnlock);

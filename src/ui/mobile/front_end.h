@@ -9,7 +9,8 @@ namespace vorn::mobile {
 void RegisterFrontEnd(Registry& registry);
 
 // In its place, beside another front end: only the pause menu, the options window and the settings, with the
-// boxes and toasts that they need. `menuClosed` runs whenever the pause menu or the settings have closed.
+// boxes, toasts and the charge road that they need, and the use of account items that a world asks for.
+// `menuClosed` runs whenever the pause menu or the settings have closed.
 void RegisterMenus(Registry& registry, void (*menuClosed)());
 
 }  // namespace vorn::mobile

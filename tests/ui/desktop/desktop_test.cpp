@@ -126,6 +126,11 @@ TEST_F(DesktopPlay, TheDeathWindowClosesBeforeTheRevive) {
   EXPECT_THAT(callsOf("setOperateUI"), ElementsAre("false"));
 }
 
+TEST_F(DesktopPlay, AnAccountItemInHandGrantsWhatItHolds) {
+  play("start world\ngive 12963 1\nkey 1\ncall Standin_Use");
+  EXPECT_THAT(callsOf("useSpecialItem"), ElementsAre("1000 12963 1"));
+}
+
 class DesktopSlots : public DesktopTest {
  protected:
   DesktopSlots() { play("start world\nkey E"); }

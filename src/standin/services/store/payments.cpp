@@ -18,6 +18,19 @@ constexpr int kChannelUnreachable = -1;
 
 }  // namespace
 
+// A trade is saved as its pack and payer; one kept before payers were, as its pack alone.
+void from_json(const Json& saved, PaymentService::Trade& trade) {
+  if (saved.is_number()) {
+    trade = {.pack = saved.get<int>()};
+  } else {
+    trade = {.pack = saved.at("pack").get<int>(), .payer = saved.at("payer").get<Uin>()};
+  }
+}
+
+void to_json(Json& saved, const PaymentService::Trade& trade) {
+  saved = {{"pack", trade.pack}, {"payer", trade.payer}};
+}
+
 void PaymentService::start() {
   // How the next payment ends (1 paid, 0 failed or cancelled), and after how many seconds.
   machine().registry().expose("Standin_NextPayment", [this](PayResult result, int seconds) {
@@ -28,13 +41,47 @@ void PaymentService::start() {
 void PaymentService::loadDevice(const Json& saved) {
   lastTrade_ = saved.value("lastTrade", 0);
   credited_ = saved.value("creditedTrades", std::set<std::string>{});
-  paid_ = saved.value("paidTrades", std::map<std::string, int>{});
+  paid_ = saved.value("paidTrades", Trades{});
+  owed_ = saved.value("owedTrades", Trades{});
+  // The program ended before these were reported.
+  while (!paid_.empty()) credit(paid_.extract(paid_.begin()));
 }
 
 void PaymentService::saveDevice(Json& saved) {
   saved["lastTrade"] = lastTrade_;
   saved["creditedTrades"] = credited_;
   saved["paidTrades"] = paid_;
+  saved["owedTrades"] = owed_;
+}
+
+// After every service has loaded the account.
+void PaymentService::loadAccount(const Json& /*saved*/) {
+  machine().defer([this] { payOwed(); });
+}
+
+void PaymentService::credit(Trades::node_type trade) {
+  credited_.insert(trade.key());
+  owed_.insert(std::move(trade));
+  payOwed();
+  machine().changed();
+}
+
+void PaymentService::payOwed() {
+  const std::optional<Uin> account = machine().account();
+  if (!account) return;
+  for (auto trade = owed_.begin(); trade != owed_.end();) {
+    const Trade owed = trade->second;
+    if (owed.payer != 0 && owed.payer != *account) {
+      ++trade;
+      continue;
+    }
+    trade = owed_.erase(trade);
+    if (const VornCoinDef* pack = DefMgr->getVornCoinDef(owed.pack)) {
+      machine().get<WalletService>().addCoins(pack->Num);
+      machine().get<PurchaseService>().count(pack->PurchaseLimitID);
+    }
+    machine().changed();
+  }
 }
 
 int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type) {
@@ -46,9 +93,10 @@ int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type)
   EventBody body;
   body.paydata = {static_cast<int>(outcome.result), std::to_string(pack), fmt::format("T{}", ++lastTrade_)};
   machine().changed();
-  machine().after(outcome.seconds, [this, body, paid = outcome.result == PayResult::Paid, pack] {
+  const Trade trade{pack, machine().account().value_or(0)};
+  machine().after(outcome.seconds, [this, body, paid = outcome.result == PayResult::Paid, trade] {
     running_ = false;
-    if (paid) paid_.emplace(body.paydata.tradeId, pack);
+    if (paid) paid_.emplace(body.paydata.tradeId, trade);
     machine().changed();
     machine().post(GIE_PAY_RESULT, body);
   });
@@ -60,21 +108,17 @@ bool PaymentService::isPaying() {
   return running_;
 }
 
-// The server credits what the channel says was paid, whatever the report claims. A trade that is reported
-// again is acknowledged, and not credited again.
+// The server credits what the channel says was paid, to whoever paid it, whatever the report claims. A trade
+// that is reported again is acknowledged, and not credited again.
 int PaymentService::notifyServerCharge(int coins, std::string_view productId, std::string_view tradeId,
                                        int channel) {
   VORN_CALL(coins, productId, tradeId, channel);
   if (!IsOnline(machine())) return kServerUnreachable;
   const std::string trade{tradeId};
   if (credited_.contains(trade)) return kServerOk;
-  const auto paid = paid_.find(trade);
-  const VornCoinDef* pack = paid == paid_.end() ? nullptr : DefMgr->getVornCoinDef(paid->second);
-  if (!pack) return kServerDeclines;
-  paid_.erase(paid);
-  credited_.insert(trade);
-  machine().get<WalletService>().addCoins(pack->Num);
-  machine().get<PurchaseService>().count(pack->PurchaseLimitID);
+  auto paid = paid_.extract(trade);
+  if (paid.empty() || !DefMgr->getVornCoinDef(paid.mapped().pack)) return kServerDeclines;
+  credit(std::move(paid));
   return kServerOk;
 }
 

@@ -1,4 +1,6 @@
-// A payment channel that takes no money, and the server's side of a charge.
+// A payment channel that takes no money, and the server's side of a charge. Like a real payment server, it
+// hears of each paid trade from the channel too, and credits the account that paid for it once: when the
+// client reports the trade, or at the next start if nobody did.
 #pragma once
 
 #include <map>
@@ -15,9 +17,16 @@ class PaymentService : public virtual AccountData, public ISdkManager, public Se
  public:
   using Service::Service;
 
+  struct Trade {
+    int pack = 0;
+    Uin payer = 0;  // 0: whoever logs in first, for a trade kept before payers were
+  };
+  using Trades = std::map<std::string, Trade>;  // by trade id
+
   void start() override;
   void loadDevice(const Json& saved) override;
   void saveDevice(Json& saved) override;
+  void loadAccount(const Json& saved) override;
 
   int pay(std::string_view name, int yuan, int pack, PayType type) override;
 
@@ -31,11 +40,16 @@ class PaymentService : public virtual AccountData, public ISdkManager, public Se
     int seconds = 1;
   };
 
+  // Credits the trade, at once if its payer is logged in, or else when they next are.
+  void credit(Trades::node_type trade);
+  void payOwed();
+
   Outcome next_;
   bool running_ = false;
   int lastTrade_ = 0;
-  std::map<std::string, int> paid_;  // trade id to pack, until the server has credited it
-  std::set<std::string> credited_;   // trade ids
+  Trades paid_;                     // by the channel, and not yet credited
+  Trades owed_;                     // credited, to an account that hasn't logged in since
+  std::set<std::string> credited_;  // trade ids
 };
 
 }  // namespace vorn::standin

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "host/sdk_manager.h"
 #include "host/types.h"
 
 namespace vorn::mobile {
@@ -50,8 +49,7 @@ struct Hooks {
 
   // store
   Hook<void()> StoreFrameVornCoinBtn_OnClick;
-  Hook<void(std::string_view name, int price, int pack)> ChargeVornCoins;
-  Hook<void(std::string_view name, int price, int pack, PayType type)> SdkPay;
+  Hook<void()> RelistVornCoins;
   Hook<std::optional<ItemId>()> RandomGetUnlockRoleItem;
 
   // Filled by whoever puts the pause menu beside another front end.

@@ -69,9 +69,15 @@ void BackPackAddItem(GridIndex from, int count, PackPriority /*priority*/) {
   if (CurMainPlayer) CurMainPlayer->lootItem(from, count);
 }
 
+void OtherAddItem(GridIndex from, GridIndex to, int count) {
+  if (ClientBackpack->getGridItem(to) != 0) BackPackAddItem(to, ClientBackpack->getGridNum(to));
+  ClientBackpack->placeItem(from, to, count);
+}
+
 void RegisterInventory(Registry& registry) {
   VORN_EXPOSE(registry, GetItemTips);
   VORN_EXPOSE(registry, AutoAddCurShortCutItem);
+  VORN_EXPOSE(registry, OtherAddItem);
 }
 
 }  // namespace vorn::mobile

@@ -22,4 +22,7 @@ enum class PackPriority { ShortcutFirst = 1, BackpackFirst };
 
 void BackPackAddItem(GridIndex from, int count, PackPriority priority = PackPriority::ShortcutFirst);
 
+// Whatever the target holds goes back to the pack first.
+void OtherAddItem(GridIndex from, GridIndex to, int count);
+
 }  // namespace vorn::mobile

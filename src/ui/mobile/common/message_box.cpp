@@ -126,6 +126,10 @@ void MessageBox(BoxType type, StringId note, std::string_view tag, const BoxData
   MessageBox(type, Str(note), tag, data);
 }
 
+void CloseQuestion(std::string_view tag) {
+  if (Box()->GetClientString() == tag) Box()->Hide();
+}
+
 void RegisterMessageBox(Registry& registry) {
   state = {};
   registry.expose("MessageBox", [](BoxType type, std::string_view note, std::string_view tag) {

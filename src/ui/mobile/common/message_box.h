@@ -95,4 +95,7 @@ void OnConfirm(std::string_view tag, BoxActions actions);
 void MessageBox(BoxType type, std::string_view note, std::string_view tag = {}, const BoxData& data = {});
 void MessageBox(BoxType type, StringId note, std::string_view tag = {}, const BoxData& data = {});
 
+// Hides the box if it asks the question of this tag: its answer no longer matters.
+void CloseQuestion(std::string_view tag);
+
 }  // namespace vorn::mobile

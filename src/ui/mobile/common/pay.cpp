@@ -5,8 +5,10 @@
 
 #include "host/client_mgr.h"
 #include "host/def_mgr.h"
+#include "host/game_event.h"
 #include "host/registry.h"
-#include "ui/mobile/common/hooks.h"
+#include "ui/mobile/common/charge.h"
+#include "ui/mobile/common/shared_state.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -37,7 +39,7 @@ int ChoosePack(Suits suits) {
 }
 
 void PayBy(PayType type) {
-  hooks.SdkPay(state.name, state.price, state.pack, type);
+  SdkPay(state.name, state.price, state.pack, type);
   Hide("ChoosePayTypeFrame");
 }
 
@@ -45,7 +47,20 @@ void StoreMsgboxFrameSMSPayBtn_OnClick() { PayBy(PayType::Sms); }
 
 void ChoosePayTypeFrameTPPayBtn_OnClick() { PayBy(PayType::External); }
 
-void ChoosePayTypeFrameCancelBtn_OnClick() { Hide("ChoosePayTypeFrame"); }
+void ChoosePayTypeFrameCancelBtn_OnClick() {
+  pendingCharge.payVornCoinNum = 0;
+  Hide("ChoosePayTypeFrame");
+}
+
+// The store hears how a payment ended. A front end without one has the chooser hear it.
+void ChoosePayTypeFrame_OnLoad(Frame* self) {
+  if (!getglobal("StoreFrame")) self->RegisterEvent(GIE_PAY_RESULT);
+}
+
+void ChoosePayTypeFrame_OnEvent() {
+  const auto& answer = CurEventBody().paydata;
+  OnPayResult(PayResult{answer.result}, answer.productId, answer.tradeId);
+}
 
 void ChoosePayTypeFrame_OnHide() { state = {}; }
 
@@ -68,6 +83,8 @@ void RegisterPay(Registry& registry) {
   VORN_BIND(registry, StoreMsgboxFrameSMSPayBtn_OnClick);
   VORN_BIND(registry, ChoosePayTypeFrameTPPayBtn_OnClick);
   VORN_BIND(registry, ChoosePayTypeFrameCancelBtn_OnClick);
+  VORN_BIND(registry, ChoosePayTypeFrame_OnLoad);
+  VORN_BIND(registry, ChoosePayTypeFrame_OnEvent);
   VORN_BIND(registry, ChoosePayTypeFrame_OnHide);
 }
 

@@ -8,6 +8,7 @@ void RegisterSharedState(Registry&) {
   roomState = {};
   playState = {};
   navigation = {};
+  pendingCharge = {};
 }
 
 }  // namespace vorn::mobile

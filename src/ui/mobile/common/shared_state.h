@@ -37,4 +37,12 @@ struct Navigation {
 };
 inline Navigation navigation;
 
+// The charge under way, from the moment a pack is chosen until it is credited or fails.
+struct PendingCharge {
+  int payVornCoinNum = 0;          // the pack's coins; 0 none
+  std::string payProductId = "0";  // the ids of the last payment result; "0" none
+  std::string payTradeId = "0";
+};
+inline PendingCharge pendingCharge;
+
 }  // namespace vorn::mobile

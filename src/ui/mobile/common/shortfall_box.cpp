@@ -12,10 +12,12 @@
 #include "host/def_mgr.h"
 #include "host/player.h"
 #include "host/registry.h"
+#include "ui/mobile/common/charge.h"
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/inventory.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/pay.h"
+#include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/shared/frames.h"
@@ -96,7 +98,10 @@ void Recharge() {
   Box()->SetClientUserData(kPriceSlot, 0);
   if (AccountManager->getAccountData()->isPaying()) return ShowGameTips(kAlreadyPaying);
   const int pack = GetPayCostId(price);
-  if (const VornCoinDef* def = DefMgr->getVornCoinDef(pack)) hooks.ChargeVornCoins(def->Name, price, pack);
+  const VornCoinDef* def = DefMgr->getVornCoinDef(pack);
+  if (!def) return;
+  pendingCharge.payVornCoinNum = def->Num;
+  ChargeVornCoins(def->Name, price, pack);
 }
 
 void StoreMsgboxFrameLeftBtn_OnClick() { Box()->Hide(); }

@@ -8,10 +8,12 @@
 #include "host/account_manager.h"
 #include "host/client_mgr.h"
 #include "host/registry.h"
+#include "ui/mobile/common/charge.h"
+#include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/item_icons.h"
 #include "ui/mobile/common/pay.h"
+#include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/common/toasts.h"
-#include "ui/mobile/store/charge.h"
 #include "ui/mobile/store/list_page.h"
 #include "ui/shared/frames.h"
 #include "ui/shared/lists.h"
@@ -81,6 +83,7 @@ void BuyVornCoin(int position) {
     LoadVornCoinList();
     return UpdateStoreVornCoin();
   }
+  pendingCharge.payVornCoinNum = pack->Num;
   ChargeVornCoins(pack->Name, pack->Cost, pack->ID);
 }
 
@@ -90,6 +93,10 @@ void RegisterCoinPage(Registry& registry) {
   VORN_BIND(registry, StoreFrameVornCoin_OnShow);
   VORN_BIND(registry, StoreFrameVornCoin_OnHide);
   VORN_BIND(registry, StoreFrameVornCoinAccountBtn_OnClick);
+  hooks.RelistVornCoins.fill([] {
+    LoadVornCoinList();
+    UpdateStoreVornCoin();
+  });
 }
 
 }  // namespace vorn::mobile

@@ -3,13 +3,13 @@
 #include "host/client_cur_game.h"
 #include "host/game_event.h"
 #include "host/registry.h"
+#include "ui/mobile/common/charge.h"
 #include "ui/mobile/common/functions_bar.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/roles.h"
 #include "ui/mobile/common/shortfall_box.h"
-#include "ui/mobile/store/charge.h"
 #include "ui/mobile/store/showcase.h"
 #include "ui/shared/frames.h"
 
@@ -88,7 +88,6 @@ void StoreFrame_OnShow() {
   }
   PaintBalance();
   OpenStoreFrame();
-  NotifyServerCharge();  // its retry box may have been displaced, or its payer may have been away
 }
 
 void StoreFrame_OnHide() {

@@ -1,4 +1,5 @@
 // The shared boxes, the toasts and the loading screen.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "host/account_data.h"
@@ -115,10 +116,7 @@ TEST_F(Boxes, CoinsMakeUpMissingStarsUnlessTheServerRefuses) {
 
 TEST_F(Boxes, MissingCoinsLeadToTheCoinPageOrToARecharge) {
   hooks.StoreFrameVornCoinBtn_OnClick.fill([] { asked.emplace_back("coin page"); });
-  hooks.ChargeVornCoins.fill([](std::string_view, int price, int pack) {
-    asked.push_back(std::to_string(price) + " for " + std::to_string(pack));
-  });
-  play("call Standin_SetCoins 9");
+  play("call Standin_SetChannel 1 false\ncall Standin_SetCoins 9");
   EXPECT_FALSE(TopUpStars(70));
   EXPECT_FALSE(IsShown("StoreMsgboxFrame"));
 
@@ -127,20 +125,27 @@ TEST_F(Boxes, MissingCoinsLeadToTheCoinPageOrToARecharge) {
   play("answer isPaying true\ntap StoreMsgboxFrameRightBtn");
   EXPECT_FALSE(TopUpStars(70));
   play("expect StoreMsgboxFrameText text 30元购买320个\ntap StoreMsgboxFrameRightBtn");
-  EXPECT_THAT(asked, ElementsAre("coin page", "30 for 16"));
+  EXPECT_THAT(callsOf("pay"), ElementsAre("一箱翡洛币 30 16 0"));
+  EXPECT_THAT(asked, ElementsAre("coin page"));
   EXPECT_EQ(CoinsHeld(), 9);
 }
 
 TEST_F(Boxes, TheChooserPaysByTheChosenService) {
-  hooks.SdkPay.fill([](std::string_view name, int, int, PayType type) {
-    asked.push_back(std::string(name) + (type == PayType::Sms ? " by SMS" : " externally"));
-  });
-  for (const std::string button : {"SMSPayBtn", "CancelBtn", "TPPayBtn"}) {
+  const struct {
+    std::string_view button;
+    std::vector<std::string> payments;
+  } cases[] = {
+      {"SMSPayBtn", {"bag 6 15 0"}},
+      {"CancelBtn", {}},
+      {"TPPayBtn", {"bag 6 15 1"}},
+  };
+  for (const auto& c : cases) {
+    play("wait 2");
     SetPayInfo("bag", 6, 15);
     Show("ChoosePayTypeFrame");
-    play("tap ChoosePayTypeFrame" + button + "\nexpect ChoosePayTypeFrame hidden");
+    play(fmt::format("tap ChoosePayTypeFrame{}\nexpect ChoosePayTypeFrame hidden", c.button));
+    EXPECT_EQ(callsOf("pay"), c.payments) << c.button;
   }
-  EXPECT_THAT(asked, ElementsAre("bag by SMS", "bag externally"));
 }
 
 TEST_F(Boxes, HiddenToastsDoNotComeBack) {

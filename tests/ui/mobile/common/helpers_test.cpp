@@ -118,6 +118,22 @@ TEST_F(Helpers, AnEmptyHandIsRefilledFromTheBarBeforeThePack) {
   }
 }
 
+TEST_F(Helpers, AnItemMovedOntoAnotherSendsThatOneToThePackFirst) {
+  constexpr ItemId kStone = 104;
+  put(SHORTCUT_START_INDEX, kBread, 5);
+  put(SHORTCUT_START_INDEX + 1, kStone, 3);
+  play("call OtherAddItem 1000 1001 2");
+  EXPECT_THAT(callsOf("lootItem"), ElementsAre("1001 3"));
+  EXPECT_THAT(callsOf("placeItem"), ElementsAre("1000 1001 2"));
+  EXPECT_EQ(ClientBackpack->getGridItem(SHORTCUT_START_INDEX + 1), kBread);
+  EXPECT_EQ(ClientBackpack->getGridNum(SHORTCUT_START_INDEX + 1), 2);
+  EXPECT_EQ(GetItemNum2Id(kStone), 3);
+
+  play("call OtherAddItem 1000 1004 3");
+  EXPECT_THAT(callsOf("lootItem"), ElementsAre());
+  EXPECT_EQ(GetItemNum2Id(kBread), 5);
+}
+
 TEST_F(Helpers, AChestIsDrawnByItsWeights) {
   std::map<std::pair<ItemId, int>, int> drawn;
   for (int i = 0; i < 4000; ++i) {
