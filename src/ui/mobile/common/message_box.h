@@ -95,4 +95,7 @@ void OnConfirm(std::string_view tag, BoxActions actions);
 void MessageBox(BoxType type, std::string_view note, std::string_view tag = {}, const BoxData& data = {});
 void MessageBox(BoxType type, StringId note, std::string_view tag = {}, const BoxData& data = {});
 
+// Closes the box when the world that it asks about has ended. Questions about paying stay.
+void CloseWorldQuestions();
+
 }  // namespace vorn::mobile

@@ -6,6 +6,7 @@
 #include "host/world.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/hooks.h"
+#include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/play/hud_layout.h"
@@ -77,10 +78,12 @@ void ResetHud() {
   ClearInstanceData();
 }
 
-// A lost connection ends play from any state, and nothing that needs the world may be left over the lobby.
+// A lost connection ends play from any state, and nothing that needs the world may be left over the lobby,
+// no question about it included.
 void SurviveGame_Quit() {
   Hide("MapFrame", "BattleFrame", "BattleDeathFrame", "ChatInputFrame", "ChatContentFrame");
-  Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame");
+  Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame", "StoreMsgboxFrame");
+  CloseWorldQuestions();
   ResetHud();
   if (InTutorialWorld()) {
     Hide("GuideFingerFrame", "GuideTipsFrame", "GuideFontFrame", "GuideTaskFrame", "SurvivalGameNovice",
