@@ -46,8 +46,7 @@ void NewbieWorldId_Enter() {
 
 void SurviveGame_Enter() {
   if (!CurWorld || !CurMainPlayer) return;
-  roomState.SendMsgWaitTime = 0;  // a leave that the last room left waiting must not end this world
-  Hide("SetMenuFrame");           // opened behind the loading screen, it is laid out for the lobby
+  Hide("SetMenuFrame");  // opened behind the loading screen, it is laid out for the lobby
   // The play frame reads this when it shows.
   playState.IsOpenTrack = !InTutorialWorld() && PlayAchievementBtnCanShow();
   if (playState.IsOpenTrack) playState.AchievementFrameType = AchievementScope::World;
@@ -78,11 +77,12 @@ void ResetHud() {
   ClearInstanceData();
 }
 
-// A lost connection ends play from any state, and nothing that needs the world may be left over the lobby,
-// no question about it included.
+// A lost connection ends play from any state, and nothing that needs the world may be left over the lobby:
+// no question about it, and no leave of a room that is gone, which would end the next world.
 void SurviveGame_Quit() {
   Hide("MapFrame", "BattleFrame", "BattleDeathFrame", "ChatInputFrame", "ChatContentFrame");
   Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame", "StoreMsgboxFrame");
+  Hide("RoomLeaveTimerFrame");
   CloseWorldQuestions();
   ResetHud();
   if (InTutorialWorld()) {
