@@ -78,11 +78,11 @@ void ResetHud() {
 }
 
 // A lost connection ends play from any state, and nothing that needs the world may be left over the lobby:
-// no question about it, and no leave of a room that is gone, which would end the next world.
+// no question about it, no toast that opens one of its screens, and no leave of a room that is gone.
 void SurviveGame_Quit() {
   Hide("MapFrame", "BattleFrame", "BattleDeathFrame", "ChatInputFrame", "ChatContentFrame");
-  Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame", "StoreMsgboxFrame");
-  Hide("RoomLeaveTimerFrame");
+  Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame");
+  Hide("StoreMsgboxFrame", "AchievementFinishTipsFrame", "RoomLeaveTimerFrame");
   CloseWorldQuestions();
   ResetHud();
   if (InTutorialWorld()) {
