@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/client_cur_game.h"
 #include "host/client_mgr.h"
 #include "host/registry.h"
 #include "ui/mobile/common/guide.h"
@@ -45,8 +46,10 @@ void AchievementFinishTipsFrame_OnUpdate(Frame* self, double elapsed) {
   }
 }
 
+// The achievement screen is one of play's panels: over a screen of the main menu it would close that screen
+// and leave nothing behind it.
 void AchievementFinishTipsFrame_OnClick() {
-  if (IsShown("AchievementFrame")) return;
+  if (!ClientCurGame->isInGame() || IsShown("AchievementFrame")) return;
   playState.AchievementFrameType = state.TipsAchiType;
   Show("AchievementFrame");
 }

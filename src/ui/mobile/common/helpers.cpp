@@ -105,6 +105,7 @@ void NotifyGuestsThen(LeaveAction action) {
                                                                    : KickCause::RoomClosed);
   roomState.LeaveRoomType = action;
   roomState.SendMsgWaitTime = kNoticeSeconds;
+  Show("RoomLeaveTimerFrame");
 }
 
 void PlayUiSound(std::string_view path) {

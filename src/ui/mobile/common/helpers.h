@@ -45,7 +45,7 @@ bool InRoom();
 bool IsRoomOwner();
 bool IsRoomGuest();
 
-// Tells the room's guests, and leaves the action to the play frame's tick, so that the notice gets out first.
+// Tells the room's guests, and takes the action a moment later, so that the notice gets out first.
 void NotifyGuestsThen(LeaveAction action);
 
 void PlayUiSound(std::string_view path);

@@ -1,6 +1,7 @@
 // The confirm box. Its tag and data live in the frame's scratch slots.
 #include "ui/mobile/common/message_box.h"
 
+#include <algorithm>
 #include <string>
 
 #include "host/account_manager.h"
@@ -35,6 +36,10 @@ constexpr BoxLook kLooks[] = {
     {BoxType::Retry, kWarningIcon, "", "", "重试"},
     {BoxType::ContinueDownload, kWarningIcon, "继续下载", "取消", ""},
 };
+
+// The questions that don't concern the world in which they were asked.
+constexpr std::string_view kQuestionsAboutPaying[] = {confirm::kBindBeforePaying,
+                                                      confirm::kChargeNotReported};
 
 struct State {
   NameMap<BoxActions> actions;
@@ -128,6 +133,11 @@ void MessageBox(BoxType type, StringId note, std::string_view tag, const BoxData
 
 void CloseQuestion(std::string_view tag) {
   if (Box()->GetClientString() == tag) Box()->Hide();
+}
+
+void CloseWorldQuestions() {
+  const std::string_view tag = Box()->GetClientString();
+  if (std::ranges::find(kQuestionsAboutPaying, tag) == std::end(kQuestionsAboutPaying)) Box()->Hide();
 }
 
 void RegisterMessageBox(Registry& registry) {

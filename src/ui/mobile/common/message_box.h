@@ -98,4 +98,7 @@ void MessageBox(BoxType type, StringId note, std::string_view tag = {}, const Bo
 // Hides the box if it asks the question of this tag: its answer no longer matters.
 void CloseQuestion(std::string_view tag);
 
+// Closes the box when the world that it asks about has ended. Questions about paying stay.
+void CloseWorldQuestions();
+
 }  // namespace vorn::mobile

@@ -109,10 +109,19 @@ void OnRoomServerAnswer(RoomResult result) {
     Show("RoomFrame");
   } else if (result < RoomResult::ServerLost) {
     ShowGameTips("房间服务器连接失败！");
-  } else if (result == RoomResult::ServerLost && !ClientCurGame->isInGame()) {
+  } else if (result == RoomResult::ServerLost) {
     ShowGameTips(kNetworkTrouble);
-  } else if (result == RoomResult::ServerLost && IsRoomOwner()) {
-    MessageBox(BoxType::KeepPlaying, kOwnerLostServer, confirm::kOwnerDisconnected);
+  }
+}
+
+// In a world the lobby never shows, and a room's owner must still hear that the room server is gone.
+void OnRoomServerResult(const Frame* lobby, RoomResult result) {
+  if (ClientCurGame->isInGame()) {
+    if (result == RoomResult::ServerLost && IsRoomOwner()) {
+      MessageBox(BoxType::KeepPlaying, kOwnerLostServer, confirm::kOwnerDisconnected);
+    }
+  } else if (lobby->IsShown()) {
+    OnRoomServerAnswer(result);
   }
 }
 
@@ -134,7 +143,7 @@ void LobbyFrame_OnEvent(Frame* self, EventId event) {
       OnBackKey();
       break;
     case GIE_RSCONNECT_RESULT:
-      if (self->IsShown()) OnRoomServerAnswer(RoomResult{CurEventBody().roomseverdata.result});
+      OnRoomServerResult(self, RoomResult{CurEventBody().roomseverdata.result});
       break;
     default:
       break;

@@ -186,7 +186,7 @@ void BattleFrame_OnEvent(Frame* self) {
   const auto [stage, gameTime] = CurEventBody().cgstage;
   if (JustEnded(stage, gameTime)) {
     roomState.IsCustomGameEnd = true;
-    // The HUD's tick closes the room, and rests while the HUD is hidden.
+    // The end of the match is told by the board and by the HUD's score button, which paints only while shown.
     Hide("MapFrame");
     if (IsShown("UIHideFrame")) RestoreHiddenUI();
     self->Show();

@@ -1,4 +1,4 @@
-// The main play frame: the world's events, and the tick that plays music and counts down a room's closing.
+// The main play frame: the world's events, the tick that plays music, and the count down to an owner's leave.
 #include "ui/mobile/play/play_frame.h"
 
 #include "host/client_backpack.h"
@@ -140,14 +140,6 @@ void TickMusic(double elapsed) {
   ClientMgr->playMusic(day ? RandomElement(kDayTracks) : RandomElement(kNightTracks), false);
 }
 
-void TickRoomLeave(double elapsed) {
-  if (roomState.SendMsgWaitTime <= 0) return;
-  roomState.SendMsgWaitTime -= elapsed;
-  if (roomState.SendMsgWaitTime > 0) return;
-  if (roomState.LeaveRoomType == LeaveAction::MainMenu) hooks.GoToMainMenu();
-  if (roomState.LeaveRoomType == LeaveAction::ExitGame) hooks.GameExit();
-}
-
 // Asks again on every tick until the host has found such a block.
 void TickBlockTrace() {
   if (playFrameState.TraceBlockIsShow || !InTutorialWorld() || !CurMainPlayer) return;
@@ -158,7 +150,6 @@ void TickBlockTrace() {
 
 void PlayMainFrame_OnUpdate(double elapsed) {
   TickMusic(elapsed);
-  TickRoomLeave(elapsed);
   TickBlockTrace();
 }
 
@@ -176,6 +167,18 @@ void PlayMainFrame_OnShow() {
 
 void PlayMainFrame_OnHide() { EndSwapBlink(); }
 
+// A frame of its own, shown only while the leave waits, so that it is ticked whatever else shows: the map
+// and the hidden interface both hide the play frame.
+void RoomLeaveTimerFrame_OnLoad(Frame* self) { self->setUpdateTime(kTickSeconds); }
+
+void RoomLeaveTimerFrame_OnUpdate(Frame* self, double elapsed) {
+  roomState.SendMsgWaitTime -= elapsed;
+  if (roomState.SendMsgWaitTime > 0) return;
+  self->Hide();
+  if (roomState.LeaveRoomType == LeaveAction::MainMenu) hooks.GoToMainMenu();
+  if (roomState.LeaveRoomType == LeaveAction::ExitGame) hooks.GameExit();
+}
+
 }  // namespace
 
 void RegisterPlayFrame(Registry& registry) {
@@ -185,6 +188,8 @@ void RegisterPlayFrame(Registry& registry) {
   VORN_BIND(registry, PlayMainFrame_OnUpdate);
   VORN_BIND(registry, PlayMainFrame_OnShow);
   VORN_BIND(registry, PlayMainFrame_OnHide);
+  VORN_BIND(registry, RoomLeaveTimerFrame_OnLoad);
+  VORN_BIND(registry, RoomLeaveTimerFrame_OnUpdate);
 }
 
 }  // namespace vorn::mobile

@@ -6,6 +6,7 @@
 #include "host/world.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/hooks.h"
+#include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/play/hud_layout.h"
@@ -45,8 +46,7 @@ void NewbieWorldId_Enter() {
 
 void SurviveGame_Enter() {
   if (!CurWorld || !CurMainPlayer) return;
-  roomState.SendMsgWaitTime = 0;  // a leave that the last room left waiting must not end this world
-  Hide("SetMenuFrame");           // opened behind the loading screen, it is laid out for the lobby
+  Hide("SetMenuFrame");  // opened behind the loading screen, it is laid out for the lobby
   // The play frame reads this when it shows.
   playState.IsOpenTrack = !InTutorialWorld() && PlayAchievementBtnCanShow();
   if (playState.IsOpenTrack) playState.AchievementFrameType = AchievementScope::World;
@@ -77,10 +77,13 @@ void ResetHud() {
   ClearInstanceData();
 }
 
-// A lost connection ends play from any state, and nothing that needs the world may be left over the lobby.
+// A lost connection ends play from any state, and nothing that needs the world may be left over the lobby:
+// no question about it, no toast that opens one of its screens, and no leave of a room that is gone.
 void SurviveGame_Quit() {
   Hide("MapFrame", "BattleFrame", "BattleDeathFrame", "ChatInputFrame", "ChatContentFrame");
   Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame");
+  Hide("StoreMsgboxFrame", "AchievementFinishTipsFrame", "RoomLeaveTimerFrame");
+  CloseWorldQuestions();
   ResetHud();
   if (InTutorialWorld()) {
     Hide("GuideFingerFrame", "GuideTipsFrame", "GuideFontFrame", "GuideTaskFrame", "SurvivalGameNovice",
