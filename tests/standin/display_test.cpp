@@ -48,7 +48,8 @@ class DisplayTest : public ::testing::Test {
       "ui/icons/*": {"fill": "#0000ff"},
       "ui/icons/odd.png": "red",
       "layered": {"like": "red", "over": [{"fill": "#ffffff", "place": [0.4, 0.4, 0.2, 0.2]}]},
-      "flame": {"frames": ["🔥", "💧"]}
+      "flame": {"frames": ["🔥", "💧"]},
+      "halves": {"cover": 2, "fill": "#0000ff", "over": [{"fill": "#ff0000", "place": [0, 0, 0.5, 1]}]}
     })");
     folder.write("b.json", R"({"red": {"fill": "#ff0000"}})");
     display = std::make_unique<Display>(folder.path());
@@ -165,6 +166,18 @@ TEST_F(DisplayTest, TheDesignIsScaledAndCentredAndNothingSpillsOut) {
   EXPECT_EQ(CountPixels(tall, 0xFF0000), 400 * 200);
   EXPECT_EQ(PixelAt(tall, 0, 100), 0xFF0000u);
   EXPECT_EQ(PixelAt(tall, 399, 299), 0xFF0000u);
+}
+
+TEST_F(DisplayTest, AGroundKeepsItsProportionsAndFillsTheWindow) {
+  const Image square = draw(Picture{.rect = kWhole, .texture = "halves"}, 400, 400);
+  EXPECT_EQ(CountPixels(square, 0xFF0000), 200 * 400);
+  EXPECT_EQ(CountPixels(square, 0x0000FF), 200 * 400);
+  EXPECT_EQ(PixelAt(square, 199, 0), 0xFF0000u);
+  EXPECT_EQ(PixelAt(square, 200, 399), 0x0000FFu);
+
+  const Image part = draw(Picture{.rect = {0, 0, 100, 100}, .texture = "halves"});
+  EXPECT_EQ(CountPixels(part, 0xFF0000), 50 * 100);
+  EXPECT_EQ(CountPixels(part, 0x0000FF), 50 * 100);
 }
 
 TEST_F(DisplayTest, OnlyWhatIsWhollyCoveredIsLeftOut) {
