@@ -97,9 +97,11 @@ std::optional<Point> Input::reach(Widget& widget) {
     cover->scrollTo({cover->extras().scroller.swipe, 0});
   }
 
-  // A frame that takes no touches itself, such as a caption or a row, is reached through its relatives.
+  // A frame that takes no touches itself, such as a caption or a row, is reached through its relatives. An
+  // unnamed ground that swallows touches is part of the frame that holds it.
   const auto takes = [&](const Widget* target) {
     if (!target || target == &widget) return target != nullptr;
+    if (target->name.empty() && !target->isInteractive() && target->parent) target = target->parent;
     if (widget.isInteractive() && widget.kind != Kind::Scroll && widget.kind != Kind::List) return false;
     return target->isWithin(widget) || widget.isWithin(*target);
   };
