@@ -232,5 +232,34 @@ TEST_F(DisplayTest, HostileTextIsDrawnInsideItsRectangle) {
   }
 }
 
+// An item is drawn in 16 by 16 whole cells, which here are 6 pixels wide, from 2 pixels in.
+TEST_F(DisplayTest, AnItemIsPixelArtAndItsTileIsCutToShape) {
+  const auto cellAt = [](const Image& image, int column, int row, int dx, int dy) {
+    return PixelAt(image, 2 + 6 * column + dx, 2 + 6 * row + dy);
+  };
+  const Icon star{.glyph = "⭐", .pixels = true};
+  const Image drawn = draw(Picture{.rect = {0, 0, 100, 100}, .icon = &star});
+  std::set<std::uint32_t> colors;
+  for (int row = 0; row < 16; ++row) {
+    for (int column = 0; column < 16; ++column) {
+      colors.insert(cellAt(drawn, column, row, 0, 0));
+      EXPECT_EQ(cellAt(drawn, column, row, 1, 1), cellAt(drawn, column, row, 4, 4)) << column << " " << row;
+    }
+  }
+  EXPECT_GE(colors.size(), 3u);
+
+  const struct {
+    TileShape shape;
+    int clearRows;
+  } kShapes[] = {{TileShape::Full, 0}, {TileShape::Slab, 8}, {TileShape::Carpet, 12}};
+  const std::uint32_t ground = PixelAt(draw(Text{}), 0, 0);
+  for (const auto& [shape, clearRows] : kShapes) {
+    const Icon tile{.tile = Color{200, 90, 60}, .pixels = true, .shape = shape};
+    const Image image = draw(Picture{.rect = {0, 0, 100, 100}, .icon = &tile});
+    for (int row = 0; row < 16; ++row)
+      EXPECT_EQ(cellAt(image, 8, row, 3, 3) == ground, row < clearRows) << row;
+  }
+}
+
 }  // namespace
 }  // namespace vorn::standin

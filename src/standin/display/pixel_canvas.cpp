@@ -43,7 +43,8 @@ int Animate(const Picture& picture, const Style* style, double& angle, double& a
 void AddToKey(CacheKey& key, const Icon& icon) {
   const std::string_view cells(reinterpret_cast<const char*>(icon.cells.data()),
                                icon.cells.size() * sizeof(Color));
-  key.add(icon.glyph, icon.badge, icon.tile.has_value(), icon.tile.value_or(Color{}), icon.columns, cells);
+  key.add(icon.glyph, icon.badge, icon.tile.has_value(), icon.tile.value_or(Color{}), icon.columns, cells,
+          icon.pixels, icon.pattern, icon.shape, icon.tier);
 }
 
 double AreaOf(const Rect& rect) { return rect.empty() ? 0 : rect.w * rect.h; }
