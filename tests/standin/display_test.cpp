@@ -48,7 +48,8 @@ class DisplayTest : public ::testing::Test {
       "ui/icons/*": {"fill": "#0000ff"},
       "ui/icons/odd.png": "red",
       "layered": {"like": "red", "over": [{"fill": "#ffffff", "place": [0.4, 0.4, 0.2, 0.2]}]},
-      "flame": {"frames": ["🔥", "💧"]}
+      "flame": {"frames": ["🔥", "💧"]},
+      "halves": {"cover": 2, "fill": "#0000ff", "over": [{"fill": "#ff0000", "place": [0, 0, 0.5, 1]}]}
     })");
     folder.write("b.json", R"({"red": {"fill": "#ff0000"}})");
     display = std::make_unique<Display>(folder.path());
@@ -167,6 +168,18 @@ TEST_F(DisplayTest, TheDesignIsScaledAndCentredAndNothingSpillsOut) {
   EXPECT_EQ(PixelAt(tall, 399, 299), 0xFF0000u);
 }
 
+TEST_F(DisplayTest, AGroundKeepsItsProportionsAndFillsTheWindow) {
+  const Image square = draw(Picture{.rect = kWhole, .texture = "halves"}, 400, 400);
+  EXPECT_EQ(CountPixels(square, 0xFF0000), 200 * 400);
+  EXPECT_EQ(CountPixels(square, 0x0000FF), 200 * 400);
+  EXPECT_EQ(PixelAt(square, 199, 0), 0xFF0000u);
+  EXPECT_EQ(PixelAt(square, 200, 399), 0x0000FFu);
+
+  const Image part = draw(Picture{.rect = {0, 0, 100, 100}, .texture = "halves"});
+  EXPECT_EQ(CountPixels(part, 0xFF0000), 50 * 100);
+  EXPECT_EQ(CountPixels(part, 0x0000FF), 50 * 100);
+}
+
 TEST_F(DisplayTest, OnlyWhatIsWhollyCoveredIsLeftOut) {
   const auto over = [&](const Picture& cover, Rect clip) {
     const Image image = display->draw(kDesign, 800, 400, [&](Canvas& canvas) {
@@ -216,6 +229,35 @@ TEST_F(DisplayTest, HostileTextIsDrawnInsideItsRectangle) {
       EXPECT_LT(CountPixels(image, ground), 200 * 100) << text.substr(0, 20);
       EXPECT_EQ(CountPixels(image, ground, 104), 96 * 100) << text.substr(0, 20);
     }
+  }
+}
+
+// An item is drawn in 16 by 16 whole cells, which here are 6 pixels wide, from 2 pixels in.
+TEST_F(DisplayTest, AnItemIsPixelArtAndItsTileIsCutToShape) {
+  const auto cellAt = [](const Image& image, int column, int row, int dx, int dy) {
+    return PixelAt(image, 2 + 6 * column + dx, 2 + 6 * row + dy);
+  };
+  const Icon star{.glyph = "⭐", .pixels = true};
+  const Image drawn = draw(Picture{.rect = {0, 0, 100, 100}, .icon = &star});
+  std::set<std::uint32_t> colors;
+  for (int row = 0; row < 16; ++row) {
+    for (int column = 0; column < 16; ++column) {
+      colors.insert(cellAt(drawn, column, row, 0, 0));
+      EXPECT_EQ(cellAt(drawn, column, row, 1, 1), cellAt(drawn, column, row, 4, 4)) << column << " " << row;
+    }
+  }
+  EXPECT_GE(colors.size(), 3u);
+
+  const struct {
+    TileShape shape;
+    int clearRows;
+  } kShapes[] = {{TileShape::Full, 0}, {TileShape::Slab, 8}, {TileShape::Carpet, 12}};
+  const std::uint32_t ground = PixelAt(draw(Text{}), 0, 0);
+  for (const auto& [shape, clearRows] : kShapes) {
+    const Icon tile{.tile = Color{200, 90, 60}, .pixels = true, .shape = shape};
+    const Image image = draw(Picture{.rect = {0, 0, 100, 100}, .icon = &tile});
+    for (int row = 0; row < 16; ++row)
+      EXPECT_EQ(cellAt(image, 8, row, 3, 3) == ground, row < clearRows) << row;
   }
 }
 

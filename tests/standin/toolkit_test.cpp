@@ -158,6 +158,36 @@ TEST_F(ToolkitTest, TouchesGoToTheTopmostFrameThatWantsThem) {
   EXPECT_FALSE(input().reach(frame("Held")));
 }
 
+// The world behind the frames, noting what reaches it.
+struct NotingBackdrop final : Backdrop {
+  void paint(Canvas&) override {}
+  void press(Point at, const Mouse&) override { ran.push_back(fmt::format("world {} {}", at.x, at.y)); }
+  void drag(Point) override {}
+  void release(Point, bool) override {}
+  void wheel(double) override { ran.emplace_back("world wheel"); }
+};
+
+TEST_F(ToolkitTest, TouchesInTheBarsBesideTheScreenReachNothing) {
+  load(R"(<Button name="Edge" layer="hud" fill="0" OnClick="Note"/>
+          <Frame name="Modal" layer="dialog" anchor="center" size="50 50" modal="true" hidden="true" OnClick="Note"/>)");
+  NotingBackdrop world;
+  toolkit->setBackdrop(&world);
+  frame("Edge").Hide();
+  for (const Point bar : {Point{-1, 360}, Point{1280, 360}, Point{640, -20}, Point{640, 720}}) {
+    tap(bar);
+    input().wheel(1);
+  }
+  tap({0, 0});
+  EXPECT_THAT(taken(), ElementsAre("world 0 0"));
+
+  frame("Edge").Show();
+  tap({-30, 100});
+  frame("Modal").Show();
+  tap({1300, 100});
+  EXPECT_THAT(taken(), IsEmpty());
+  toolkit->setBackdrop(nullptr);
+}
+
 TEST_F(ToolkitTest, ListsScrollSwipeAndClip) {
   load(R"(<Scroll name="List" layer="hud" size="300 200"><Frame size="300 1000">
             <Frame name="Row{i}" size="300 100" repeat="10" step="0 100">

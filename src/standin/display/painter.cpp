@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "standin/display/item_sprite.h"
 #include "standin/display/text_block.h"
 
 namespace vorn::standin {
@@ -13,7 +14,7 @@ constexpr double kPressedLipShare = 0.3;
 constexpr double kRimWidth = 2;
 
 // The parts of an icon, in shares of its square.
-constexpr double kTileScale = 0.92, kGlyphOnTileScale = 0.64, kLoneGlyphScale = 0.96;
+constexpr double kTileScale = 0.92, kGlyphOnTileScale = 0.64, kLoneGlyphScale = 0.96, kSpriteScale = 0.96;
 constexpr Rect kBadgePlace{0, 0, 0.44, 0.44};
 
 // From -1 to 1, and always the same for the same cell.
@@ -187,6 +188,11 @@ void Painter::paint(const Style& style, const Rect& frame) const {
 void Painter::paint(const Icon& icon, const Rect& frame) const {
   constexpr Rgba kGlyphColor{1, 1, 1};
   const Rect square = ShapeBounds(Shape::Circle, frame);
+  if (icon.pixels) {
+    const SpriteCells sprite = DrawSprite(typesetter, icon);
+    return PaintCells(cr, square.scaled(kSpriteScale), kSpriteCells, kSpriteCells,
+                      [&](int column, int row) { return sprite[row * kSpriteCells + column]; });
+  }
   if (icon.columns > 0) {
     PaintCells(cr, frame, icon.columns, static_cast<int>(icon.cells.size()) / icon.columns,
                [&](int column, int row) { return ToRgba(icon.cells[row * icon.columns + column]); });

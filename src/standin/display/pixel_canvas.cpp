@@ -43,7 +43,8 @@ int Animate(const Picture& picture, const Style* style, double& angle, double& a
 void AddToKey(CacheKey& key, const Icon& icon) {
   const std::string_view cells(reinterpret_cast<const char*>(icon.cells.data()),
                                icon.cells.size() * sizeof(Color));
-  key.add(icon.glyph, icon.badge, icon.tile.has_value(), icon.tile.value_or(Color{}), icon.columns, cells);
+  key.add(icon.glyph, icon.badge, icon.tile.has_value(), icon.tile.value_or(Color{}), icon.columns, cells,
+          icon.pixels, icon.pattern, icon.shape, icon.tier);
 }
 
 double AreaOf(const Rect& rect) { return rect.empty() ? 0 : rect.w * rect.h; }
@@ -115,12 +116,27 @@ void PixelCanvas::setClip(const Rect& clip) {
 }
 
 void PixelCanvas::draw(const Picture& picture) {
+  const Style* style = picture.icon ? nullptr : skin_.find(picture.texture, picture.region);
   Placement placement{viewport_.toPixels(picture.rect), picture.alpha, picture.angle};
+  if (!style || style->cover <= 0) return paint(picture, style, placement);
+
+  // Drawn at its own proportions, and cut to the frame; a ground that fills the screen fills the bars too.
+  const Rect kept = clip_;
+  const bool fillsScreen = placement.frame == screen_ && clip_ == screen_;
+  const Rect area = fillsScreen ? Rect{0, 0, pixels_.w, pixels_.h} : placement.frame;
+  const double scale = std::max(area.w / style->cover, area.h);
+  const double w = std::round(scale * style->cover), h = std::round(scale);
+  clip_ = fillsScreen ? area : area.intersect(clip_);
+  placement.frame = {area.x + std::round((area.w - w) / 2), area.y + std::round((area.h - h) / 2), w, h};
+  paint(picture, style, placement);
+  clip_ = kept;
+}
+
+void PixelCanvas::paint(const Picture& picture, const Style* style, Placement placement) {
   const Rect& frame = placement.frame;
   const Rect reach = picture.angle == 0 ? frame : frame.inset(-std::max(frame.w, frame.h) / 2);
   if (picture.alpha <= 0 || frame.empty() || reach.intersect(clip_).empty()) return;
 
-  const Style* style = picture.icon ? nullptr : skin_.find(picture.texture, picture.region);
   const int step = Animate(picture, style, placement.angle, placement.alpha);
 
   key_.reset('P', style, frame.w, frame.h, picture.tint, picture.gray, picture.glow, picture.pose, step);

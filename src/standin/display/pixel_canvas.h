@@ -54,6 +54,7 @@ class PixelCanvas final : public Canvas {
     Rect covered;  // the largest part of the screen that a later step hides
   };
 
+  void paint(const Picture& picture, const Style* style, Placement placement);
   bool stampKnown(const Placement& placement);
   void stampNew(const Placement& placement, Rect bounds, const std::function<void(cairo_t*)>& paint);
   void stamp(const Sprite& sprite, const Placement& placement);

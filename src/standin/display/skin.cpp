@@ -61,6 +61,7 @@ void ReadField(std::string_view name, const Json& value, Style& style) {
       {"place", ReadInto<&Style::place>},
       {"margin", ReadInto<&Style::margin>},
       {"inset", ReadInto<&Style::inset>},
+      {"cover", ReadInto<&Style::cover>},
       {"shape", ReadInto<&Style::shape>},
       {"radius", ReadInto<&Style::radius>},
       {"fill", ReadInto<&Style::fill>},

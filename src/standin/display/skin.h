@@ -17,6 +17,7 @@ struct Style {
   Rect place{0, 0, 1, 1};
   double margin = 0;
   double inset = 0;
+  double cover = 0;  // width over height, which it keeps while it fills the frame
 
   Shape shape = Shape::Rect;
   double radius = 0;

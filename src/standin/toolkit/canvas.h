@@ -46,6 +46,27 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// How a tile is textured, and the outline that it is cut to.
+enum class TilePattern {
+  Plain,
+  Planks,
+  Bark,
+  Layers,
+  Cobble,
+  Bricks,
+  Plate,
+  Bars,
+  Facets,
+  Weave,
+  Glass,
+  Leaves,
+  Grain,
+  Rough,
+  Chain,
+  Stitched
+};
+enum class TileShape { Full, Slab, Stairs, Carpet, Wall };
+
 // A picture that a service makes: a glyph, a coloured tile, a glyph on a tile, or a mosaic.
 struct Icon {
   std::string glyph;
@@ -53,6 +74,12 @@ struct Icon {
   std::optional<Color> tile;
   int columns = 0;  // of the mosaic, which fills the whole picture
   std::vector<Color> cells;
+  // An item's: the whole drawn as one grid of cells with a dark edge round each part, like the world's
+  // blocks.
+  bool pixels = false;
+  TilePattern pattern = TilePattern::Plain;
+  TileShape shape = TileShape::Full;
+  int tier = 0;  // as many marks along the top
 
   friend bool operator==(const Icon&, const Icon&) = default;
 };

@@ -72,7 +72,14 @@ void TurnScrollBar(Frame* bar, double notches) {
 
 }  // namespace
 
+// A window of another shape than the screen shows bars beside it, which are no part of it.
+bool Input::onScreen(Point point) const {
+  const Size screen = toolkit_.screen();
+  return Rect{0, 0, screen.w, screen.h}.contains(point);
+}
+
 Widget* Input::targetAt(Point point) const {
+  if (!onScreen(point)) return nullptr;
   const std::vector<Widget*>& layers = toolkit_.layers();
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
     if (Widget* hit = HitTest(**layer, point)) return hit;
@@ -90,9 +97,11 @@ std::optional<Point> Input::reach(Widget& widget) {
     cover->scrollTo({cover->extras().scroller.swipe, 0});
   }
 
-  // A frame that takes no touches itself, such as a caption or a row, is reached through its relatives.
+  // A frame that takes no touches itself, such as a caption or a row, is reached through its relatives. An
+  // unnamed ground that swallows touches is part of the frame that holds it.
   const auto takes = [&](const Widget* target) {
     if (!target || target == &widget) return target != nullptr;
+    if (target->name.empty() && !target->isInteractive() && target->parent) target = target->parent;
     if (widget.isInteractive() && widget.kind != Kind::Scroll && widget.kind != Kind::List) return false;
     return target->isWithin(widget) || widget.isWithin(*target);
   };
@@ -112,6 +121,11 @@ std::optional<MouseButton> Input::heldButton() const {
 void Input::press(Point at, MouseButton button, bool shift) {
   if (press_) return;
   move(at);
+  const Mouse mouse{button, button == VK_LBUTTON, button == VK_RBUTTON, shift};
+  if (!onScreen(at)) {
+    press_ = Press{.mouse = mouse, .origin = at};
+    return;
+  }
   Widget* target = targetAt(at);
   const bool onBackdrop = !target;
   // A touch in the box that is being typed in is the keyboard's business.
@@ -119,7 +133,6 @@ void Input::press(Point at, MouseButton button, bool shift) {
   if (target && (!target->IsShown() || (target->modal && !target->rect().contains(at)))) target = nullptr;
   focus(target && target->kind == Kind::Edit && target->enabled ? target : nullptr);
 
-  const Mouse mouse{button, button == VK_LBUTTON, button == VK_RBUTTON, shift};
   press_ = Press{.target = target, .onBackdrop = onBackdrop, .mouse = mouse, .origin = at};
   if (onBackdrop && toolkit_.backdrop()) toolkit_.backdrop()->press(at, mouse);
   if (!target || !target->enabled) return;
@@ -184,6 +197,7 @@ void Input::click(Widget& widget, const HandlerContext& context) {
 }
 
 void Input::wheel(double notches) {
+  if (!onScreen(cursor_)) return;
   Widget* target = targetAt(cursor_);
   if (!target && toolkit_.backdrop()) return toolkit_.backdrop()->wheel(notches);
   const HandlerContext context{.mouse = {.wheel = notches}};

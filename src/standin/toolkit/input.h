@@ -60,6 +60,7 @@ class Input {
     Point scrollOrigin;
   };
 
+  bool onScreen(Point point) const;
   void hover(Widget* widget);
   void dragPress();
   void click(Widget& widget, const HandlerContext& context);

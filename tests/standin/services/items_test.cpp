@@ -5,6 +5,7 @@
 #include "host/player.h"
 #include "host/player_attrib.h"
 #include "standin/services/items/block_containers.h"
+#include "standin/services/items/item_defs.h"
 #include "standin/services/items/recipe_defs.h"
 #include "support/item_test.h"
 
@@ -128,6 +129,30 @@ TEST_F(Grids, DefinitionsFitTheirScreens) {
     const ItemDef* def = DefMgr->getItemDef(item);
     if (!def || def->CreateType == CreateCategory::None) continue;
     EXPECT_LE(++onPalette[def->CreateType], 120) << item;
+  }
+}
+
+// At a slot's size a player tells every item from its neighbours, and a tool's rank by more than its colour.
+TEST_F(Grids, EveryItemHasALookOfItsOwn) {
+  const ItemDefs& defs = service<ItemDefs>();
+  std::vector<std::pair<ItemId, const ItemRecord*>> items;
+  for (ItemId item = 1; item < DefMgr->getItemNum(); ++item) {
+    if (const ItemRecord* record = defs.find(item)) items.emplace_back(item, record);
+  }
+  ASSERT_GT(items.size(), 600u);
+  for (auto one = items.begin(); one != items.end(); ++one) {
+    const Icon& look = one->second->icon;
+    EXPECT_TRUE(look.pixels) << one->first;
+    for (auto other = std::next(one); other != items.end(); ++other) {
+      Icon recoloured = other->second->icon;
+      recoloured.tile = look.tile;
+      EXPECT_NE(look, other->second->icon) << one->first << " and " << other->first;
+      const bool sameKind =
+          one->second->tool && other->second->tool && one->second->tool->Type == other->second->tool->Type;
+      if (sameKind && look.glyph == recoloured.glyph && look.tile != other->second->icon.tile) {
+        EXPECT_NE(look, recoloured) << one->first << " and " << other->first << " differ only in colour";
+      }
+    }
   }
 }
 

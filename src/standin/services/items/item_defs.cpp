@@ -16,9 +16,10 @@ namespace {
 constexpr TexRect kIconRegion{0, 0, 64, 64};
 constexpr ItemId kLargestItemId = 99999;  // the palette walks every id below the largest
 
-constexpr std::string_view kItemFields[] = {
-    "id",   "name", "desc", "icon",     "badge",       "tile", "stack", "palette", "sort",    "script",
-    "tool", "heal", "heat", "material", "enchantable", "glow", "stash", "use",     "extract", "smeltsInto"};
+constexpr std::string_view kItemFields[] = {"id",      "name",  "desc", "icon",    "badge",     "tile",
+                                            "pattern", "shape", "tier", "stack",   "palette",   "sort",
+                                            "script",  "tool",  "heal", "heat",    "material",  "enchantable",
+                                            "glow",    "stash", "use",  "extract", "smeltsInto"};
 
 const NameMap<ToolKind> kToolKinds{{"axe", ToolKind::Axe},
                                    {"pickaxe", ToolKind::Pickaxe},
@@ -39,6 +40,18 @@ const NameMap<CreateCategory> kCategories{{"", CreateCategory::None},
                                           {"machine", CreateCategory::Machine},
                                           {"common", CreateCategory::Common},
                                           {"mineral", CreateCategory::Mineral}};
+const NameMap<TilePattern> kPatterns{
+    {"plain", TilePattern::Plain},      {"planks", TilePattern::Planks}, {"bark", TilePattern::Bark},
+    {"layers", TilePattern::Layers},    {"cobble", TilePattern::Cobble}, {"bricks", TilePattern::Bricks},
+    {"plate", TilePattern::Plate},      {"bars", TilePattern::Bars},     {"facets", TilePattern::Facets},
+    {"weave", TilePattern::Weave},      {"glass", TilePattern::Glass},   {"leaves", TilePattern::Leaves},
+    {"grain", TilePattern::Grain},      {"rough", TilePattern::Rough},   {"chain", TilePattern::Chain},
+    {"stitched", TilePattern::Stitched}};
+const NameMap<TileShape> kShapes{{"full", TileShape::Full},
+                                 {"slab", TileShape::Slab},
+                                 {"stairs", TileShape::Stairs},
+                                 {"carpet", TileShape::Carpet},
+                                 {"wall", TileShape::Wall}};
 const NameMap<int> kUses{{"", 0}, {"pack", kUsedFromPack}, {"stash", kUsedFromStash}};
 const NameMap<Extraction> kExtractions{
     {"", Extraction::Never}, {"always", Extraction::Always}, {"notAsGuest", Extraction::NotAsGuest}};
@@ -76,12 +89,16 @@ ToolDef ReadToolDef(const Json& entry) {
   return tool;
 }
 
+constexpr int kHighestTier = 5;
+
 Icon ReadIcon(const Json& entry) {
-  Icon icon;
-  icon.glyph = entry.value("icon", "");
-  icon.badge = entry.value("badge", "");
+  Icon icon{.glyph = entry.value("icon", ""), .badge = entry.value("badge", ""), .pixels = true};
   if (entry.contains("tile")) icon.tile = ParseColor(entry.at("tile").get<std::string>());
+  icon.pattern = Choose(kPatterns, entry.value("pattern", "plain"));
+  icon.shape = Choose(kShapes, entry.value("shape", "full"));
+  icon.tier = entry.value("tier", 0);
   if (icon.glyph.empty() && !icon.tile) throw std::runtime_error("an item needs an icon or a tile");
+  if (icon.tier < 0 || icon.tier > kHighestTier) throw std::runtime_error("a tier is from 0 to 5");
   return icon;
 }
 
@@ -184,8 +201,7 @@ ItemIcon ItemDefs::itemIcon(ItemId item) {
   ItemRecord* record = FindIn(items_, item);
   if (!record) {
     machine().log().error(fmt::format("no item {}", item));
-    Icon unknown;
-    unknown.glyph = "❓";
+    const Icon unknown{.glyph = "❓", .pixels = true};
     return {machine().toolkit().putIcon("item:unknown", unknown), kIconRegion};
   }
   if (record->iconHandle == IconHandle::None) {

@@ -4,6 +4,7 @@
 
 #include "host/account_data.h"
 #include "host/account_manager.h"
+#include "standin/toolkit/toolkit.h"
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/achievement_toast.h"
@@ -159,6 +160,27 @@ TEST_F(Boxes, HiddenToastsDoNotComeBack) {
           wait 0.8
           expect GameTipsFrame1Tips2 hidden)");
 }
+
+// The toasts run along the top edge, above the title and the close button of every window, on both front
+// ends.
+void ExpectToastsClearOfTitles(standin::Toolkit& toolkit) {
+  const standin::Rect band = toolkit.find("GameTipsFrame1")->rect();
+  int titles = 0;
+  for (const auto& widget : toolkit.widgets()) {
+    const standin::Widget* window = widget->parent;
+    if (!window || !window->modal) continue;
+    if (widget->name != window->name + "Title" && widget->name != window->name + "CloseBtn") continue;
+    ++titles;
+    EXPECT_TRUE(band.intersect(widget->rect()).empty()) << widget->name;
+  }
+  EXPECT_GT(titles, 5);
+}
+
+TEST_F(Boxes, ToastsCoverNoWindowsTitle) { ExpectToastsClearOfTitles(machine().toolkit()); }
+
+using DesktopBoxes = DesktopTest;
+
+TEST_F(DesktopBoxes, ToastsCoverNoWindowsTitle) { ExpectToastsClearOfTitles(machine().toolkit()); }
 
 TEST_F(Boxes, AReachedAchievementSlidesInAndOut) {
   Frame* toast = Ui("AchievementFinishTipsFrame");
