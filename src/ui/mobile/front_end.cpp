@@ -22,6 +22,7 @@ void RegisterMenus(Registry& registry, void (*menuClosed)()) {
   MODULE(Pay);
   MODULE(Charge);
   MODULE(AccountItemUse);
+  MODULE(UnlockItemDraw);
   MODULE(PauseMenu);
   MODULE(SettingsWindow);
   MODULE(SettingControls);
