@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "host/account_data.h"
 #include "host/account_manager.h"
 #include "standin/profile.h"
 #include "standin/services/items/grid_space.h"
@@ -130,6 +131,15 @@ TEST_F(DesktopPlay, TheDeathWindowClosesBeforeTheRevive) {
 TEST_F(DesktopPlay, AnAccountItemInHandGrantsWhatItHolds) {
   play("start world\ngive 12963 1\nkey 1\ncall Standin_Use");
   EXPECT_THAT(callsOf("useSpecialItem"), ElementsAre("1000 12963 1"));
+}
+
+TEST_F(DesktopPlay, AStashItemUsedInAWorldGoesToTheStash) {
+  constexpr ItemId kCrystal = 12961;
+  AccountData& account = *AccountManager->getAccountData();
+  const int held = account.getAccountItemNum(kCrystal);
+  play("start world\ngive 12961 1\nkey 1\ncall Standin_Use");
+  EXPECT_THAT(callsOf("useSpecialItem"), ElementsAre("1000 12961 1"));
+  EXPECT_EQ(account.getAccountItemNum(kCrystal), held + 1);
 }
 
 TEST_F(DesktopPlay, TheRoleBoxCanGiveTheUnlockItemOfARole) {
