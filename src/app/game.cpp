@@ -24,6 +24,7 @@ Layouts RegisterDesktop(Registry& registry) {
           "mobile/common/message_box.xml",
           "mobile/common/shortfall_box.xml",
           "mobile/common/pay.xml",
+          "mobile/common/account_items.xml",
           "mobile/common/toasts.xml",
           "mobile/common/panels.xml",
           "mobile/menu/game_notice.xml"};

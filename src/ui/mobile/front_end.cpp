@@ -21,7 +21,8 @@ void RegisterMenus(Registry& registry, void (*menuClosed)()) {
   MODULE(Panels);
   MODULE(Pay);
   MODULE(Charge);
-  MODULE(AccountItemUse);
+  MODULE(AccountItems);
+  MODULE(UnlockItemDraw);
   MODULE(PauseMenu);
   MODULE(SettingsWindow);
   MODULE(SettingControls);
@@ -37,7 +38,6 @@ void RegisterFrontEnd(Registry& registry) {
   MODULE(Helpers);
   MODULE(AchievementToast);
   MODULE(Inventory);
-  MODULE(AccountItems);
   MODULE(LoadingScreen);
   MODULE(ConnectionLost);
   MODULE(GuideBubble);

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "host/account_data.h"
 #include "host/account_manager.h"
 #include "standin/profile.h"
 #include "standin/services/items/grid_space.h"
@@ -16,6 +17,7 @@
 namespace vorn::desktop {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -129,6 +131,20 @@ TEST_F(DesktopPlay, TheDeathWindowClosesBeforeTheRevive) {
 TEST_F(DesktopPlay, AnAccountItemInHandGrantsWhatItHolds) {
   play("start world\ngive 12963 1\nkey 1\ncall Standin_Use");
   EXPECT_THAT(callsOf("useSpecialItem"), ElementsAre("1000 12963 1"));
+}
+
+TEST_F(DesktopPlay, AStashItemUsedInAWorldGoesToTheStash) {
+  constexpr ItemId kCrystal = 12961;
+  AccountData& account = *AccountManager->getAccountData();
+  const int held = account.getAccountItemNum(kCrystal);
+  play("start world\ngive 12961 1\nkey 1\ncall Standin_Use");
+  EXPECT_THAT(callsOf("useSpecialItem"), ElementsAre("1000 12961 1"));
+  EXPECT_EQ(account.getAccountItemNum(kCrystal), held + 1);
+}
+
+TEST_F(DesktopPlay, TheRoleBoxCanGiveTheUnlockItemOfARole) {
+  play("start world\ngive 12949 1\nkey 1\nanswer randomInt 99\ncall Standin_Use");
+  EXPECT_THAT(callsOf("useSpecialItem"), ElementsAre(AnyOf("1000 12971 1", "1000 12972 1", "1000 12973 1")));
 }
 
 class DesktopSlots : public DesktopTest {

@@ -40,7 +40,6 @@ void PaymentService::start() {
 
 void PaymentService::loadDevice(const Json& saved) {
   lastTrade_ = saved.value("lastTrade", 0);
-  credited_ = saved.value("creditedTrades", std::set<std::string>{});
   paid_ = saved.value("paidTrades", Trades{});
   owed_ = saved.value("owedTrades", Trades{});
   // The program ended before these were reported.
@@ -49,7 +48,6 @@ void PaymentService::loadDevice(const Json& saved) {
 
 void PaymentService::saveDevice(Json& saved) {
   saved["lastTrade"] = lastTrade_;
-  saved["creditedTrades"] = credited_;
   saved["paidTrades"] = paid_;
   saved["owedTrades"] = owed_;
 }
@@ -60,7 +58,6 @@ void PaymentService::loadAccount(const Json& /*saved*/) {
 }
 
 void PaymentService::credit(Trades::node_type trade) {
-  credited_.insert(trade.key());
   owed_.insert(std::move(trade));
   payOwed();
   machine().changed();
@@ -109,14 +106,13 @@ bool PaymentService::isPaying() {
 }
 
 // The server credits what the channel says was paid, to whoever paid it, whatever the report claims. A trade
-// that is reported again is acknowledged, and not credited again.
+// that was credited before is not accepted again: the client would take that for the end of the payment it
+// is waiting for, and let that one's own result go unreported.
 int PaymentService::notifyServerCharge(int coins, std::string_view productId, std::string_view tradeId,
                                        int channel) {
   VORN_CALL(coins, productId, tradeId, channel);
   if (!IsOnline(machine())) return kServerUnreachable;
-  const std::string trade{tradeId};
-  if (credited_.contains(trade)) return kServerOk;
-  auto paid = paid_.extract(trade);
+  auto paid = paid_.extract(std::string{tradeId});
   if (paid.empty() || !DefMgr->getVornCoinDef(paid.mapped().pack)) return kServerDeclines;
   credit(std::move(paid));
   return kServerOk;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "host/account_data.h"
@@ -47,9 +46,8 @@ class PaymentService : public virtual AccountData, public ISdkManager, public Se
   Outcome next_;
   bool running_ = false;
   int lastTrade_ = 0;
-  Trades paid_;                     // by the channel, and not yet credited
-  Trades owed_;                     // credited, to an account that hasn't logged in since
-  std::set<std::string> credited_;  // trade ids
+  Trades paid_;  // by the channel, and not yet credited
+  Trades owed_;  // credited, to an account that hasn't logged in since
 };
 
 }  // namespace vorn::standin

@@ -107,13 +107,9 @@ void AccountItemUse(GridIndex grid, ItemId item, Player* player) {
   player->useSpecialItem(grid, grant.item, grant.count);
 }
 
-// What a world asks of any front end when an account item is used.
-void RegisterAccountItemUse(Registry& registry) {
+void RegisterAccountItems(Registry& registry) {
   registry.expose("AccountItemUse",
                   [](GridIndex grid, ItemId item, Player& player) { AccountItemUse(grid, item, &player); });
-}
-
-void RegisterAccountItems(Registry& registry) {
   VORN_EXPOSE(registry, SetAccountItemTips);
   VORN_BIND(registry, GetAccountItemTipsFrame_OnLoad);
   VORN_BIND(registry, GetAccountItemTipsFrame_OnShow);

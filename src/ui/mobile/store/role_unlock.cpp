@@ -144,8 +144,12 @@ void UnlockRoleShowFrameConfirmBtn_OnClick() { Hide("UnlockRoleShowFrame"); }
 
 }  // namespace
 
-void RegisterRoleUnlock(Registry& registry) {
+// The role box that a world uses, in any front end, may give the unlock item of a store role.
+void RegisterUnlockItemDraw(Registry& /*registry*/) {
   hooks.RandomGetUnlockRoleItem.fill(RandomGetUnlockRoleItem);
+}
+
+void RegisterRoleUnlock(Registry& registry) {
   OnShortfall(shortfall::kUnlockRole, VornCoinReplaceUnlockRole);
   OnShortfall(shortfall::kUpgradeTalent, VornCoinReplaceUpgradeGenuisLv);
   VORN_BIND(registry, StoreFrameRoleBuyBtn_OnClick);

@@ -102,6 +102,14 @@ TEST_F(ChargeRoad, AStrayResultLeavesTheRunningPaymentItsOwn) {
   EXPECT_EQ(CoinsHeld(), 60);
 }
 
+TEST_F(ChargeRoad, AnEchoOfACreditedTradeLeavesTheRunningPaymentItsOwn) {
+  play("tap VornCoinItem3\nwait 2\ncall Standin_NextPayment 1 30\ntap VornCoinItem2");
+  result(1, "T1");
+  play("wait 31\nexpect MessageBoxFrame hidden");
+  EXPECT_THAT(reports(), ElementsAre("20 15 T1 1", "20 2 T2 1"));
+  EXPECT_EQ(CoinsHeld(), 60 + 20);
+}
+
 TEST_F(ChargeRoad, ALatePaymentKeepsItsAmountThroughOtherPurchasesAndTheStoreClosing) {
   play("call Standin_NextPayment 1 60\ntap VornCoinItem3\ntap VornCoinItem3\nexpect-no-call pay");
   play("answer isPaying false\ntap VornCoinItem2\ntap StoreFrameBackBtn\nwait 61");
@@ -180,14 +188,16 @@ TEST_F(ChargeRoad, APaymentTheServerCouldNotBeToldOfIsCreditedOnceAtTheNextStart
 
 TEST_F(ChargeRoad, TheServerCreditsOnlyWhatTheChannelSaysWasPaidAndOnlyOnce) {
   play("tap VornCoinItem3\nwait 2\ncall Standin_NextPayment 0 1\ntap VornCoinItem3\nwait 2");
+  play("answer notifyServerCharge 1\ntap VornCoinItem2\nwait 2\nexpect MessageBoxFrame shown");
+  // T1 is credited, T2 failed, T3 is paid and not yet reported, T4 never was.
   const struct {
     std::string_view trade;
     bool accepted;
-  } cases[] = {{"T1", true}, {"T2", false}, {"T3", false}, {"", false}};
+  } cases[] = {{"T1", false}, {"T2", false}, {"T3", true}, {"T3", false}, {"T4", false}, {"", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(Account().notifyServerCharge(9999, "15", c.trade, 1) == kServerOk, c.accepted) << c.trade;
   }
-  EXPECT_EQ(CoinsHeld(), 60);
+  EXPECT_EQ(CoinsHeld(), 60 + 20);
 }
 
 class Store : public GameTest {
