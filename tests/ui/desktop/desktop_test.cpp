@@ -90,6 +90,14 @@ TEST_F(DesktopLobby, AQuickWorldAskedForBeforeALoginIsTheNextAccounts) {
   EXPECT_TRUE(CurWorld->isCreativeMode());
 }
 
+// A downloaded world keeps the name its author typed, codes and all.
+TEST_F(DesktopLobby, ThePermissionsNameAWorldAsItsAuthorTypedIt) {
+  play(R"(start lobby
+          call Standin_AddWorld "#cff0000红#n" 0 0 0 200001 1
+          tap SingleGameFrameRec1RecordInvite
+          expect AuthSettingFrameName text "#cff0000红#n")");
+}
+
 TEST_F(DesktopLobby, ASelectionFollowsItsWorldAndADialogOutlivesIt) {
   play("start lobby");
   for (int i = 0; i < 5; ++i) play(fmt::format("call Standin_AddWorld w{} 0 0 0 0 1", i));
