@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <string>
+
 #include "host/game_event.h"
 #include "host/markup.h"
 #include "host/registry.h"
@@ -19,13 +21,15 @@ struct State {
 } state;
 
 // "#A003" and "#L…@@@" are codes of the host's text view. 说 goes in UTF-8, like every text the host draws:
-// in another encoding it would show as broken bytes.
-void AddChatLine(std::string_view speaker, std::string_view content) {
+// in another encoding it would show as broken bytes. A system message is the host's own, codes and all; what
+// players typed shows as typed.
+void AddChatLine(ChatType type, std::string_view speaker, std::string_view content) {
   Frame* view = Ui("ChatContentText");
+  const std::string text = type == ChatType::System ? std::string(content) : LiteralText(content);
   if (speaker.empty()) {
-    view->AddText(LiteralText(content), kWhite);
+    view->AddText(text, kWhite);
   } else {
-    view->AddText(fmt::format("#A003[#L{}@@@#n]说:{}", LiteralText(speaker), LiteralText(content)), kYellow);
+    view->AddText(fmt::format("#A003[#L{}@@@#n]说:{}", LiteralText(speaker), text), kYellow);
   }
   ScrollToNewestLine(view);
 }
@@ -41,7 +45,7 @@ void ChatContentFrame_OnEvent(Frame* self) {
   if (IsHideUI) return self->Hide();
   const auto& chat = CurEventBody().chat;
   if (chat.chattype == ChatType::Player || chat.chattype == ChatType::System)
-    AddChatLine(chat.speaker, chat.content);
+    AddChatLine(chat.chattype, chat.speaker, chat.content);
   self->Show();
   state.ChatDisplayTime = kDisplaySeconds;
 }

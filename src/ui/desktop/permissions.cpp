@@ -3,6 +3,7 @@
 
 #include "host/account_manager.h"
 #include "host/client_cur_game.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/shared/frames.h"
 
@@ -58,7 +59,7 @@ void AuthSettingClose_OnClick() { Hide("AuthSettingFrame"); }
 void EditPermissions(WorldId world) {
   state.world = world;
   if (!EditedWorld()) return;
-  Ui("AuthSettingFrameName")->SetText(EditedWorld()->worldname);
+  Ui("AuthSettingFrameName")->SetText(LiteralText(EditedWorld()->worldname));
   Ui("AuthSettingFramePic")->SetTexture(kWorldPicture);
   Show("AuthSettingFrame");
 }

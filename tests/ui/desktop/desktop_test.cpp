@@ -68,6 +68,38 @@ TEST_F(DesktopLobby, EachTitleButtonAsksForItsKindOfWorld) {
   }
 }
 
+// A world asked for before anybody logged in belongs to the account that logs in next, so the creative one
+// is there to be played.
+TEST_F(DesktopLobby, AQuickWorldAskedForBeforeALoginIsTheNextAccounts) {
+  restart({.desktop = true});
+  play(R"(type CreateWorldNameInput 家
+          tap OpenWorldBtn
+          type LoginFrameUserNameEdit mia
+          type LoginFramePasswordEdit pw
+          tap RegisterBtn
+          wait 1
+          type CreateRoleFrameNickEdit 米娅
+          tap CreateRoleEnterBtn
+          wait 1
+          tap BottomBarMyGameBtn
+          expect MyGamesFrameCreateRec1Name text 家
+          tap TitleBarMultiGameBtn
+          tap MyWorldListItem1
+          tap LobbyEnterWorldBtn
+          wait 2
+          expect ShotcutFrame shown)");
+  ASSERT_NE(CurWorld, nullptr);
+  EXPECT_TRUE(CurWorld->isCreativeMode());
+}
+
+// A downloaded world keeps the name its author typed, codes and all.
+TEST_F(DesktopLobby, ThePermissionsNameAWorldAsItsAuthorTypedIt) {
+  play(R"(start lobby
+          call Standin_AddWorld "#cff0000红#n" 0 0 0 200001 1
+          tap SingleGameFrameRec1RecordInvite
+          expect AuthSettingFrameName text "#cff0000红#n")");
+}
+
 TEST_F(DesktopLobby, ASelectionFollowsItsWorldAndADialogOutlivesIt) {
   play("start lobby");
   for (int i = 0; i < 5; ++i) play(fmt::format("call Standin_AddWorld w{} 0 0 0 0 1", i));

@@ -12,6 +12,7 @@
 #include "standin/services/client/stages.h"
 #include "standin/services/desktop/notice.h"
 #include "standin/services/desktop/open_worlds.h"
+#include "standin/services/desktop/world_requests.h"
 
 namespace vorn::standin {
 namespace {
@@ -85,6 +86,7 @@ void DesktopLogin::open(Uin account) {
 void DesktopLogin::welcome() {
   if (!machine().get<AccountService>().hasRole()) return machine().post(GE_FIRST_LOGIN);
   machine().post(GE_LOGIN_ONLINE);
+  machine().get<WorldRequests>().createWaitingWorlds();
   machine().get<ArchiveService>().announce();
   machine().get<OpenWorlds>().announce();
 }

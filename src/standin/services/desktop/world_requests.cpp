@@ -1,5 +1,7 @@
 #include "standin/services/desktop/world_requests.h"
 
+#include <utility>
+
 #include "standin/services/archives/archives.h"
 #include "standin/services/client/network.h"
 #include "standin/services/client/stages.h"
@@ -14,20 +16,35 @@ bool WorldRequests::checkOnline() {
   return online;
 }
 
+// The title screen can ask before a login: the world then waits for the account that logs in next.
 bool WorldRequests::requestCreateWorld(WorldType type, std::string_view name, Terrain terrain,
                                        std::string_view seed) {
   VORN_CALL(type, name, terrain, seed);
-  if (!machine().account() || name.find_first_not_of(' ') == std::string_view::npos) {
-    ShowNotice(machine(), machine().account() ? "请给世界起个名字" : "请先登录");
+  if (name.find_first_not_of(' ') == std::string_view::npos) {
+    ShowNotice(machine(), "请给世界起个名字");
     return false;
   }
-  auto& archives = machine().get<ArchiveService>();
-  WorldDesc world = archives.newRecord(type, name);
-  world.createdata.terrtype = terrain;
-  world.createdata.seedstr = seed;
-  archives.add(std::move(world));
+  Request request{type, std::string(name), terrain, std::string(seed)};
+  if (!machine().account()) {
+    waiting_.push_back(std::move(request));
+    ShowNotice(machine(), "登录以后世界就会创建。单人游戏列出前三个存档，多人游戏列出前八个");
+    return true;
+  }
+  create(request);
   ShowNotice(machine(), "世界已创建。单人游戏列出前三个存档，多人游戏列出前八个");
   return true;
+}
+
+void WorldRequests::createWaitingWorlds() {
+  for (const Request& request : std::exchange(waiting_, {})) create(request);
+}
+
+void WorldRequests::create(const Request& request) {
+  auto& archives = machine().get<ArchiveService>();
+  WorldDesc world = archives.newRecord(request.type, request.name);
+  world.createdata.terrtype = request.terrain;
+  world.createdata.seedstr = request.seed;
+  archives.add(std::move(world));
 }
 
 // There is no account to keep it with.

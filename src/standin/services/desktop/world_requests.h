@@ -1,6 +1,9 @@
 // The desktop's requests about worlds, on the same list as the phone's.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "host/client_cur_game.h"
 #include "standin/service.h"
 
@@ -21,8 +24,21 @@ class WorldRequests : public virtual IClientCurGame, public Service {
   void requestSetWorldPermits(WorldId world, int close, int normal, int other) override;
   void setCurToolID(ItemId item) override { VORN_VOID_CALL(item); }  // the stand-in reads the bar itself
 
+  // Makes the worlds asked for before anybody logged in, for the account that has just come in.
+  void createWaitingWorlds();
+
  private:
+  struct Request {
+    WorldType type;
+    std::string name;
+    Terrain terrain;
+    std::string seed;
+  };
+
   bool checkOnline();
+  void create(const Request& request);
+
+  std::vector<Request> waiting_;
 };
 
 }  // namespace vorn::standin

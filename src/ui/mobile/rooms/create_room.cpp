@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/account_manager.h"
+#include "host/markup.h"
 #include "host/platform.h"
 #include "host/registry.h"
 #include "host/snapshot.h"
@@ -45,7 +46,7 @@ void HideArchiveHightlightBox() {
 void PaintWorldRow(WorldRow& row, const WorldDesc& world, int position) {
   row.world = world.worldid;
   row.row->SetClientID(position);
-  row.name->SetText(world.worldname);
+  row.name->SetText(LiteralText(world.worldname));
   row.lastPlayed->SetText("上次登录：" + DateOrTimeText(world.logintime, Platform->now()));
   SetWorldTypeIcon(row.typeIcon, world.worldtype);
   row.picture->SetTextureHuires(Snapshot->getSnapshotTexture(world.worldid));

@@ -193,6 +193,13 @@ TEST_F(Rooms, AnswersAfterTheBrowserHasClosedChangeNothing) {
   EXPECT_EQ(takeToast(), "获取房间列表失败，请稍后再试");
 }
 
+// A downloaded world keeps the name its author typed, codes and all.
+TEST_F(Rooms, AWorldToHostIsNamedAsItsAuthorTypedIt) {
+  play(R"(call Standin_AddWorld "#cff0000红#n" 0 0 0 200001 1
+          tap RoomFrameListCreateRoomBtn
+          expect CreateRoomArchiveBoxArchive1ArchiveName text "#cff0000红#n")");
+}
+
 TEST_F(Rooms, FavouritesSurviveARestart) {
   const TempFolder profile;
   restart({.profileFolder = profile.path()});
