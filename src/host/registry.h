@@ -144,6 +144,11 @@ class Registry {
                       detail::ArgumentOf(Function)});
   }
 
+  // A handler that a layout names but that has nothing to do.
+  void bindNothing(std::string_view name) {
+    add(name, Handler{[](const HandlerContext&) {}});
+  }
+
   // Takes a function or a lambda.
   template <class Function>
   void expose(std::string_view name, Function function) {
@@ -178,6 +183,8 @@ class Registry {
 
 // Register a frame handler, or a callback, under the function's own name.
 #define VORN_BIND(registry, function) (registry).bind<function>(#function)
+// Register, under that name, a frame handler that has nothing to do, so that the binding says so.
+#define VORN_BIND_NOTHING(registry, name) (registry).bindNothing(#name)
 #define VORN_EXPOSE(registry, function) (registry).expose(#function, function)
 
 }  // namespace vorn

@@ -34,8 +34,6 @@ void BackpackFrame_OnHide() {
 
 void BackpackFrameCloseBtn_OnClick() { AccelKey_E(); }
 
-void BackpackFrameSortBtn_OnClick() {}
-
 }  // namespace
 
 void RegisterBackpack(Registry& registry) {
@@ -43,7 +41,7 @@ void RegisterBackpack(Registry& registry) {
   VORN_BIND(registry, BackpackFrame_OnShow);
   VORN_BIND(registry, BackpackFrame_OnHide);
   VORN_BIND(registry, BackpackFrameCloseBtn_OnClick);
-  VORN_BIND(registry, BackpackFrameSortBtn_OnClick);
+  VORN_BIND_NOTHING(registry, BackpackFrameSortBtn_OnClick);
 }
 
 }  // namespace vorn::desktop

@@ -111,14 +111,6 @@ void BuddyListItem_OnClick(Frame* self, Mouse mouse) {
   Show("BuddyOptionFrame");
 }
 
-void BuddyListItemMsgBtn_OnClick() {}
-
-void BuddyListFrameAddBtn_OnClick() {}
-
-void BuddyListFrameSysMsgBtn_OnClick() {}
-
-void ScrollBar_OnMouseWheel() {}
-
 void BuddyOptionTalkBtn_OnClick() {
   ResetChatContentFrame();
   Hide("BuddyOptionFrame");
@@ -151,10 +143,10 @@ void RegisterBuddyList(Registry& registry) {
   VORN_BIND(registry, BuddyListFrameTypeBBtn_OnClick);
   VORN_BIND(registry, BuddyListScrollBar_OnValueChanged);
   VORN_BIND(registry, BuddyListItem_OnClick);
-  VORN_BIND(registry, BuddyListItemMsgBtn_OnClick);
-  VORN_BIND(registry, BuddyListFrameAddBtn_OnClick);
-  VORN_BIND(registry, BuddyListFrameSysMsgBtn_OnClick);
-  VORN_BIND(registry, ScrollBar_OnMouseWheel);
+  VORN_BIND_NOTHING(registry, BuddyListItemMsgBtn_OnClick);
+  VORN_BIND_NOTHING(registry, BuddyListFrameAddBtn_OnClick);
+  VORN_BIND_NOTHING(registry, BuddyListFrameSysMsgBtn_OnClick);
+  VORN_BIND_NOTHING(registry, ScrollBar_OnMouseWheel);
   VORN_BIND(registry, BuddyOptionTalkBtn_OnClick);
   VORN_BIND(registry, BuddyOptionViewBtn_OnClick);
   VORN_BIND(registry, BuddyOptionIntimateBtn_OnClick);

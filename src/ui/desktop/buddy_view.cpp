@@ -11,10 +11,6 @@ namespace {
 
 Frame* RoleView() { return Ui("BuddyViewFrameRoleView"); }
 
-void BuddyViewFrame_OnLoad() {}
-
-void BuddyViewFrame_OnEvent() {}
-
 void BuddyViewFrame_OnShow() {
   const BuddyEntry* buddy = BuddyManager->findBuddy(buddies.CurSelectBuddyUIN);
   if (!buddy) return;
@@ -32,15 +28,11 @@ void BuddyViewRotateRightBtn_OnMouseUp() { RoleView()->setRotateSpeed(0); }
 
 void BuddyViewFrameClose_OnClick() { Hide("BuddyViewFrame"); }
 
-void BuddyViewEnterBtn_OnClick() {}
-
-void BuddyWorldBtn_OnClick() {}
-
 }  // namespace
 
 void RegisterBuddyView(Registry& registry) {
-  VORN_BIND(registry, BuddyViewFrame_OnLoad);
-  VORN_BIND(registry, BuddyViewFrame_OnEvent);
+  VORN_BIND_NOTHING(registry, BuddyViewFrame_OnLoad);
+  VORN_BIND_NOTHING(registry, BuddyViewFrame_OnEvent);
   VORN_BIND(registry, BuddyViewFrame_OnShow);
   VORN_BIND(registry, BuddyViewFrame_OnHide);
   VORN_BIND(registry, BuddyViewRotateLeftBtn_OnMouseDown);
@@ -48,8 +40,8 @@ void RegisterBuddyView(Registry& registry) {
   VORN_BIND(registry, BuddyViewRotateRightBtn_OnMouseDown);
   VORN_BIND(registry, BuddyViewRotateRightBtn_OnMouseUp);
   VORN_BIND(registry, BuddyViewFrameClose_OnClick);
-  VORN_BIND(registry, BuddyViewEnterBtn_OnClick);
-  VORN_BIND(registry, BuddyWorldBtn_OnClick);
+  VORN_BIND_NOTHING(registry, BuddyViewEnterBtn_OnClick);
+  VORN_BIND_NOTHING(registry, BuddyWorldBtn_OnClick);
 }
 
 }  // namespace vorn::desktop

@@ -19,8 +19,6 @@ void DeathFrame_OnEvent(Frame* self) {
 
 void DeathFrame_OnShow() { ClientCurGame->setOperateUI(true); }
 
-void DeathFrame_OnHide() {}
-
 // The window has closed before the host revives the player. One that is refused leaves the player dead, so
 // the window comes back for another try.
 void DeathReviveBtn_OnClick() {
@@ -41,7 +39,7 @@ void RegisterDeath(Registry& registry) {
   VORN_BIND(registry, DeathFrame_OnLoad);
   VORN_BIND(registry, DeathFrame_OnEvent);
   VORN_BIND(registry, DeathFrame_OnShow);
-  VORN_BIND(registry, DeathFrame_OnHide);
+  VORN_BIND_NOTHING(registry, DeathFrame_OnHide);
   VORN_BIND(registry, DeathReviveBtn_OnClick);
   VORN_BIND(registry, DeathMainMenuBtn_OnClick);
 }

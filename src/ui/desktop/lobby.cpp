@@ -26,15 +26,9 @@ void TitleBarMultiGameBtn_OnClick() {
   OpenPanel("MultiGameFrame");
 }
 
-void TitleBarShopBtn_OnClick() {}
-
-void TitleBarVIPBtn_OnClick() {}
-
 void BottomBarMyGameBtn_OnClick() { OpenPanel("MyGamesFrame"); }
 
 void BottomBarBuddyBtn_OnClick() { Ui("BuddyListFrame")->SetShown(!IsShown("BuddyListFrame")); }
-
-void BottomBarNoticeBtn_OnClick() {}
 
 void SelectGameSingleBtn_OnClick() {
   lobby.IsFirstLogin = false;
@@ -46,10 +40,6 @@ void SelectGameMultiBtn_OnClick() {
   lobby.IsFirstLogin = false;
   HideLobbyPopFrames();
 }
-
-void LobbyFrame_OnLoad() {}
-
-void LobbyFrame_OnEvent() {}
 
 void LobbyFrame_OnShow() {
   Ui("TitleBarRoleNickName")->SetText(AccountManager->getNickName());
@@ -68,15 +58,15 @@ void RegisterLobby(Registry& registry) {
   lobby = {};
   VORN_BIND(registry, TitleBarSingleGameBtn_OnClick);
   VORN_BIND(registry, TitleBarMultiGameBtn_OnClick);
-  VORN_BIND(registry, TitleBarShopBtn_OnClick);
-  VORN_BIND(registry, TitleBarVIPBtn_OnClick);
+  VORN_BIND_NOTHING(registry, TitleBarShopBtn_OnClick);
+  VORN_BIND_NOTHING(registry, TitleBarVIPBtn_OnClick);
   VORN_BIND(registry, BottomBarMyGameBtn_OnClick);
   VORN_BIND(registry, BottomBarBuddyBtn_OnClick);
-  VORN_BIND(registry, BottomBarNoticeBtn_OnClick);
+  VORN_BIND_NOTHING(registry, BottomBarNoticeBtn_OnClick);
   VORN_BIND(registry, SelectGameSingleBtn_OnClick);
   VORN_BIND(registry, SelectGameMultiBtn_OnClick);
-  VORN_BIND(registry, LobbyFrame_OnLoad);
-  VORN_BIND(registry, LobbyFrame_OnEvent);
+  VORN_BIND_NOTHING(registry, LobbyFrame_OnLoad);
+  VORN_BIND_NOTHING(registry, LobbyFrame_OnEvent);
   VORN_BIND(registry, LobbyFrame_OnShow);
 }
 

@@ -21,10 +21,6 @@ void LoginBtn_OnClick() { SendCredentials(&IClientCurGame::requestLogin); }
 
 void RegisterBtn_OnClick() { SendCredentials(&IClientCurGame::requestRegister); }
 
-void RememberBtn_OnClick() {}
-
-void SettingBtn_OnClick() {}
-
 void OfflineModeBtn_OnClick() {
   ClientMgr->setGameVar("ViewRadius", "1");
   ClientCurGame->offlineCreateWorld(WorldType::Creative, "test", Terrain::Flat, "aaa", kOfflineRoleModel);
@@ -49,8 +45,8 @@ void LoginFrame_OnEvent(EventId event) {
 void RegisterLogin(Registry& registry) {
   VORN_BIND(registry, LoginBtn_OnClick);
   VORN_BIND(registry, RegisterBtn_OnClick);
-  VORN_BIND(registry, RememberBtn_OnClick);
-  VORN_BIND(registry, SettingBtn_OnClick);
+  VORN_BIND_NOTHING(registry, RememberBtn_OnClick);
+  VORN_BIND_NOTHING(registry, SettingBtn_OnClick);
   VORN_BIND(registry, OfflineModeBtn_OnClick);
   VORN_BIND(registry, OfflineModeBtn2_OnClick);
   VORN_BIND(registry, LoginFrame_OnLoad);

@@ -47,8 +47,6 @@ void NewWorldTerrTypeBtn_OnClick() {
   ChooseTerrain(state.CurNewWorldTerrType == Terrain::Flat ? Terrain::Huge : Terrain::Flat);
 }
 
-void NewWorldModeBtn_OnClick() {}
-
 void NewWorldEnterBtn_OnClick() {
   ClientCurGame->requestCreateWorld(WorldType::Survival, Ui("NewWorldFrameWorldNameEdit")->GetText(),
                                     state.CurNewWorldTerrType, Ui("NewWorldFrameWorldSeedEdit")->GetText());
@@ -77,7 +75,7 @@ void RegisterNewWorld(Registry& registry) {
   VORN_BIND(registry, NewWorldMoreOptBtn_OnClick);
   VORN_BIND(registry, NewWorldSaveOptBtn_OnClick);
   VORN_BIND(registry, NewWorldTerrTypeBtn_OnClick);
-  VORN_BIND(registry, NewWorldModeBtn_OnClick);
+  VORN_BIND_NOTHING(registry, NewWorldModeBtn_OnClick);
   VORN_BIND(registry, NewWorldEnterBtn_OnClick);
 }
 

@@ -139,8 +139,6 @@ void MyGameSingleRec_OnClick(Frame* self) {
   BeginEnterSingleWorld();
 }
 
-void MyCreateRecEnter_OnClick() {}
-
 }  // namespace
 
 void RegisterSaveSlots(Registry& registry) {
@@ -156,7 +154,7 @@ void RegisterSaveSlots(Registry& registry) {
   VORN_BIND(registry, SingleRecordInviteBtn_OnClick);
   VORN_BIND(registry, MyGamesFrame_OnShow);
   VORN_BIND(registry, MyGameSingleRec_OnClick);
-  VORN_BIND(registry, MyCreateRecEnter_OnClick);
+  VORN_BIND_NOTHING(registry, MyCreateRecEnter_OnClick);
 }
 
 }  // namespace vorn::desktop

@@ -136,8 +136,6 @@ void ItemButton_MouseLeave(Frame* self) {
   if (state.PutItemRecords.empty()) UIFrameMgr->UIEndDrag("ItemTipsFrame");
 }
 
-void ItemButton_Throw() {}
-
 }  // namespace
 
 void PickCraftResultGrid(GridIndex grid) { PickGridItem(grid, false); }
@@ -158,7 +156,7 @@ void ThrowGrid(GridIndex grid) {
 void RegisterSlotMouse(Registry& registry) {
   state = {};
   slotMouse = {};
-  VORN_BIND(registry, ItemButton_Throw);
+  VORN_BIND_NOTHING(registry, ItemButton_Throw);
   VORN_BIND(registry, ItemButton_MouseDown);
   VORN_BIND(registry, ItemButton_MouseEnter);
   VORN_BIND(registry, ItemButton_MouseUp);

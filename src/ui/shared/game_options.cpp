@@ -16,8 +16,6 @@ void Close() {
 
 void GameOptionFrame_OnShow() { Ui("GameOptionFrameHideUIBtn")->SetShown(ClientMgr->isMobile()); }
 
-void GameOptionFrame_OnHide() {}
-
 void GameOptContinueBtn_OnClick() { Close(); }
 
 void GameOptMainMenuBtn_OnClick() {
@@ -36,7 +34,7 @@ void GameOptHideUIBtn_OnClick() {
 void RegisterGameOptions(Registry& registry, GameOptionActions actions) {
   frontEnd = actions;
   VORN_BIND(registry, GameOptionFrame_OnShow);
-  VORN_BIND(registry, GameOptionFrame_OnHide);
+  VORN_BIND_NOTHING(registry, GameOptionFrame_OnHide);
   VORN_BIND(registry, GameOptContinueBtn_OnClick);
   VORN_BIND(registry, GameOptMainMenuBtn_OnClick);
   VORN_BIND(registry, GameOptHideUIBtn_OnClick);

@@ -79,10 +79,6 @@ void SetAccountItemTips(ItemId item, int count) {
 
 void GetAccountItemTipsFrame_OnLoad(Frame* self) { self->setUpdateTime(kTickSeconds); }
 
-void GetAccountItemTipsFrame_OnShow() {}
-
-void GetAccountItemTipsFrame_OnHide() {}
-
 void GetAccountItemTipsFrame_OnUpdate() { TurnHalo(Ui("GetAccountItemTipsFrameEffect")); }
 
 void GetAccountItemTipsFrameConfirmBtn_OnClick() { Hide("GetAccountItemTipsFrame"); }
@@ -112,8 +108,8 @@ void RegisterAccountItems(Registry& registry) {
                   [](GridIndex grid, ItemId item, Player& player) { AccountItemUse(grid, item, &player); });
   VORN_EXPOSE(registry, SetAccountItemTips);
   VORN_BIND(registry, GetAccountItemTipsFrame_OnLoad);
-  VORN_BIND(registry, GetAccountItemTipsFrame_OnShow);
-  VORN_BIND(registry, GetAccountItemTipsFrame_OnHide);
+  VORN_BIND_NOTHING(registry, GetAccountItemTipsFrame_OnShow);
+  VORN_BIND_NOTHING(registry, GetAccountItemTipsFrame_OnHide);
   VORN_BIND(registry, GetAccountItemTipsFrame_OnUpdate);
   VORN_BIND(registry, GetAccountItemTipsFrameConfirmBtn_OnClick);
 }

@@ -22,8 +22,6 @@ void OpenInPlaceOfPage(std::string_view screen) {
 
 void GongNengFrame_OnLoad(Frame* self) { self->setUpdateTime(kSlowTickSeconds); }
 
-void GongNengFrame_OnUpdate() {}
-
 void GongNengFrame_OnShow() { PlayLooping(Ui("GongNengFrameStoreGNBtnUVAnimationTex"), kStoreTwinkleMs); }
 
 void GongNengFrame_OnHide() { navigation.CurShowFrameName.clear(); }
@@ -41,10 +39,6 @@ void GongNengFrameSetGNBtn_OnClick() {
   GameSnapshot();
   Show("SetMenuFrame");
 }
-
-void GongNengFrameVipBtn_OnClick() {}
-
-void GongNengFrameListActivityBtn_OnClick() {}
 
 void GongNengFrameListSetBtn_OnClick() {
   Show("SetMenuFrame");
@@ -76,7 +70,7 @@ void GongNengFrameGongNengCheckBtn_OnClick() {
 
 void RegisterFunctionsBar(Registry& registry) {
   VORN_BIND(registry, GongNengFrame_OnLoad);
-  VORN_BIND(registry, GongNengFrame_OnUpdate);
+  VORN_BIND_NOTHING(registry, GongNengFrame_OnUpdate);
   VORN_BIND(registry, GongNengFrame_OnShow);
   VORN_BIND(registry, GongNengFrame_OnHide);
   VORN_BIND(registry, GongNengFrameStoreGNBtn_OnClick);
@@ -84,11 +78,11 @@ void RegisterFunctionsBar(Registry& registry) {
   VORN_BIND(registry, InteractiveBtn_OnClick);
   VORN_BIND(registry, GongNengFrameFriendGNBtn_OnClick);
   VORN_BIND(registry, GongNengFrameSetGNBtn_OnClick);
-  VORN_BIND(registry, GongNengFrameVipBtn_OnClick);
+  VORN_BIND_NOTHING(registry, GongNengFrameVipBtn_OnClick);
   VORN_BIND(registry, GongNengFrameGongNengBtn_OnClick);
   VORN_BIND(registry, GongNengFrameGongNengCheckBtn_OnClick);
   registry.bind<GongNengFrameFriendGNBtn_OnClick>("GongNengFrameListFriendBtn_OnClick");
-  VORN_BIND(registry, GongNengFrameListActivityBtn_OnClick);
+  VORN_BIND_NOTHING(registry, GongNengFrameListActivityBtn_OnClick);
   VORN_BIND(registry, GongNengFrameListSetBtn_OnClick);
 }
 

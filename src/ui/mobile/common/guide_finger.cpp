@@ -116,8 +116,6 @@ void GuideFingerFrame_OnUpdate(double elapsed) {
   }
 }
 
-void GuideFingerFrame_OnHide() {}
-
 }  // namespace
 
 void SetGuideFingerInfo(const GuideFinger& finger) {
@@ -151,7 +149,7 @@ void RegisterGuideFinger(Registry& registry) {
   VORN_EXPOSE(registry, HideGuideFingerFrame);
   VORN_BIND(registry, GuideFingerFrame_OnLoad);
   VORN_BIND(registry, GuideFingerFrame_OnUpdate);
-  VORN_BIND(registry, GuideFingerFrame_OnHide);
+  VORN_BIND_NOTHING(registry, GuideFingerFrame_OnHide);
 }
 
 }  // namespace vorn::mobile

@@ -111,8 +111,6 @@ void StoreMsgboxFrameRightBtn_OnClick() {
   if (const auto* buy = FindIn(state.buyActions, Box()->GetClientString())) (*buy)();
 }
 
-void StoreMsgboxFrame_OnHide() {}
-
 }  // namespace
 
 int CoinsHeld() { return AccountManager->getAccountData()->getVornCoin(); }
@@ -181,7 +179,7 @@ void RegisterShortfallBox(Registry& registry) {
   state = {};
   VORN_BIND(registry, StoreMsgboxFrameLeftBtn_OnClick);
   VORN_BIND(registry, StoreMsgboxFrameRightBtn_OnClick);
-  VORN_BIND(registry, StoreMsgboxFrame_OnHide);
+  VORN_BIND_NOTHING(registry, StoreMsgboxFrame_OnHide);
   OnShortfall(shortfall::kCoins, [] { hooks.StoreFrameVornCoinBtn_OnClick(); });
   OnShortfall(shortfall::kRecharge, Recharge);
 }

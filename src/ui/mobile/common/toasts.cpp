@@ -138,8 +138,6 @@ void GameTipsFrame1_OnLoad(Frame* self) {
   for (int i = 1; i <= kSlotCount; ++i) PlaceAt(Ui(self, "Tips", i), self, 0, 0);
 }
 
-void GameTipsFrame1_OnShow() {}
-
 // Toasts in flight go too, or they would come back with the next one.
 void GameTipsFrame1_OnHide() {
   state.t_gametip.clear();
@@ -178,7 +176,7 @@ void RegisterToasts(Registry& registry) {
   VORN_BIND(registry, GameTipsTemplate_OnLoad);
   VORN_BIND(registry, GameTipsTemplate_OnUpdate);
   VORN_BIND(registry, GameTipsFrame1_OnLoad);
-  VORN_BIND(registry, GameTipsFrame1_OnShow);
+  VORN_BIND_NOTHING(registry, GameTipsFrame1_OnShow);
   VORN_BIND(registry, GameTipsFrame1_OnHide);
   VORN_BIND(registry, GameTipsFrame1_OnUpdate);
   VORN_BIND(registry, GameTipsFrame_OnShow);

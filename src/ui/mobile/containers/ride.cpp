@@ -131,11 +131,6 @@ void RideFrame_OnHide() {
 }
 
 // Mounts have no skills, and nothing hatches.
-void RideSkillBtnTemplate_OnClidk() {}
-void RideSkillBtnTemplate_OnMouseUp() {}
-void RideSkillBtnTemplate_OnMouseDownUpdate() {}
-void HatchFrameSpeedUpBtn_OnClick() {}
-
 }  // namespace
 
 void RegisterRide(Registry& registry) {
@@ -152,10 +147,10 @@ void RegisterRide(Registry& registry) {
   registry.bind<TapWornGear>("RideFrame_CurEquip1_OnClick");
   registry.bind<TapWornGear>("RideFrame_CurEquip2_OnClick");
   registry.bind<CloseOwnScreen>("RideFrameCloseBtn_OnClick");
-  VORN_BIND(registry, RideSkillBtnTemplate_OnClidk);
-  VORN_BIND(registry, RideSkillBtnTemplate_OnMouseUp);
-  VORN_BIND(registry, RideSkillBtnTemplate_OnMouseDownUpdate);
-  VORN_BIND(registry, HatchFrameSpeedUpBtn_OnClick);
+  VORN_BIND_NOTHING(registry, RideSkillBtnTemplate_OnClidk);
+  VORN_BIND_NOTHING(registry, RideSkillBtnTemplate_OnMouseUp);
+  VORN_BIND_NOTHING(registry, RideSkillBtnTemplate_OnMouseDownUpdate);
+  VORN_BIND_NOTHING(registry, HatchFrameSpeedUpBtn_OnClick);
   registry.bind<CloseOwnScreen>("HatchFrameCloseBtn_OnClick");
 }
 

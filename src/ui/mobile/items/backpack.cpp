@@ -42,12 +42,6 @@ void BackpackFrameRoleBtn_OnClick() {
   if (!AtGuideStep(GuideStep::ThirdReward)) OpenPage(kRolePage);
 }
 
-void BackpackFramePackCover_OnClick() {}
-
-void BackpackFrameMakeCoverBtn_OnClick() {}
-
-void BackpackFrameRoleCoverBtn_OnClick() {}
-
 void BackpackFrame_OnShow(Frame* self) {
   HideAllFrame(self->GetName());
   OpenPage(kPackPage);
@@ -89,9 +83,9 @@ void RegisterBackpack(Registry& registry) {
   VORN_BIND(registry, BackpackFramePackBtn_OnClick);
   VORN_BIND(registry, BackpackFrameMakeBtn_OnClick);
   VORN_BIND(registry, BackpackFrameRoleBtn_OnClick);
-  VORN_BIND(registry, BackpackFramePackCover_OnClick);
-  VORN_BIND(registry, BackpackFrameMakeCoverBtn_OnClick);
-  VORN_BIND(registry, BackpackFrameRoleCoverBtn_OnClick);
+  VORN_BIND_NOTHING(registry, BackpackFramePackCover_OnClick);
+  VORN_BIND_NOTHING(registry, BackpackFrameMakeCoverBtn_OnClick);
+  VORN_BIND_NOTHING(registry, BackpackFrameRoleCoverBtn_OnClick);
 }
 
 }  // namespace vorn::mobile

@@ -82,11 +82,6 @@ void CraftingTableFrameEquipBtn_OnClick() { OpenCategory(EQUIP_PRODUCT_LIST_INDE
 void CraftingTableFrameBuildBtn_OnClick() { OpenCategory(BUILD_PRODUCT_LIST_INDEX); }
 void CraftingTableFrameMachineBtn_OnClick() { OpenCategory(MACHINE_PRODUCT_LIST_INDEX); }
 
-void CraftingTableFrameCommonCoverBtn_OnClick() {}
-void CraftingTableFrameEquipCoverBtn_OnClick() {}
-void CraftingTableFrameBuildCoverBtn_OnClick() {}
-void CraftingTableFrameMachineCoverBtn_OnClick() {}
-
 void CraftingTableFrame_OnLoad() { LabelCraftPage(kSetup); }
 
 void CraftingTableFrame_OnShow(Frame* self) {
@@ -163,10 +158,10 @@ void RegisterCraftingTable(Registry& registry) {
   VORN_BIND(registry, CraftingTableFrameEquipBtn_OnClick);
   VORN_BIND(registry, CraftingTableFrameBuildBtn_OnClick);
   VORN_BIND(registry, CraftingTableFrameMachineBtn_OnClick);
-  VORN_BIND(registry, CraftingTableFrameCommonCoverBtn_OnClick);
-  VORN_BIND(registry, CraftingTableFrameEquipCoverBtn_OnClick);
-  VORN_BIND(registry, CraftingTableFrameBuildCoverBtn_OnClick);
-  VORN_BIND(registry, CraftingTableFrameMachineCoverBtn_OnClick);
+  VORN_BIND_NOTHING(registry, CraftingTableFrameCommonCoverBtn_OnClick);
+  VORN_BIND_NOTHING(registry, CraftingTableFrameEquipCoverBtn_OnClick);
+  VORN_BIND_NOTHING(registry, CraftingTableFrameBuildCoverBtn_OnClick);
+  VORN_BIND_NOTHING(registry, CraftingTableFrameMachineCoverBtn_OnClick);
   VORN_BIND(registry, CraftingFrame_OnLoad);
   VORN_BIND(registry, CraftingFrame_OnEvent);
   VORN_BIND(registry, CraftingFrameMakeBtn_OnClick);

@@ -79,8 +79,6 @@ void RoleFrameArmor_OnClick() {
   UpdateArmorTips();
 }
 
-void RoleFrameArmorBar_OnShow() {}
-
 // Putting on and taking off.
 
 void TapWorn(Frame* button, GridIndex grid) {
@@ -171,7 +169,7 @@ void RegisterRolePage(Registry& registry) {
   VORN_BIND(registry, RoleFrame_OnHide);
   VORN_BIND(registry, RoleFrame_OnEvent);
   VORN_BIND(registry, RoleFrameArmor_OnClick);
-  VORN_BIND(registry, RoleFrameArmorBar_OnShow);
+  VORN_BIND_NOTHING(registry, RoleFrameArmorBar_OnShow);
   VORN_BIND(registry, ArmorTips_OnClick);
 }
 

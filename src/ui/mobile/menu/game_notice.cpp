@@ -54,8 +54,6 @@ void GameUpdateFrame_OnEvent() {
   ShowNotice();
 }
 
-void GameUpdateFrame_OnShow() {}
-
 // The text may reach the host after the dialog has opened, so every tick asks until it is there.
 void GameUpdateFrame_OnUpdate() {
   if (!state.IsNotSetUpdateContent) return;
@@ -90,7 +88,7 @@ void RegisterGameNotice(Registry& registry) {
   hooks.ReopenGameNotice.fill(ReopenGameNotice);
   VORN_BIND(registry, GameUpdateFrame_OnLoad);
   VORN_BIND(registry, GameUpdateFrame_OnEvent);
-  VORN_BIND(registry, GameUpdateFrame_OnShow);
+  VORN_BIND_NOTHING(registry, GameUpdateFrame_OnShow);
   VORN_BIND(registry, GameUpdateFrame_OnUpdate);
   VORN_BIND(registry, GameUpdateFrameClose_OnClick);
   VORN_BIND(registry, GameUpdateFrameUpdateGameBtn_OnClick);

@@ -127,9 +127,6 @@ void InputRoleNameFrameOkBtn_OnClick() {
 
 // The choice.
 
-void SelectRoleFrame_OnLoad() {}
-void SelectRoleFrame_OnEvent() {}
-
 void SelectRoleFrame_OnShow() {
   if (login.IsFirstLogin) Show("InputRoleNameFrame");
   RoleView()->setBackground("ui/models/selrole1.omod");
@@ -226,8 +223,8 @@ void RegisterSelectRole(Registry& registry) {
   VORN_BIND(registry, InputRoleNameFrame_OnShow);
   VORN_BIND(registry, InputRoleNameFrameRandomBtn_OnClick);
   VORN_BIND(registry, InputRoleNameFrameOkBtn_OnClick);
-  VORN_BIND(registry, SelectRoleFrame_OnLoad);
-  VORN_BIND(registry, SelectRoleFrame_OnEvent);
+  VORN_BIND_NOTHING(registry, SelectRoleFrame_OnLoad);
+  VORN_BIND_NOTHING(registry, SelectRoleFrame_OnEvent);
   VORN_BIND(registry, SelectRoleFrame_OnShow);
   VORN_BIND(registry, SelectRoleFrame_OnHide);
   VORN_BIND(registry, SelectRoleFrame_OnMouseDown);

@@ -45,19 +45,13 @@ void EndMove(int direction) {
 
 void PlayMainFrameFlyDown_OnMouseDown() { BeginMove(kDown); }
 void PlayMainFrameFlyDown_OnMouseUp() { EndMove(kDown); }
-void PlayMainFrameFlyDown_OnClick() {}
-
 void PlayMainFrameFlyUp_OnMouseDown() { BeginMove(kUp); }
 void PlayMainFrameFlyUp_OnMouseUp() { EndMove(kUp); }
-void PlayMainFrameFlyUp_OnClick() {}
-
 void PlayMainFrameSettingBtn_OnClick() {
   if (!ClientCurGame->isInGame() || IsShown("GameOptionFrame")) return;
   Show("GameOptionFrame");
   ClientCurGame->setOperateUI(true);
 }
-
-void PlayMainFrameVipBtn_OnClick() {}
 
 }  // namespace
 
@@ -67,12 +61,12 @@ void RegisterActionButtons(Registry& registry) {
   VORN_BIND(registry, PlayMainFrameFlyBtn_OnClick);
   VORN_BIND(registry, PlayMainFrameFlyDown_OnMouseDown);
   VORN_BIND(registry, PlayMainFrameFlyDown_OnMouseUp);
-  VORN_BIND(registry, PlayMainFrameFlyDown_OnClick);
+  VORN_BIND_NOTHING(registry, PlayMainFrameFlyDown_OnClick);
   VORN_BIND(registry, PlayMainFrameFlyUp_OnMouseDown);
   VORN_BIND(registry, PlayMainFrameFlyUp_OnMouseUp);
-  VORN_BIND(registry, PlayMainFrameFlyUp_OnClick);
+  VORN_BIND_NOTHING(registry, PlayMainFrameFlyUp_OnClick);
   VORN_BIND(registry, PlayMainFrameSettingBtn_OnClick);
-  VORN_BIND(registry, PlayMainFrameVipBtn_OnClick);
+  VORN_BIND_NOTHING(registry, PlayMainFrameVipBtn_OnClick);
 }
 
 }  // namespace vorn::mobile

@@ -40,8 +40,6 @@ void BossHpFrame_OnEvent(Frame* self) {
   Ui("BossHpFrameDialogue")->SetText(CurEventBody().dialogue.info);
 }
 
-void BossHpFrame_OnShow() {}
-
 void BossHpFrame_OnUpdate(double elapsed) {
   if (!IsShown("BossHpFrameDialogueBkg")) return;
   state.DialogueShowTime -= elapsed;
@@ -69,7 +67,7 @@ void RegisterBossBar(Registry& registry) {
   state = {};
   VORN_BIND(registry, BossHpFrame_OnLoad);
   VORN_BIND(registry, BossHpFrame_OnEvent);
-  VORN_BIND(registry, BossHpFrame_OnShow);
+  VORN_BIND_NOTHING(registry, BossHpFrame_OnShow);
   VORN_BIND(registry, BossHpFrame_OnUpdate);
   VORN_BIND(registry, MonumentFrame_OnShow);
   VORN_BIND(registry, MonumentFrame_OnClick);

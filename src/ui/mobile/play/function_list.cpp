@@ -69,8 +69,6 @@ void PlayLeftGongNengListEnchantBtn_OnClick() {
 
 void ArchiveGradeBtn_OnClick() { Toggle("ArchiveGradeFrame"); }
 
-void RideInfoBtn_OnClick() {}
-
 // Whether the list, or its handle while it is folded, carries the mark of a reward to claim. Each mark is a
 // child of its control, so only that of the one in view can be seen.
 void SetLeftGongNengFrameTag(bool isShow) {
@@ -94,7 +92,7 @@ void RegisterFunctionList(Registry& registry) {
   VORN_BIND(registry, PlayEnchantBtn_OnClick);
   VORN_BIND(registry, PlayLeftGongNengListEnchantBtn_OnClick);
   VORN_BIND(registry, ArchiveGradeBtn_OnClick);
-  VORN_BIND(registry, RideInfoBtn_OnClick);
+  VORN_BIND_NOTHING(registry, RideInfoBtn_OnClick);
   VORN_BIND(registry, PlayAchievementBtn_OnClick);
   hooks.PlayLeftGongNengShrink_OnClick.fill(PlayLeftGongNengShrink_OnClick);
 }

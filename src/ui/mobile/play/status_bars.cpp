@@ -76,8 +76,6 @@ void PlayHPBar_OnEvent(Frame* self) {
   state.CurPlayerHp = hp;
 }
 
-void PlayHPBar_OnShow() {}
-
 void RideHpFrame_OnLoad(Frame* self) { self->RegisterEvent(GE_PLAYERATTR_CHANGE); }
 
 void RideHpFrame_OnEvent() {
@@ -149,7 +147,7 @@ void RegisterStatusBars(Registry& registry) {
   state = {};
   VORN_BIND(registry, PlayHPBar_OnLoad);
   VORN_BIND(registry, PlayHPBar_OnEvent);
-  VORN_BIND(registry, PlayHPBar_OnShow);
+  VORN_BIND_NOTHING(registry, PlayHPBar_OnShow);
   VORN_BIND(registry, RideHpFrame_OnLoad);
   VORN_BIND(registry, RideHpFrame_OnEvent);
   VORN_BIND(registry, RideChargeFrame_OnLoad);

@@ -16,8 +16,6 @@ namespace {
 constexpr AchievementId kMainLine[] = {1000, 1001, 1003, 1006, 1008, 1009, 1010, 1012, 1014,
                                        1015, 1016, 1017, 1018, 1022, 1023, 1024, 1025, 1026};
 
-void TaskTrackFrame_OnShow() {}
-
 }  // namespace
 
 AchievementId GetCurMainTaskId() {
@@ -46,7 +44,7 @@ void UpdateTaskTrackFrame() {
 }
 
 void RegisterTaskTracker(Registry& registry) {
-  VORN_BIND(registry, TaskTrackFrame_OnShow);
+  VORN_BIND_NOTHING(registry, TaskTrackFrame_OnShow);
   registry.bind<PlayAchievementBtn_OnClick>("TaskTrackFrame_OnClick");
 }
 

@@ -190,8 +190,6 @@ void RoomFrameBackBtn_OnClick() {
   if (!InitRoomList()) UpdateRoomList();
 }
 
-void RoomFrameListBackBtn_OnClick() {}
-
 // The search dialog.
 
 // With a number in the box beside the button, the same tap has already sent that search.
@@ -239,7 +237,7 @@ void RegisterRoomBrowser(Registry& registry) {
   VORN_BIND(registry, RoomFrame_Hide);
   VORN_BIND(registry, RoomFrame_OnEvent);
   VORN_BIND(registry, RoomFrameBackBtn_OnClick);
-  VORN_BIND(registry, RoomFrameListBackBtn_OnClick);
+  VORN_BIND_NOTHING(registry, RoomFrameListBackBtn_OnClick);
   VORN_BIND(registry, RoomFrameListSearchBtn_OnClick);
   VORN_BIND(registry, SearchRoomFrame_OnLoad);
   VORN_BIND(registry, SearchRoomFrame_OnHide);

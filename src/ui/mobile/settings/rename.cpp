@@ -52,15 +52,13 @@ void NickModifyFrameModifyBtn_OnClick() {
 
 void NickModifyFrameCancelBtn_OnClick() { Hide("NickModifyFrame"); }
 
-void NickModifyNameEdit_OnFocusLost() {}
-
 }  // namespace
 
 void RegisterRename(Registry& registry) {
   VORN_BIND(registry, NickModifyFrame_OnShow);
   VORN_BIND(registry, NickModifyFrameModifyBtn_OnClick);
   VORN_BIND(registry, NickModifyFrameCancelBtn_OnClick);
-  VORN_BIND(registry, NickModifyNameEdit_OnFocusLost);
+  VORN_BIND_NOTHING(registry, NickModifyNameEdit_OnFocusLost);
 }
 
 }  // namespace vorn::mobile

@@ -100,8 +100,6 @@ void AddFriendFrameAddFriendBtn_OnClick() {
   if (CanUseNet()) RequestFollow(*uin);
 }
 
-void AddFriendFrameInviteBtn_OnClick() {}
-
 void AddFriendFrameContentTips_OnUpdate(Frame* self, double elapsed) {
   state.AddFriendTipsShowTime -= elapsed;
   if (state.AddFriendTipsShowTime < 0) self->Hide();
@@ -130,7 +128,7 @@ void RegisterAddFriend(Registry& registry) {
   VORN_BIND(registry, AddFriendFrame_OnHide);
   VORN_BIND(registry, AddFriendFrameBackBtn_OnClick);
   VORN_BIND(registry, AddFriendFrameAddFriendBtn_OnClick);
-  VORN_BIND(registry, AddFriendFrameInviteBtn_OnClick);
+  VORN_BIND_NOTHING(registry, AddFriendFrameInviteBtn_OnClick);
   VORN_BIND(registry, AddFriendFrameContentTips_OnUpdate);
   VORN_BIND(registry, AddFriendFrameSeekNearbyBtn_OnClick);
   VORN_BIND(registry, NearbyPlayerToSee_OnClick);

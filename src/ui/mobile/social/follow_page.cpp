@@ -128,8 +128,6 @@ void AttentionBtn_OnClick(Frame* self) {
     SetCurFriendAchiveInfo(UinOf(self));
 }
 
-void AttentionFriendlyBtn_OnClick() {}
-
 void AttentionDelBtn_OnClick(Frame* self) { AskToUnfollow(UinOf(self)); }
 
 }  // namespace
@@ -141,7 +139,7 @@ void RegisterFollowPage(Registry& registry) {
   VORN_BIND(registry, Attention_OnHide);
   VORN_BIND(registry, Attention_OnEvent);
   VORN_BIND(registry, AttentionBtn_OnClick);
-  VORN_BIND(registry, AttentionFriendlyBtn_OnClick);
+  VORN_BIND_NOTHING(registry, AttentionFriendlyBtn_OnClick);
   VORN_BIND(registry, AttentionDelBtn_OnClick);
 }
 

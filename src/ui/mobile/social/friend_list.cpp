@@ -115,12 +115,6 @@ void FriendDelete_OnClick(Frame* self) { AskToUnfollow(UinOf(self)); }
 
 void FriendContentToSeeFriendBtn_OnClick(Frame* self) { WatchFrom("FriendFrame", UinOf(self)); }
 
-void FriendContentMessageBtn_OnClick() {}
-
-void FriendContentFlower_OnClick() {}
-
-void FriendContentInviteBtn_OnClick() {}
-
 }  // namespace
 
 void SetFriendListDealMsg(bool isDeal) {
@@ -140,9 +134,9 @@ void RegisterFriendList(Registry& registry) {
   VORN_BIND(registry, FriendFrameMsgBtn_OnClick);
   VORN_BIND(registry, FriendDelete_OnClick);
   VORN_BIND(registry, FriendContentToSeeFriendBtn_OnClick);
-  VORN_BIND(registry, FriendContentMessageBtn_OnClick);
-  VORN_BIND(registry, FriendContentFlower_OnClick);
-  VORN_BIND(registry, FriendContentInviteBtn_OnClick);
+  VORN_BIND_NOTHING(registry, FriendContentMessageBtn_OnClick);
+  VORN_BIND_NOTHING(registry, FriendContentFlower_OnClick);
+  VORN_BIND_NOTHING(registry, FriendContentInviteBtn_OnClick);
 }
 
 }  // namespace vorn::mobile

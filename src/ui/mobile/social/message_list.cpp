@@ -29,12 +29,6 @@ void FriendMsgFrame_OnShow() {
 
 void FriendMsgFrame_OnHide() { SetFriendListDealMsg(true); }
 
-void FriendMsgFrame_OnEvent() {}
-
-void FriendMsgEnterBtn_OnClick() {}
-
-void FriendMsgDelBtn_OnClick() {}
-
 void FriendMsgFrameCloseBtn_OnClick() { Hide("FriendMsgFrame"); }
 
 // The toggle flips after this, so one that is still checked is being switched off.
@@ -46,9 +40,9 @@ void RegisterMessageList(Registry& registry) {
   VORN_BIND(registry, FriendMsgFrame_OnLoad);
   VORN_BIND(registry, FriendMsgFrame_OnShow);
   VORN_BIND(registry, FriendMsgFrame_OnHide);
-  VORN_BIND(registry, FriendMsgFrame_OnEvent);
-  VORN_BIND(registry, FriendMsgEnterBtn_OnClick);
-  VORN_BIND(registry, FriendMsgDelBtn_OnClick);
+  VORN_BIND_NOTHING(registry, FriendMsgFrame_OnEvent);
+  VORN_BIND_NOTHING(registry, FriendMsgEnterBtn_OnClick);
+  VORN_BIND_NOTHING(registry, FriendMsgDelBtn_OnClick);
   VORN_BIND(registry, FriendMsgFrameCloseBtn_OnClick);
   VORN_BIND(registry, FriendMsgFrameDelBtn_OnClick);
 }

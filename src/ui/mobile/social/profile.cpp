@@ -171,10 +171,6 @@ void ToSeeFriendFrameBackBtn_OnClick() {
   }
 }
 
-void ToSeeFriendFrameCollectBtn_OnClick() {}
-
-void shareMapDownMapBtn_OnClick() {}
-
 }  // namespace
 
 void RegisterProfile(Registry& registry) {
@@ -190,8 +186,8 @@ void RegisterProfile(Registry& registry) {
   VORN_BIND(registry, ToSeeFriendFrameInfoPraiseBtn_OnClick);
   VORN_BIND(registry, ToSeeFriendFrameInfoDownMapBtn_OnClick);
   VORN_BIND(registry, ToSeeFriendFrameBackBtn_OnClick);
-  VORN_BIND(registry, ToSeeFriendFrameCollectBtn_OnClick);
-  VORN_BIND(registry, shareMapDownMapBtn_OnClick);
+  VORN_BIND_NOTHING(registry, ToSeeFriendFrameCollectBtn_OnClick);
+  VORN_BIND_NOTHING(registry, shareMapDownMapBtn_OnClick);
 }
 
 }  // namespace vorn::mobile

@@ -56,8 +56,6 @@ void RoomUIFrame_OnHide() {
   OwnerNumberLabel()->Clear();
 }
 
-void RoomUIFrame_OnEvent() {}
-
 void RoomUIFrameLeftCollect_OnClick() {
   if (const std::optional<Uin> owner = ParseUin(OwnerNumberLabel()->GetText())) ToggleFavouriteOwner(*owner);
 }
@@ -66,10 +64,6 @@ void RoomUIFrameLeftFriendBtn_OnClick() {
   Hide("RoomUIFrame");
   Show("FriendUIFrame", "FriendUIFrameLeftAttention");
 }
-
-void RoomUIFrameLeftMailBtn_OnClick() {}
-
-void RoomUIBtn_OnClick() {}
 
 void RoomUIFrameLeftArrow_OnClick() { Hide("RoomUIFrame"); }
 
@@ -81,10 +75,6 @@ void RoomUIFrameCenter_OnLoad(Frame* self) { self->RegisterEvent(GE_UPDATE_CHATM
 
 void RoomUIFrameCenter_OnEvent() { AddArrivingChatLine(Ui("RoomUIFrameCenterChatText")); }
 
-void RoomUIFrameLeftRoomChat() {}
-
-void RoomUIFrameRightChatEdit_OnFocusGained() {}
-
 void RoomUIFrameRightChatEdit_OnEnterPressed(Frame* self) { SendChatLine(self); }
 
 }  // namespace
@@ -93,17 +83,17 @@ void RegisterRoomPanel(Registry& registry) {
   VORN_BIND(registry, RoomUIFrame_OnLoad);
   VORN_BIND(registry, RoomUIFrame_OnShow);
   VORN_BIND(registry, RoomUIFrame_OnHide);
-  VORN_BIND(registry, RoomUIFrame_OnEvent);
+  VORN_BIND_NOTHING(registry, RoomUIFrame_OnEvent);
   VORN_BIND(registry, RoomUIFrameLeftCollect_OnClick);
   VORN_BIND(registry, RoomUIFrameLeftFriendBtn_OnClick);
-  VORN_BIND(registry, RoomUIFrameLeftMailBtn_OnClick);
-  VORN_BIND(registry, RoomUIBtn_OnClick);
+  VORN_BIND_NOTHING(registry, RoomUIFrameLeftMailBtn_OnClick);
+  VORN_BIND_NOTHING(registry, RoomUIBtn_OnClick);
   VORN_BIND(registry, RoomUIFrameLeftArrow_OnClick);
   VORN_BIND(registry, RoomUIFrameRightArrow_OnClick);
   VORN_BIND(registry, RoomUIFrameCenter_OnLoad);
   VORN_BIND(registry, RoomUIFrameCenter_OnEvent);
-  VORN_BIND(registry, RoomUIFrameLeftRoomChat);
-  VORN_BIND(registry, RoomUIFrameRightChatEdit_OnFocusGained);
+  VORN_BIND_NOTHING(registry, RoomUIFrameLeftRoomChat);
+  VORN_BIND_NOTHING(registry, RoomUIFrameRightChatEdit_OnFocusGained);
   VORN_BIND(registry, RoomUIFrameRightChatEdit_OnEnterPressed);
 }
 

@@ -103,8 +103,6 @@ void RoomUIFrameRightPlayerInfo_OnEvent(EventId event) {
   }
 }
 
-void RoomUIPlayer_OnClick() {}
-
 void RoomUIPlayerKickBtn_OnClick(Frame* self) { AskToKickPlayer(self); }
 
 void RoomUIPlayerAddFriend_OnClick(Frame* self) {
@@ -125,7 +123,7 @@ void RegisterRoomSeats(Registry& registry) {
   VORN_BIND(registry, RoomUIFrameRightPlayerInfo_OnLoad);
   VORN_BIND(registry, RoomUIFrameRightPlayerInfo_OnUpdate);
   VORN_BIND(registry, RoomUIFrameRightPlayerInfo_OnEvent);
-  VORN_BIND(registry, RoomUIPlayer_OnClick);
+  VORN_BIND_NOTHING(registry, RoomUIPlayer_OnClick);
   VORN_BIND(registry, RoomUIPlayerKickBtn_OnClick);
   VORN_BIND(registry, RoomUIPlayerAddFriend_OnClick);
 }

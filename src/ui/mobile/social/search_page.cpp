@@ -27,10 +27,6 @@ void FriendUIFrameLeftSearchBtn_OnClick() {
   field->Clear();
 }
 
-void Search_OnLoad() {}
-
-void Search_OnEvent() {}
-
 void Search_OnShow() {
   Show("FriendUIFrameLeftTitleLeftBtn");
   UpdateFriendUIFrameLeftTitleRich(TitleType::Search);
@@ -67,8 +63,8 @@ void UpdateSearchAddBtnState() {
 
 void RegisterSearchPage(Registry& registry) {
   VORN_BIND(registry, FriendUIFrameLeftSearchBtn_OnClick);
-  VORN_BIND(registry, Search_OnLoad);
-  VORN_BIND(registry, Search_OnEvent);
+  VORN_BIND_NOTHING(registry, Search_OnLoad);
+  VORN_BIND_NOTHING(registry, Search_OnEvent);
   VORN_BIND(registry, Search_OnShow);
   VORN_BIND(registry, Search_OnHide);
   VORN_BIND(registry, SearchAddBtn_OnClick);

@@ -63,8 +63,6 @@ void FriendUIFrameLeftRoomBtn_OnClick() {
   Show("RoomUIFrame");
 }
 
-void FriendUIFrameLeftMailBtn_OnClick() {}
-
 void FriendUIFrameLeftArrow_OnClick() { Hide("FriendUIFrame"); }
 
 void FriendUIFrameRightArrow_OnClick() { Hide("FriendUIFrame"); }
@@ -74,8 +72,6 @@ void FriendUIFrameLeftTitleLeftBtn_OnClick(Frame* self) {
   Show("FriendUIFrameLeftAttention");
   self->Hide();
 }
-
-void FriendUIFrameLeftTitleRightBtn_OnClick() {}
 
 }  // namespace
 
@@ -103,11 +99,11 @@ void RegisterSocialPanel(Registry& registry) {
   VORN_BIND(registry, FriendUIFrame_OnShow);
   VORN_BIND(registry, FriendUIFrame_OnHide);
   VORN_BIND(registry, FriendUIFrameLeftRoomBtn_OnClick);
-  VORN_BIND(registry, FriendUIFrameLeftMailBtn_OnClick);
+  VORN_BIND_NOTHING(registry, FriendUIFrameLeftMailBtn_OnClick);
   VORN_BIND(registry, FriendUIFrameLeftArrow_OnClick);
   VORN_BIND(registry, FriendUIFrameRightArrow_OnClick);
   VORN_BIND(registry, FriendUIFrameLeftTitleLeftBtn_OnClick);
-  VORN_BIND(registry, FriendUIFrameLeftTitleRightBtn_OnClick);
+  VORN_BIND_NOTHING(registry, FriendUIFrameLeftTitleRightBtn_OnClick);
 }
 
 }  // namespace vorn::mobile

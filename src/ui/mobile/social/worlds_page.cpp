@@ -149,20 +149,12 @@ void RoomUIFrameAchiveInfoDownBtn_OnClick() {
   if (!IsShown("LoadLoopFrame")) DownLoadWorld(SelectedWorld());
 }
 
-void FriendUIFrameRightDownChatBtn_OnClick() {}
-
-void FriendUIFrameRight_OnShow() {}
-
 // The chat page, which nothing opens yet.
 
 void FriendUIFrameRightChat_OnShow() {
   Show("FriendUIFrameRightChatEditBkg", "FriendUIFrameRightChatEdit");
   Page("Title")->Hide();
 }
-
-void FriendUIFrameRightChatFlowerBtn_OnClick() {}
-
-void FriendUIFrameRightChatInviteBtn_OnClick() {}
 
 void FriendUIFrameRightChatDownBtn_OnClick() {
   Hide("FriendUIFrameRightChat");
@@ -193,11 +185,11 @@ void RegisterWorldsPage(Registry& registry) {
   VORN_BIND(registry, FriendUIFrameRightDownAchive_OnHide);
   VORN_BIND(registry, AchiveBtnTemplate_OnClick);
   VORN_BIND(registry, RoomUIFrameAchiveInfoDownBtn_OnClick);
-  VORN_BIND(registry, FriendUIFrameRightDownChatBtn_OnClick);
-  VORN_BIND(registry, FriendUIFrameRight_OnShow);
+  VORN_BIND_NOTHING(registry, FriendUIFrameRightDownChatBtn_OnClick);
+  VORN_BIND_NOTHING(registry, FriendUIFrameRight_OnShow);
   VORN_BIND(registry, FriendUIFrameRightChat_OnShow);
-  VORN_BIND(registry, FriendUIFrameRightChatFlowerBtn_OnClick);
-  VORN_BIND(registry, FriendUIFrameRightChatInviteBtn_OnClick);
+  VORN_BIND_NOTHING(registry, FriendUIFrameRightChatFlowerBtn_OnClick);
+  VORN_BIND_NOTHING(registry, FriendUIFrameRightChatInviteBtn_OnClick);
   VORN_BIND(registry, FriendUIFrameRightChatDownBtn_OnClick);
 }
 

@@ -55,8 +55,6 @@ void StoreFrameVornCoin_OnShow() {
   Ui("StoreFrameVornCoinAccountBtn")->SetShown(guest);
 }
 
-void StoreFrameVornCoin_OnHide() {}
-
 void StoreFrameVornCoinAccountBtn_OnClick() { Show("ActivateAccountFrame"); }
 
 }  // namespace
@@ -91,7 +89,7 @@ void RegisterCoinPage(Registry& registry) {
   state = {};
   VORN_BIND(registry, StoreFrameVornCoin_OnLoad);
   VORN_BIND(registry, StoreFrameVornCoin_OnShow);
-  VORN_BIND(registry, StoreFrameVornCoin_OnHide);
+  VORN_BIND_NOTHING(registry, StoreFrameVornCoin_OnHide);
   VORN_BIND(registry, StoreFrameVornCoinAccountBtn_OnClick);
   hooks.RelistVornCoins.fill([] {
     LoadVornCoinList();

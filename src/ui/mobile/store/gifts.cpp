@@ -87,14 +87,6 @@ void GiftFrameVip_OnShow() {
   ShowGifts(kVipGrid, kVipGifts);
 }
 
-void LoginGift_OnClick() {}
-
-void VipGrid_OnClick() {}
-
-void VipFrame_OnLoad() {}
-
-void VipFrame_OnShow() {}
-
 void VipFrameCloseBtn_OnClick() { Hide("VipFrame"); }
 
 }  // namespace
@@ -107,10 +99,10 @@ void RegisterGifts(Registry& registry) {
   VORN_BIND(registry, GiftVipRewardBtn_OnClick);
   VORN_BIND(registry, GiftFrameLogin_OnShow);
   VORN_BIND(registry, GiftFrameVip_OnShow);
-  VORN_BIND(registry, LoginGift_OnClick);
-  VORN_BIND(registry, VipGrid_OnClick);
-  VORN_BIND(registry, VipFrame_OnLoad);
-  VORN_BIND(registry, VipFrame_OnShow);
+  VORN_BIND_NOTHING(registry, LoginGift_OnClick);
+  VORN_BIND_NOTHING(registry, VipGrid_OnClick);
+  VORN_BIND_NOTHING(registry, VipFrame_OnLoad);
+  VORN_BIND_NOTHING(registry, VipFrame_OnShow);
   VORN_BIND(registry, VipFrameCloseBtn_OnClick);
 }
 

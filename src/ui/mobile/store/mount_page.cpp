@@ -74,8 +74,6 @@ void UpdateStoreRide() {
   if (mount) PaintDetails(mount->HorseID);
 }
 
-void StoreFrameRide_OnLoad() {}
-
 void StoreFrameRide_OnShow(Frame* self) {
   LoadRideHorseID();
   state.CurSelectRideIndex = 1;
@@ -83,41 +81,25 @@ void StoreFrameRide_OnShow(Frame* self) {
   UpdateStoreRide();
 }
 
-void StoreFrameRide_OnUpdate() {}
-
 void StoreFrameRide_OnHide() { TakeOffPedestal(ShownActor()); }
-
-void StoreFrameRideLeftBtn_OnClick() {}
-
-void StoreFrameRideRightBtn_OnClick() {}
-
-void StoreFrameRideSkill_OnClick() {}
-
-void StoreFrameRideGetBtn_OnClick() {}
-
-void StoreFrameRideUnLockBtn_OnClick() {}
-
-void StoreFrameRideUpLvBtn_OnClick() {}
-
-void StoreFrameRideOpenUpLvBtn_OnClick() {}
 
 }  // namespace
 
 void RegisterMountPage(Registry& registry) {
   state = {};
-  VORN_BIND(registry, StoreFrameRide_OnLoad);
+  VORN_BIND_NOTHING(registry, StoreFrameRide_OnLoad);
   VORN_BIND(registry, StoreFrameRide_OnShow);
-  VORN_BIND(registry, StoreFrameRide_OnUpdate);
+  VORN_BIND_NOTHING(registry, StoreFrameRide_OnUpdate);
   VORN_BIND(registry, StoreFrameRide_OnHide);
-  VORN_BIND(registry, StoreFrameRideLeftBtn_OnClick);
-  VORN_BIND(registry, StoreFrameRideRightBtn_OnClick);
-  registry.bind<StoreFrameRideLeftBtn_OnClick>("StoreFrameRideLeft_OnClick");
-  registry.bind<StoreFrameRideRightBtn_OnClick>("StoreFrameRideRight_OnClick");
-  VORN_BIND(registry, StoreFrameRideSkill_OnClick);
-  VORN_BIND(registry, StoreFrameRideGetBtn_OnClick);
-  VORN_BIND(registry, StoreFrameRideUnLockBtn_OnClick);
-  VORN_BIND(registry, StoreFrameRideUpLvBtn_OnClick);
-  VORN_BIND(registry, StoreFrameRideOpenUpLvBtn_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFrameRideLeftBtn_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFrameRideRightBtn_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFrameRideLeft_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFrameRideRight_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFrameRideSkill_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFrameRideGetBtn_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFrameRideUnLockBtn_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFrameRideUpLvBtn_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFrameRideOpenUpLvBtn_OnClick);
 }
 
 }  // namespace vorn::mobile

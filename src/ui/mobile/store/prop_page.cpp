@@ -152,8 +152,6 @@ void BuyForStars(const StorePropDef& prop) {
   FollowLimit(prop);
 }
 
-void BuyItemFrame_OnShow() {}
-
 void BuyItemFrame_OnHide() { state.chosen = nullptr; }
 
 void BuyItemFrameBuyBtn_OnClick() {
@@ -185,7 +183,7 @@ void RegisterPropPage(Registry& registry) {
   VORN_BIND(registry, StoreFrameProp_OnHide);
   VORN_BIND(registry, StoreFramePropBuyLab_OnClick);
   VORN_BIND(registry, StoreFramePropStashLab_OnClick);
-  VORN_BIND(registry, BuyItemFrame_OnShow);
+  VORN_BIND_NOTHING(registry, BuyItemFrame_OnShow);
   VORN_BIND(registry, BuyItemFrame_OnHide);
   VORN_BIND(registry, BuyItemFrameBuyBtn_OnClick);
   VORN_BIND(registry, BuyItemFrameCancelBtn_OnClick);

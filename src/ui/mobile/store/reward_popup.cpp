@@ -12,8 +12,6 @@ namespace {
 
 void GameRewardFrame_OnLoad(Frame* self) { self->setUpdateTime(kTickSeconds); }
 
-void GameRewardFrame_OnShow() {}
-
 void GameRewardFrame_OnUpdate() { TurnHalo(Ui("GameRewardFrameEffect")); }
 
 void GameRewardFrameGetBtn_OnClick() { Hide("GameRewardFrame"); }
@@ -36,7 +34,7 @@ void SetGameRewardFrameInfo(std::string_view title, ItemId item, int count, std:
 
 void RegisterRewardPopup(Registry& registry) {
   VORN_BIND(registry, GameRewardFrame_OnLoad);
-  VORN_BIND(registry, GameRewardFrame_OnShow);
+  VORN_BIND_NOTHING(registry, GameRewardFrame_OnShow);
   VORN_BIND(registry, GameRewardFrame_OnUpdate);
   VORN_BIND(registry, GameRewardFrameGetBtn_OnClick);
 }

@@ -132,12 +132,6 @@ void LoginReward_OnShow() {
   UpdateLoginRewardList();
 }
 
-void LoginReward_LeftArrow() {}
-
-void LoginReward_RightArrow() {}
-
-void ActivityFrameLoginRewardBtn_OnClick() {}
-
 void LoginRewardBtnGetBtn_OnClick(Frame* self) {
   if (AccountManager->getAccountData()->notifyServerSignReward() != kServerOk)
     return ShowGameTips(kServerRefused);
@@ -183,9 +177,9 @@ void RegisterSignIn(Registry& registry) {
   VORN_BIND(registry, LoginReward_OnEvent);
   VORN_BIND(registry, LoginReward_OnUpdate);
   VORN_BIND(registry, LoginReward_OnShow);
-  VORN_BIND(registry, LoginReward_LeftArrow);
-  VORN_BIND(registry, LoginReward_RightArrow);
-  VORN_BIND(registry, ActivityFrameLoginRewardBtn_OnClick);
+  VORN_BIND_NOTHING(registry, LoginReward_LeftArrow);
+  VORN_BIND_NOTHING(registry, LoginReward_RightArrow);
+  VORN_BIND_NOTHING(registry, ActivityFrameLoginRewardBtn_OnClick);
   VORN_BIND(registry, LoginRewardBtnGetBtn_OnClick);
   VORN_BIND(registry, LoginRewardBtnIconBtn_MouseDownUpdate);
   VORN_BIND(registry, LoginRewardBtnIconBtn_OnMouseUp);

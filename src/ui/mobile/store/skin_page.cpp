@@ -248,8 +248,6 @@ void StoreFrameSkinBuyDay3Btn_OnClick() { BuySkin(2); }
 
 void BuyRoleSkinShowFrame_OnLoad(Frame* self) { self->setUpdateTime(kTickSeconds); }
 
-void BuyRoleSkinShowFrame_OnShow() {}
-
 void BuyRoleSkinShowFrame_OnUpdate(Frame* self) { GrowCelebration(self); }
 
 void BuyRoleSkinShowFrame_OnHide(Frame* self) { EndCelebration(self, ShownActor()); }
@@ -287,7 +285,7 @@ void RegisterSkinPage(Registry& registry) {
   VORN_BIND(registry, StoreFrameSkinBuyDay2Btn_OnClick);
   VORN_BIND(registry, StoreFrameSkinBuyDay3Btn_OnClick);
   VORN_BIND(registry, BuyRoleSkinShowFrame_OnLoad);
-  VORN_BIND(registry, BuyRoleSkinShowFrame_OnShow);
+  VORN_BIND_NOTHING(registry, BuyRoleSkinShowFrame_OnShow);
   VORN_BIND(registry, BuyRoleSkinShowFrame_OnUpdate);
   VORN_BIND(registry, BuyRoleSkinShowFrame_OnHide);
   VORN_BIND(registry, BuyRoleSkinShowFrameConfirmBtn_OnClick);

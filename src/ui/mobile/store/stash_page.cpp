@@ -140,8 +140,6 @@ void ExtractPropFrame_OnEvent(Frame* self) {
   self->Hide();
 }
 
-void ExtractPropFrame_OnShow() {}
-
 void ExtractPropFrame_OnHide() { state.chosen = {}; }
 
 void ExtractPropFrameConfirmBtn_OnClick() {
@@ -177,7 +175,7 @@ void RegisterStashPage(Registry& registry) {
   VORN_BIND(registry, StoreFrameStash_OnHide);
   VORN_BIND(registry, ExtractPropFrame_OnLoad);
   VORN_BIND(registry, ExtractPropFrame_OnEvent);
-  VORN_BIND(registry, ExtractPropFrame_OnShow);
+  VORN_BIND_NOTHING(registry, ExtractPropFrame_OnShow);
   VORN_BIND(registry, ExtractPropFrame_OnHide);
   VORN_BIND(registry, ExtractPropFrameConfirmBtn_OnClick);
   VORN_BIND(registry, ExtractPropFrameCancelBtn_OnClick);

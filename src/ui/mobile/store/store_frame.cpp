@@ -99,8 +99,6 @@ void StoreFrameRoleBtn_OnClick() { SwitchTo(StoreType::Role); }
 
 void StoreFrameRideBtn_OnClick() { SwitchTo(StoreType::Ride); }
 
-void StoreFramePetBtn_OnClick() {}
-
 void StoreFramePropBtn_OnClick() { SwitchTo(StoreType::Prop); }
 
 void StoreFrameSkinBtn_OnClick() { SwitchTo(StoreType::Skin); }
@@ -116,8 +114,6 @@ void StoreFrameBackBtn_OnClick() {
   if (InMainMenu()) Show("LobbyFrame");
 }
 
-void StoreFrameGiftBtn_OnClick() {}
-
 }  // namespace
 
 void StoreFrameStashBtn_OnClick() { SwitchTo(StoreType::Stash); }
@@ -131,13 +127,13 @@ void RegisterStoreFrame(Registry& registry) {
   VORN_BIND(registry, StoreFrame_OnHide);
   VORN_BIND(registry, StoreFrameRoleBtn_OnClick);
   VORN_BIND(registry, StoreFrameRideBtn_OnClick);
-  VORN_BIND(registry, StoreFramePetBtn_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFramePetBtn_OnClick);
   VORN_BIND(registry, StoreFramePropBtn_OnClick);
   VORN_BIND(registry, StoreFrameSkinBtn_OnClick);
   VORN_BIND(registry, StoreFrameVornCoinBtn_OnClick);
   registry.bind<StoreFrameVornCoinBtn_OnClick>("StoreFrameMyVornCoin_OnClick");
   VORN_BIND(registry, StoreFrameBackBtn_OnClick);
-  VORN_BIND(registry, StoreFrameGiftBtn_OnClick);
+  VORN_BIND_NOTHING(registry, StoreFrameGiftBtn_OnClick);
   VORN_BIND(registry, StoreFrameStashBtn_OnClick);
 }
 

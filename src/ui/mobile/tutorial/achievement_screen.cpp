@@ -147,8 +147,6 @@ void AchievementFrameMainBtn_OnClick() { ChooseTab(AchievementGroup::Main); }
 void AchievementFrameProductionBtn_OnClick() { ChooseTab(AchievementGroup::Production); }
 void AchievementFrameFightBtn_OnClick() { ChooseTab(AchievementGroup::Fight); }
 void AchievementFrameOtherBtn_OnClick() { ChooseTab(AchievementGroup::Other); }
-void AchievementFrameExtremityBtn_OnClick() {}
-
 void AchievementFrameCloseBtn_OnClick() { Hide("AchievementFrame"); }
 void AchievementFrameCloseBtn_OnMounseDown(Frame* self) { PressCloseIcon(self); }
 void AchievementFrameCloseBtn_OnMouseUp(Frame* self) { ReleaseCloseIcon(self); }
@@ -176,7 +174,7 @@ void RegisterAchievementScreen(Registry& registry) {
   VORN_BIND(registry, AchievementFrameProductionBtn_OnClick);
   VORN_BIND(registry, AchievementFrameFightBtn_OnClick);
   VORN_BIND(registry, AchievementFrameOtherBtn_OnClick);
-  VORN_BIND(registry, AchievementFrameExtremityBtn_OnClick);
+  VORN_BIND_NOTHING(registry, AchievementFrameExtremityBtn_OnClick);
   VORN_BIND(registry, AchievementFrameCloseBtn_OnClick);
   VORN_BIND(registry, AchievementFrameCloseBtn_OnMounseDown);
   VORN_BIND(registry, AchievementFrameCloseBtn_OnMouseUp);

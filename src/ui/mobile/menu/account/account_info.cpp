@@ -125,10 +125,6 @@ void AccountInfoFrameHeadInfo_OnShow() {
   Card("SeriesRich")->SetText("2017年春节特定（5/6）", kWhite);
 }
 
-void AccountInfoFrameHeadInfoUseBtn_OnClick() {}
-
-void AccountInfoFrameHeadInfoUnLockBtn_OnClick() {}
-
 }  // namespace
 
 void RegisterAccountInfo(Registry& registry) {
@@ -142,8 +138,8 @@ void RegisterAccountInfo(Registry& registry) {
   VORN_BIND(registry, AccountInfoFrameHead_OnShow);
   VORN_BIND(registry, HeadBtnTemplate_OnClick);
   VORN_BIND(registry, AccountInfoFrameHeadInfo_OnShow);
-  VORN_BIND(registry, AccountInfoFrameHeadInfoUseBtn_OnClick);
-  VORN_BIND(registry, AccountInfoFrameHeadInfoUnLockBtn_OnClick);
+  VORN_BIND_NOTHING(registry, AccountInfoFrameHeadInfoUseBtn_OnClick);
+  VORN_BIND_NOTHING(registry, AccountInfoFrameHeadInfoUnLockBtn_OnClick);
 }
 
 }  // namespace vorn::mobile

@@ -47,10 +47,6 @@ void CheckActivatePassWord(std::string_view password1, std::string_view password
   Ui("ActivateAccountFrameTips2")->SetShown(password1 != password2 && !password2.empty());
 }
 
-void ActivateAccountFrame_OnLoad() {}
-
-void ActivateAccountFrame_OnEvent() {}
-
 void ActivateAccountFrame_OnShow(Frame* self) {
   Ui(self, "Tips")->SetText(Str(kWhyBind), kWhite);
   Ui(self, "Vorn")->SetText(GetMyUin());
@@ -88,8 +84,8 @@ void ActivateAccountFrameActivateBtn_OnClick() {
 }  // namespace
 
 void RegisterBindAccount(Registry& registry) {
-  VORN_BIND(registry, ActivateAccountFrame_OnLoad);
-  VORN_BIND(registry, ActivateAccountFrame_OnEvent);
+  VORN_BIND_NOTHING(registry, ActivateAccountFrame_OnLoad);
+  VORN_BIND_NOTHING(registry, ActivateAccountFrame_OnEvent);
   VORN_BIND(registry, ActivateAccountFrame_OnShow);
   VORN_BIND(registry, ActivateAccountFrame_OnHide);
   VORN_BIND(registry, ActivateAccountFrameCloseBtn_OnClick);

@@ -145,8 +145,6 @@ void LobbyFrameRoleInfoLeftArrowBtn_OnClick() { UpdateShareMap(state.CurShowShar
 
 void LobbyFrameRoleInfoRightArrowBtn_OnClick() { UpdateShareMap(state.CurShowShareMapIndex + 1); }
 
-void LobbyFrameRoleInfoAchievementBtn_OnClick() {}
-
 void RoleInfoCloseBtn_OnClick() { Hide("LobbyFrameRoleInfo"); }
 
 void RoleInfoLongBtn_OnClick() {
@@ -181,7 +179,7 @@ void RegisterRoleInfo(Registry& registry) {
   VORN_BIND(registry, LobbyFrameRoleInfoModificationBtn_OnClick);
   VORN_BIND(registry, LobbyFrameRoleInfoLeftArrowBtn_OnClick);
   VORN_BIND(registry, LobbyFrameRoleInfoRightArrowBtn_OnClick);
-  VORN_BIND(registry, LobbyFrameRoleInfoAchievementBtn_OnClick);
+  VORN_BIND_NOTHING(registry, LobbyFrameRoleInfoAchievementBtn_OnClick);
   VORN_BIND(registry, RoleInfoCloseBtn_OnClick);
   VORN_BIND(registry, RoleInfoLongBtn_OnClick);
   VORN_BIND(registry, LobbyFrameHeadBtn_OnClick);

@@ -134,10 +134,6 @@ void HomeChestFrameBackBtn_OnClick() {
   Show("LobbyFrame");
 }
 
-void HomeChestFrameVornBean_OnClick() {}
-
-void HomeChestFrameVornCoin_OnClick() {}
-
 void HomeChestFrameFriendBtn_OnClick() { Part("Friend")->Show(); }
 
 void PlantInfoSwitchBtn_OnClick() {
@@ -152,10 +148,6 @@ void FruitBtnTemplate_OnClick(Frame* self) {
 
 void HomeChestFrameFruitInfo_OnClick(Frame* self) { self->Hide(); }
 
-void HomeChestFrameFruitInfoOpenBtn_OnClick() {}
-
-void HomeChestFrameFruitInfoUnLockBtn() {}
-
 }  // namespace
 
 void RegisterGarden(Registry& registry) {
@@ -164,14 +156,14 @@ void RegisterGarden(Registry& registry) {
   VORN_BIND(registry, HomeChestFrame_OnHide);
   VORN_BIND(registry, HomeChestFrame_OnMouseUp);
   VORN_BIND(registry, HomeChestFrameBackBtn_OnClick);
-  VORN_BIND(registry, HomeChestFrameVornBean_OnClick);
-  VORN_BIND(registry, HomeChestFrameVornCoin_OnClick);
+  VORN_BIND_NOTHING(registry, HomeChestFrameVornBean_OnClick);
+  VORN_BIND_NOTHING(registry, HomeChestFrameVornCoin_OnClick);
   VORN_BIND(registry, HomeChestFrameFriendBtn_OnClick);
   VORN_BIND(registry, PlantInfoSwitchBtn_OnClick);
   VORN_BIND(registry, FruitBtnTemplate_OnClick);
   VORN_BIND(registry, HomeChestFrameFruitInfo_OnClick);
-  VORN_BIND(registry, HomeChestFrameFruitInfoOpenBtn_OnClick);
-  VORN_BIND(registry, HomeChestFrameFruitInfoUnLockBtn);
+  VORN_BIND_NOTHING(registry, HomeChestFrameFruitInfoOpenBtn_OnClick);
+  VORN_BIND_NOTHING(registry, HomeChestFrameFruitInfoUnLockBtn);
 }
 
 }  // namespace vorn::mobile

@@ -76,8 +76,6 @@ void ArchiveInfoFrameHeadBtn_OnClick() {
   }
 }
 
-void ArchiveInfoFramePraiseBtn_OnClick() {}
-
 }  // namespace
 
 void RegisterWorldInfo(Registry& registry) {
@@ -85,7 +83,7 @@ void RegisterWorldInfo(Registry& registry) {
   VORN_BIND(registry, ArchiveInfoFrame_OnClick);
   VORN_BIND(registry, ArchiveInfoFrameCloseBtn_OnClick);
   VORN_BIND(registry, ArchiveInfoFrameHeadBtn_OnClick);
-  VORN_BIND(registry, ArchiveInfoFramePraiseBtn_OnClick);
+  VORN_BIND_NOTHING(registry, ArchiveInfoFramePraiseBtn_OnClick);
 }
 
 }  // namespace vorn::mobile
