@@ -25,10 +25,10 @@ class Player;
 class World;
 struct BuffDef;
 
-enum MouseButton { VK_LBUTTON = 0x01, VK_RBUTTON = 0x02 };
+enum class MouseButton { Left = 0x01, Right = 0x02 };
 
 struct Mouse {
-  MouseButton button = VK_LBUTTON;  // the one pressed or released
+  MouseButton button = MouseButton::Left;  // the one pressed or released
   bool leftHeld = false;
   bool rightHeld = false;
   bool shift = false;

@@ -119,7 +119,7 @@ void Input::press(Point at, MouseButton button, bool shift) {
   if (target && (!target->IsShown() || (target->modal && !target->rect().contains(at)))) target = nullptr;
   focus(target && target->kind == Kind::Edit && target->enabled ? target : nullptr);
 
-  const Mouse mouse{button, button == VK_LBUTTON, button == VK_RBUTTON, shift};
+  const Mouse mouse{button, button == MouseButton::Left, button == MouseButton::Right, shift};
   press_ = Press{.target = target, .onBackdrop = onBackdrop, .mouse = mouse, .origin = at};
   if (onBackdrop && toolkit_.backdrop()) toolkit_.backdrop()->press(at, mouse);
   if (!target || !target->enabled) return;

@@ -101,7 +101,7 @@ void ItemButton_MouseDown(Frame* self, Mouse mouse) {
   const GridIndex grid = self->GetClientID();
   state.PutItemRecords.clear();
   if (mouse.shift) return ShiftMoveItem(grid);
-  if (CountIn(kHand) == 0) return PickGridItem(grid, mouse.button == VK_RBUTTON);
+  if (CountIn(kHand) == 0) return PickGridItem(grid, mouse.button == MouseButton::Right);
   AddPutItemRecord(grid);
   state.PutItemTotalItemNum = CountIn(kHand);
 }
@@ -125,7 +125,7 @@ void ItemButton_MouseUp(Mouse mouse) {
   if (state.PutItemRecords.empty() && grid != kNoGrid && CanSwapMousePickItem(grid)) {
     ClientBackpack->swapItem(kHand, grid);
   } else if (state.PutItemRecords.size() == 1) {
-    PutGridItem(state.PutItemRecords.front().grid, mouse.button == VK_RBUTTON);
+    PutGridItem(state.PutItemRecords.front().grid, mouse.button == MouseButton::Right);
   }
   state.PutItemRecords.clear();
 }
