@@ -42,7 +42,7 @@ struct HandlerContext {
   LayoutFrame* self = nullptr;
   double seconds = 0;
   EventId event{};
-  Mouse mouse;
+  Mouse mouse{};
 };
 
 struct Handler {
