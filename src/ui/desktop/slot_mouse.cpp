@@ -98,7 +98,9 @@ void Spread(int share) {
 }
 
 void ItemButton_MouseDown(Frame* self, Mouse mouse) {
-  const GridIndex grid = self->GetClientID();
+  const std::optional<GridIndex> pressed = LayoutId(self, 0, kLastGridIndex);
+  if (!pressed) return;
+  const GridIndex grid = *pressed;
   state.PutItemRecords.clear();
   if (mouse.shift) return ShiftMoveItem(grid);
   if (CountIn(kHand) == 0) return PickGridItem(grid, mouse.button == MouseButton::Right);
@@ -107,7 +109,9 @@ void ItemButton_MouseDown(Frame* self, Mouse mouse) {
 }
 
 void ItemButton_MouseEnter(Frame* self, Mouse mouse) {
-  const GridIndex grid = slotMouse.CurSelectGridIndex = self->GetClientID();
+  const std::optional<GridIndex> entered = LayoutId(self, 0, kLastGridIndex);
+  if (!entered) return;
+  const GridIndex grid = slotMouse.CurSelectGridIndex = *entered;
   Ui(self, "ContentBoxTexture")->Show();
   if (state.PutItemRecords.empty()) return UpdateItemtipsFrame(grid);
   AddPutItemRecord(grid);
