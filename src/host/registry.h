@@ -87,11 +87,24 @@ struct Parameter {
   static T From(const Value* value) { return value ? static_cast<T>(*std::get_if<Stored>(value)) : T{}; }
 };
 
+// A host object may also be passed as one of a class derived from T, such as a `Mob*` for an `Actor&`.
 template <class T>
 struct Parameter<T&> {
   using Stored = T*;
-  static bool Fits(const Value* value) { return std::get_if<T*>(value) && *std::get_if<T*>(value); }
-  static T& From(const Value* value) { return **std::get_if<T*>(value); }
+  static T* Held(const Value* value) {
+    if (!value) return nullptr;
+    return std::visit(
+        [](const auto& held) -> T* {
+          if constexpr (std::is_convertible_v<decltype(held), T*>) {
+            return held;
+          } else {
+            return nullptr;
+          }
+        },
+        *value);
+  }
+  static bool Fits(const Value* value) { return Held(value) != nullptr; }
+  static T& From(const Value* value) { return *Held(value); }
 };
 
 template <class Function, class Result, class... Args, std::size_t... I>
