@@ -1,6 +1,7 @@
 // The smallest engine that runs Vorn's front end. It builds the frames of the login screen and of the toasts,
 // enters the main menu, answers the login with a failure, and prints the toast that this brings up.
 // Every host object is one of Vorn's defaults; the engine overrides only what this needs.
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <map>
@@ -37,7 +38,7 @@ class EngineFrame final : public vorn::DefaultLayoutFrame {
 
   // Runs the update handler once for each whole period that has passed, while the frame is shown.
   void tick(double seconds) {
-    if (period_ <= 0 || !handlers_[OnUpdate]) return;
+    if (!handlers_[OnUpdate]) return;
     sinceUpdate_ += seconds;
     while (sinceUpdate_ >= period_ && IsShown()) {
       sinceUpdate_ -= period_;
@@ -50,7 +51,7 @@ class EngineFrame final : public vorn::DefaultLayoutFrame {
   const std::string& GetName() const override { return name_; }
   Frame* GetParentFrame() const override { return parent_; }
   const std::string& GetParent() const override { return parent_ ? parent_->name_ : vorn::detail::NoText(); }
-  void setUpdateTime(double seconds) override { period_ = seconds; }
+  void setUpdateTime(double seconds) override { period_ = std::max(seconds, 0.01); }
   void RegisterEvent(EventId event) override { events_.push_back(event); }
 
   void Show() override {
@@ -75,7 +76,7 @@ class EngineFrame final : public vorn::DefaultLayoutFrame {
   EngineFrame* parent_;
   std::array<const Handler*, TriggerCount> handlers_{};
   bool shown_ = false;
-  double period_ = 0;
+  double period_ = 0.05;  // until the load handler sets its own
   double sinceUpdate_ = 0;
   std::vector<EventId> events_;
   std::string text_;
