@@ -20,12 +20,15 @@ using vorn::EventId;
 using vorn::Frame;
 using vorn::Handler;
 
+const std::string kNoName;
+
 // A frame: a name, a parent, whether it is shown, a text, an id, and the handlers that its layout binds.
 class EngineFrame final : public vorn::DefaultLayoutFrame {
  public:
   enum Trigger { OnLoad, OnShow, OnHide, OnUpdate, OnEvent, OnClick, TriggerCount };
 
-  EngineFrame(std::string name, EngineFrame* parent) : name_(std::move(name)), parent_(parent) {}
+  EngineFrame(std::string name, EngineFrame* parent, bool hidden)
+      : name_(std::move(name)), parent_(parent), shown_(!hidden) {}
 
   void bind(Trigger trigger, const Handler* handler) { handlers_[trigger] = handler; }
   void run(Trigger trigger, const vorn::HandlerContext& context = {}) {
@@ -38,7 +41,7 @@ class EngineFrame final : public vorn::DefaultLayoutFrame {
 
   // Runs the update handler once for each whole period that has passed, while the frame is shown.
   void tick(double seconds) {
-    if (!handlers_[OnUpdate]) return;
+    if (!handlers_[OnUpdate] || !IsShown()) return;
     sinceUpdate_ += seconds;
     while (sinceUpdate_ >= period_ && IsShown()) {
       sinceUpdate_ -= period_;
@@ -50,7 +53,7 @@ class EngineFrame final : public vorn::DefaultLayoutFrame {
 
   const std::string& GetName() const override { return name_; }
   Frame* GetParentFrame() const override { return parent_; }
-  const std::string& GetParent() const override { return parent_ ? parent_->name_ : vorn::detail::NoText(); }
+  const std::string& GetParent() const override { return parent_ ? parent_->name_ : kNoName; }
   void setUpdateTime(double seconds) override { period_ = std::max(seconds, 0.01); }
   void RegisterEvent(EventId event) override { events_.push_back(event); }
 
@@ -75,7 +78,7 @@ class EngineFrame final : public vorn::DefaultLayoutFrame {
   std::string name_;
   EngineFrame* parent_;
   std::array<const Handler*, TriggerCount> handlers_{};
-  bool shown_ = false;
+  bool shown_;
   double period_ = 0.05;  // until the load handler sets its own
   double sinceUpdate_ = 0;
   std::vector<EventId> events_;
@@ -84,17 +87,16 @@ class EngineFrame final : public vorn::DefaultLayoutFrame {
   int id_ = 0;
 };
 
-// The frames of this engine, found by name. Vorn asks for many that this small engine doesn't build; it
-// answers those with an inert frame.
+// The frames of this engine, found by name.
 class Frames final : public vorn::DefaultUIFrameMgr {
  public:
   explicit Frames(const vorn::Registry& registry) : registry_(registry) {}
 
-  // A frame shown or hidden at the start; its handlers are bound by the name of `owner` (the frame's own,
-  // or its template's), as "GameTipsTemplate_OnLoad".
-  EngineFrame& add(const std::string& name, EngineFrame* parent = nullptr, std::string owner = "") {
+  // Its handlers are bound by the name of `owner`, the frame's own or its template's, as in
+  // "GameTipsTemplate_OnLoad".
+  EngineFrame& add(const std::string& name, EngineFrame* parent, bool hidden, std::string owner = "") {
     if (owner.empty()) owner = name;
-    auto& frame = *frames_.emplace_back(std::make_unique<EngineFrame>(name, parent));
+    auto& frame = *frames_.emplace_back(std::make_unique<EngineFrame>(name, parent, hidden));
     const std::pair<EngineFrame::Trigger, const char*> names[] = {
         {EngineFrame::OnLoad, "_OnLoad"},   {EngineFrame::OnShow, "_OnShow"},
         {EngineFrame::OnHide, "_OnHide"},   {EngineFrame::OnUpdate, "_OnUpdate"},
@@ -124,6 +126,10 @@ class Frames final : public vorn::DefaultUIFrameMgr {
     const auto found = byName_.find(std::string(name));
     vorn::ToGlobal_TmpVar = found == byName_.end() ? nullptr : found->second;
   }
+  Frame* reportMissingFrame(std::string_view name) override {
+    std::cerr << "there is no frame named " << name << '\n';
+    return DefaultUIFrameMgr::reportMissingFrame(name);
+  }
   void reportLayoutFault(const Frame& frame, std::string_view fault) override {
     std::cerr << "layout fault: the frame " << frame.GetName() << ' ' << fault << '\n';
   }
@@ -148,22 +154,23 @@ class Events final : public vorn::DefaultGameEventQue {
 
 // The frames of the login screen and of the toasts, as the project's layouts declare them.
 void BuildFrames(Frames& frames) {
-  EngineFrame& login = frames.add("LoginScreenFrame", nullptr, "LoginFrame");
+  EngineFrame& login = frames.add("LoginScreenFrame", nullptr, true, "LoginFrame");
   for (const char* part : {"BkgFX", "EnterGame", "TipsBkg", "Tips", "SdkLoginBtn", "Version"})
-    frames.add(std::string("LoginScreenFrame") + part, &login);
-  frames.add("LoginScreenFrameUpdateProgressBar", &login);
+    frames.add(std::string("LoginScreenFrame") + part, &login, false);
+  frames.add("LoginScreenFrameUpdateProgressBar", &login, false);
 
-  EngineFrame& toasts = frames.add("GameTipsFrame1");
+  EngineFrame& toasts = frames.add("GameTipsFrame1", nullptr, true);
   for (int slot = 1; slot <= 3; ++slot) {
     const std::string name = "GameTipsFrame1Tips" + std::to_string(slot);
-    EngineFrame& tip = frames.add(name, &toasts, "GameTipsTemplate");
+    EngineFrame& tip = frames.add(name, &toasts, true, "GameTipsTemplate");
     tip.SetClientID(slot);  // which of the three slots it is
-    for (const char* part : {"Bkg", "Text", "Bkg1", "Text1", "Tick", "Cross", "Star", "Icon"})
-      frames.add(name + part, &tip);
+    for (const char* part : {"Bkg", "Text"}) frames.add(name + part, &tip, false);
+    for (const char* part : {"Bkg1", "Text1", "Tick", "Cross", "Star", "Icon"})
+      frames.add(name + part, &tip, true);
   }
-  EngineFrame& notice = frames.add("GameTipsFrame");
-  frames.add("GameTipsFrameDesc", &notice);
-  frames.add("GameTipsFrameCloseBtn", &notice);
+  EngineFrame& notice = frames.add("GameTipsFrame", nullptr, true);
+  frames.add("GameTipsFrameDesc", &notice, false);
+  frames.add("GameTipsFrameCloseBtn", &notice, false);
 }
 
 }  // namespace
