@@ -118,7 +118,7 @@ Point Monkey::pickTarget() {
 void Monkey::pressAndRelease(double seconds, bool drag) {
   standin::Input& input = machine_.toolkit().input();
   const bool desktop = machine_.options().desktop;
-  const MouseButton button = desktop && below(kRightClicks) == 0 ? VK_RBUTTON : VK_LBUTTON;
+  const MouseButton button = desktop && below(kRightClicks) == 0 ? MouseButton::Right : MouseButton::Left;
   const bool shift = desktop && below(kShiftClicks) == 0;
   input.press(pickTarget(), button, shift);
   machine_.advance(seconds);

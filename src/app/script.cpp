@@ -85,11 +85,11 @@ class Runner {
 
   void press(Words words) {
     const Point point = takePlace(words);
-    MouseButton button = VK_LBUTTON;
+    MouseButton button = MouseButton::Left;
     bool shift = false;
     for (const std::string& word : words) {
       if (word != "left" && word != "right" && word != "shift") throw BadCommand("unexpected word " + word);
-      if (word == "right") button = VK_RBUTTON;
+      if (word == "right") button = MouseButton::Right;
       shift = shift || word == "shift";
     }
     pressAt(point, button, shift);
@@ -238,9 +238,9 @@ class Runner {
   }
 
   void pressAndHold(Point point, double seconds) {
-    pressAt(point, VK_LBUTTON, false);
+    pressAt(point, MouseButton::Left, false);
     machine_.advance(seconds);
-    input_.release(VK_LBUTTON);
+    input_.release(MouseButton::Left);
   }
 
   bool wasCalled(Words words) const {

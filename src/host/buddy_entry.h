@@ -22,7 +22,7 @@ struct BuddyEntry {
   std::vector<BuddyChatInfo> chat;  // oldest first; it only ever grows
 
   int getNumChatInfo() const { return static_cast<int>(chat.size()); }
-  const BuddyChatInfo& getChatInfo(int line) const { return chat[line]; }
+  const BuddyChatInfo& getChatInfo(int line) const { return chat[static_cast<std::size_t>(line)]; }
 };
 
 }  // namespace vorn

@@ -28,6 +28,7 @@ inline constexpr GridIndex FUNNEL_START_INDEX = 18000;
 inline constexpr GridIndex EMITTER_START_INDEX = 19000;
 inline constexpr GridIndex HORSE_EQUIP_INDEX = 20000;
 
+inline constexpr GridIndex kLastGridIndex = HORSE_EQUIP_INDEX + kGridRangeSize - 1;
 inline constexpr GridIndex kNoGrid = -1;
 inline constexpr int kBackpackGridCount = 30;  // the backpack grids that can hold items
 inline constexpr int kEquipGridCount = 5;

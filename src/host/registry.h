@@ -25,10 +25,10 @@ class Player;
 class World;
 struct BuffDef;
 
-enum MouseButton { VK_LBUTTON = 0x01, VK_RBUTTON = 0x02 };
+enum class MouseButton { Left = 0x01, Right = 0x02 };
 
 struct Mouse {
-  MouseButton button = VK_LBUTTON;  // the one pressed or released
+  MouseButton button = MouseButton::Left;  // the one pressed or released
   bool leftHeld = false;
   bool rightHeld = false;
   bool shift = false;
@@ -42,7 +42,7 @@ struct HandlerContext {
   LayoutFrame* self = nullptr;
   double seconds = 0;
   EventId event{};
-  Mouse mouse;
+  Mouse mouse{};
 };
 
 struct Handler {
@@ -87,11 +87,24 @@ struct Parameter {
   static T From(const Value* value) { return value ? static_cast<T>(*std::get_if<Stored>(value)) : T{}; }
 };
 
+// A host object may also be passed as one of a class derived from T, such as a `Mob*` for an `Actor&`.
 template <class T>
 struct Parameter<T&> {
   using Stored = T*;
-  static bool Fits(const Value* value) { return std::get_if<T*>(value) && *std::get_if<T*>(value); }
-  static T& From(const Value* value) { return **std::get_if<T*>(value); }
+  static T* Held(const Value* value) {
+    if (!value) return nullptr;
+    return std::visit(
+        [](const auto& held) -> T* {
+          if constexpr (std::is_convertible_v<decltype(held), T*>) {
+            return held;
+          } else {
+            return nullptr;
+          }
+        },
+        *value);
+  }
+  static bool Fits(const Value* value) { return Held(value) != nullptr; }
+  static T& From(const Value* value) { return *Held(value); }
 };
 
 template <class Function, class Result, class... Args, std::size_t... I>

@@ -20,6 +20,8 @@ class IUIFrameMgr {
   virtual void SetLayoutFrameToGlobal(std::string_view name) = 0;
   // Logs that a frame which must exist doesn't, and answers one on which every operation is harmless.
   virtual Frame* reportMissingFrame(std::string_view name) = 0;
+  // Logs a fault in what a layout declares of a frame, such as an id that its handlers can't use.
+  virtual void reportLayoutFault(const Frame& frame, std::string_view fault) = 0;
 
   virtual void frameShow(Frame* frame) = 0;
   virtual void frameHide(Frame* frame) = 0;

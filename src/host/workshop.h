@@ -28,7 +28,9 @@ constexpr int RepairPrice(const ToolDef& tool, int missing) {
 // The durability that one unit of the material restores.
 constexpr int RepairAmountOf(const ToolDef& tool, ItemId material) {
   const auto found = std::ranges::find(tool.RepairId, material);
-  return found == tool.RepairId.end() ? 0 : tool.RepairAmount[found - tool.RepairId.begin()];
+  return found == tool.RepairId.end()
+             ? 0
+             : tool.RepairAmount[static_cast<std::size_t>(found - tool.RepairId.begin())];
 }
 
 // Enchantments.
@@ -49,7 +51,8 @@ constexpr bool CanChooseForToolType(const EnchantDef& def, ToolKind kind) {
 
 constexpr int GetMergeCostForLevel(const EnchantMentDef& prices, int level) {
   int cost = 0;
-  for (int step = 0; step < std::min(level, kMostEnchantLevel); ++step) cost += prices.MergeCost[step];
+  for (int step = 0; step < std::min(level, kMostEnchantLevel); ++step)
+    cost += prices.MergeCost[static_cast<std::size_t>(step)];
   return cost;
 }
 

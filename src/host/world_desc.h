@@ -24,7 +24,7 @@ inline constexpr int kWorldFailedFlag = 32;
 
 struct WorldDesc {
   WorldId worldid = 0;
-  std::string worldname;
+  std::string worldname{};
   WorldType worldtype = WorldType::Survival;
   Sharing open = Sharing::None;
   Transfer openpushtype = Transfer::Idle;
@@ -36,21 +36,21 @@ struct WorldDesc {
   struct {
     int rolemodel = 0;
     Terrain terrtype = Terrain::Huge;
-    std::string seedstr;
-  } createdata;
-  std::string ownerCltVer;  // the lowest client version that can play it
-  std::string memo;
+    std::string seedstr{};
+  } createdata{};
+  std::string ownerCltVer{};  // the lowest client version that can play it
+  std::string memo{};
   int credit = 0;        // likes received
   WorldId fromowid = 0;  // the shared world that this one is a copy of
   int shareVersion = 0;
   EpochSeconds createtime = 0;  // a copy keeps that of its source
-  std::string ownernick;
+  std::string ownernick{};
   bool isopen = false;  // to visitors, from the desktop
   // What close buddies, normal buddies and everybody else may do there, as bits.
   int closepermits = 0, normalpermits = 0, otherpermits = 0;
 
   // What the servers add to a shared world.
-  std::string realNickName;  // the author's
+  std::string realNickName{};  // the author's
   int realModel = 0;
   int fileSize = 0;  // bytes
   int downloadNum = 0;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <set>
 
+#include "host/defaults.h"
 #include "standin/toolkit/toolkit.h"
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"
@@ -101,6 +102,21 @@ TEST(Registry, RunsACallbackOnlyWithArgumentsThatFit) {
   EXPECT_FALSE(registry.call("NeedsPlayer"));
   EXPECT_FALSE(registry.call("NeedsPlayer", static_cast<Player*>(nullptr)));
   EXPECT_FALSE(registry.call("Nothing"));
+}
+
+TEST(Registry, PassesAHostObjectToAParameterOfItsBaseClass) {
+  Registry registry;
+  registry.expose("Heal", [](Actor& actor) { actor.addHP(1); });
+  registry.expose("Ride", [](Mob&) { ADD_FAILURE(); });
+  struct Healed : DefaultMob {
+    void addHP(double hp) override { healed += hp; }
+    double healed = 0;
+  } mob;
+  DefaultActor actor;
+  EXPECT_EQ(registry.call("Heal", static_cast<Mob*>(&mob)), Value{});
+  EXPECT_EQ(mob.healed, 1);
+  EXPECT_FALSE(registry.call("Ride", static_cast<Actor*>(&actor)));
+  EXPECT_FALSE(registry.call("Heal", static_cast<Mob*>(nullptr)));
 }
 
 }  // namespace

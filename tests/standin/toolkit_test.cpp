@@ -48,7 +48,7 @@ class ToolkitTest : public ::testing::Test {
   void drag(Point from, Point to) {
     input().press(from);
     input().move(to);
-    input().release(VK_LBUTTON);
+    input().release(MouseButton::Left);
   }
   void tap(Point at) { drag(at, at); }
 
@@ -142,7 +142,7 @@ TEST_F(ToolkitTest, TouchesGoToTheTopmostFrameThatWantsThem) {
   input().press({50, 50});
   toolkit->tick(0.3);
   toolkit->tick(0.3);
-  input().release(VK_LBUTTON);
+  input().release(MouseButton::Left);
   EXPECT_THAT(taken(), ElementsAre("0.30", "0.60", "Held"));
 
   tap({150, 50});

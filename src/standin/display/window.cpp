@@ -256,7 +256,7 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
 
 void Window::handleButton(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
-  const MouseButton button = event.button == SDL_BUTTON_LEFT ? VK_LBUTTON : VK_RBUTTON;
+  const MouseButton button = event.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
   if (event.state == SDL_PRESSED) {
     input_.press(pointAt(event.x, event.y), button, (SDL_GetModState() & KMOD_SHIFT) != 0);
   } else {

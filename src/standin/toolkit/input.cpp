@@ -121,7 +121,7 @@ std::optional<MouseButton> Input::heldButton() const {
 void Input::press(Point at, MouseButton button, bool shift) {
   if (press_) return;
   move(at);
-  const Mouse mouse{button, button == VK_LBUTTON, button == VK_RBUTTON, shift};
+  const Mouse mouse{button, button == MouseButton::Left, button == MouseButton::Right, shift};
   if (!onScreen(at)) {
     press_ = Press{.mouse = mouse, .origin = at};
     return;

@@ -17,7 +17,7 @@ class Input {
  public:
   explicit Input(Toolkit& toolkit) : toolkit_(toolkit) {}
 
-  void press(Point at, MouseButton button = VK_LBUTTON, bool shift = false);
+  void press(Point at, MouseButton button = MouseButton::Left, bool shift = false);
   void move(Point to);
   void release(MouseButton button);
   void wheel(double notches);  // positive towards the end of a list

@@ -46,6 +46,10 @@ Frame* Toolkit::reportMissingFrame(std::string_view name) {
   return inert_.get();
 }
 
+void Toolkit::reportLayoutFault(const Frame& frame, std::string_view fault) {
+  log_.error(fmt::format("the frame \"{}\" {}", frame.GetName(), fault));
+}
+
 void Toolkit::frameShow(Frame* frame) {
   if (!calls_.note(__func__, frame->GetName())) frame->Show();
 }

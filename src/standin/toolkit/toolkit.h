@@ -37,6 +37,7 @@ class Toolkit final : public IUIFrameMgr {
 
   void SetLayoutFrameToGlobal(std::string_view name) override;
   Frame* reportMissingFrame(std::string_view name) override;
+  void reportLayoutFault(const Frame& frame, std::string_view fault) override;
   void frameShow(Frame* frame) override;
   void frameHide(Frame* frame) override;
   void setCurEditBox(Frame* editBox) override;

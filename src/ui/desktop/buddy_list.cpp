@@ -104,7 +104,7 @@ void BuddyListScrollBar_OnValueChanged(Frame* self) {
 }
 
 void BuddyListItem_OnClick(Frame* self, Mouse mouse) {
-  if (mouse.button != VK_RBUTTON) return;
+  if (mouse.button != MouseButton::Right) return;
   buddies = {self->GetClientID(), self};
   Ui("BuddyOptionIntimateBtn")->SetChecked(IsCloseBuddy(buddies.CurSelectBuddyUIN));
   Ui("BuddyOptionFrame")->SetPoint(Anchor::TopLeft, self, Anchor::TopRight, kGapBesideBuddy, 0);

@@ -47,8 +47,10 @@ void MultiGameFrameBackBtn_OnClick() {
 }
 
 void WorldListItem_OnClick(Frame* self) {
-  const bool mine = self->GetClientID() <= kOpenRowIdBase;
-  const WorldDesc* world = ListOf(mine)->getWorldDesc(self->GetClientID() % kOpenRowIdBase - 1);
+  const std::optional<int> id = LayoutId(self, 1, kOpenRowIdBase + WORLDLIST_MAX_ROWS);
+  if (!id) return;
+  const bool mine = *id <= kOpenRowIdBase;
+  const WorldDesc* world = ListOf(mine)->getWorldDesc(*id % kOpenRowIdBase - 1);
   if (!world) return;
   if (state.LastCheckedWorldItem) state.LastCheckedWorldItem->DisChecked();
   self->Checked();

@@ -122,11 +122,17 @@ void SingleGameFrame_OnShow() {
   UpdateSingleSurviveRec();
 }
 
-void SingleRecordBtn_OnClick(Frame* self) { Select(self->GetParentFrame()->GetClientID()); }
+// Selects the slot of a record frame; false when its layout gives it no slot's id.
+bool SelectRecord(const Frame* record) {
+  const std::optional<int> slot = LayoutId(record, 1, kSlotCount);
+  if (slot) Select(*slot);
+  return slot.has_value();
+}
+
+void SingleRecordBtn_OnClick(Frame* self) { SelectRecord(self->GetParentFrame()); }
 
 void SingleRecordInviteBtn_OnClick(Frame* self) {
-  Select(self->GetParentFrame()->GetParentFrame()->GetClientID());
-  EditPermissions(SelectedWorld());
+  if (SelectRecord(self->GetParentFrame()->GetParentFrame())) EditPermissions(SelectedWorld());
 }
 
 void MyGamesFrame_OnShow() {
@@ -135,8 +141,7 @@ void MyGamesFrame_OnShow() {
 }
 
 void MyGameSingleRec_OnClick(Frame* self) {
-  Select(self->GetClientID());
-  BeginEnterSingleWorld();
+  if (SelectRecord(self)) BeginEnterSingleWorld();
 }
 
 }  // namespace

@@ -98,16 +98,20 @@ void Spread(int share) {
 }
 
 void ItemButton_MouseDown(Frame* self, Mouse mouse) {
-  const GridIndex grid = self->GetClientID();
+  const std::optional<GridIndex> pressed = LayoutId(self, 0, kLastGridIndex);
+  if (!pressed) return;
+  const GridIndex grid = *pressed;
   state.PutItemRecords.clear();
   if (mouse.shift) return ShiftMoveItem(grid);
-  if (CountIn(kHand) == 0) return PickGridItem(grid, mouse.button == VK_RBUTTON);
+  if (CountIn(kHand) == 0) return PickGridItem(grid, mouse.button == MouseButton::Right);
   AddPutItemRecord(grid);
   state.PutItemTotalItemNum = CountIn(kHand);
 }
 
 void ItemButton_MouseEnter(Frame* self, Mouse mouse) {
-  const GridIndex grid = slotMouse.CurSelectGridIndex = self->GetClientID();
+  const std::optional<GridIndex> entered = LayoutId(self, 0, kLastGridIndex);
+  if (!entered) return;
+  const GridIndex grid = slotMouse.CurSelectGridIndex = *entered;
   Ui(self, "ContentBoxTexture")->Show();
   if (state.PutItemRecords.empty()) return UpdateItemtipsFrame(grid);
   AddPutItemRecord(grid);
@@ -125,7 +129,7 @@ void ItemButton_MouseUp(Mouse mouse) {
   if (state.PutItemRecords.empty() && grid != kNoGrid && CanSwapMousePickItem(grid)) {
     ClientBackpack->swapItem(kHand, grid);
   } else if (state.PutItemRecords.size() == 1) {
-    PutGridItem(state.PutItemRecords.front().grid, mouse.button == VK_RBUTTON);
+    PutGridItem(state.PutItemRecords.front().grid, mouse.button == MouseButton::Right);
   }
   state.PutItemRecords.clear();
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/lookup.h"
@@ -18,6 +20,19 @@ inline constexpr double kFullTurn = 360;  // degrees
 inline constexpr Color kRed{255, 0, 0};
 inline constexpr Color kGreen{0, 255, 0};
 inline constexpr Color kYellow{255, 255, 0};
+
+// The id that a layout gives a frame, when it lies from `first` to `last`. Any other is a fault of the
+// layout: it is logged, and answers nothing.
+inline std::optional<int> LayoutId(const Frame* frame, int first, int last) {
+  const int id = frame->GetClientID();
+  if (id >= first && id <= last) return id;
+  UIFrameMgr->reportLayoutFault(*frame, "has the id " + std::to_string(id) + ", not one from " +
+                                            std::to_string(first) + " to " + std::to_string(last));
+  return std::nullopt;
+}
+
+// A frame on which every operation is harmless, to stand where a faulty layout left one out.
+Frame* InertFrame();
 
 inline bool IsShown(std::string_view name) { return Ui(name)->IsShown(); }
 

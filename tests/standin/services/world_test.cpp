@@ -27,7 +27,7 @@ class FlatWorld : public WorldTest {
     input.press(from);
     if (to) input.move(*to);
     machine().advance(seconds);
-    input.release(VK_LBUTTON);
+    input.release(MouseButton::Left);
     machine().settle();
   }
 

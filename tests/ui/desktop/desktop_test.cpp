@@ -328,7 +328,7 @@ TEST_F(DesktopSlots, NoRunOfTheMouseMakesOrLosesAnItem) {
     } else if (const auto held = input.heldButton()) {
       input.release(*held);
     } else {
-      input.press(place, roll % 3 ? VK_LBUTTON : VK_RBUTTON, roll % 7 == 0);
+      input.press(place, roll % 3 ? MouseButton::Left : MouseButton::Right, roll % 7 == 0);
     }
     machine().settle();
     ASSERT_EQ(totals(), before) << "step " << step;

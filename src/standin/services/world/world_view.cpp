@@ -109,7 +109,7 @@ void WorldView::press(Point at, const Mouse& mouse) {
   if (!playable()) return;
   anchor_ = at;
   heldSeconds_ = 0;
-  if (mouse.button == VK_RBUTTON || (hasTouchControls() && kUseButton.contains(at))) {
+  if (mouse.button == MouseButton::Right || (hasTouchControls() && kUseButton.contains(at))) {
     setGesture(Gesture::Use);
   } else if (hasTouchControls() && kMovePad.contains(at)) {
     setGesture(Gesture::Pad);

@@ -15,7 +15,7 @@ struct NewWorld {
   WorldType worldType = WorldType::Survival;
   std::string name;
   Terrain terrType = Terrain::Huge;
-  std::string seed;
+  std::string seed{};
   int roleModel = 0;
 };
 

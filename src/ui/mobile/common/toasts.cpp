@@ -36,8 +36,10 @@ struct Motion {
   double hold = kHoldSeconds;
 };
 
+// Inert until its frame loads, so that a slot which the layout gives no id does no harm.
 struct Slot {
-  Frame *frame, *shortText, *shortBkg, *longText, *longBkg, *tick, *cross, *star, *icon;
+  Frame *frame = InertFrame(), *shortText = frame, *shortBkg = frame, *longText = frame, *longBkg = frame,
+        *tick = frame, *cross = frame, *star = frame, *icon = frame;
   Motion motion{};
 };
 
@@ -46,7 +48,10 @@ struct State {
   std::array<Slot, kSlotCount> slots{};
 } state;
 
-Slot& SlotOf(const Frame* frame) { return state.slots[frame->GetClientID() - 1]; }
+Slot* SlotOf(const Frame* frame) {
+  const std::optional<int> id = LayoutId(frame, 1, kSlotCount);
+  return id ? &state.slots[*id - 1] : nullptr;
+}
 
 bool IsHasShowTipsFrame() {
   return std::ranges::any_of(state.slots, [](const Slot& slot) { return slot.frame->IsShown(); });
@@ -108,28 +113,31 @@ void Retire(Slot& slot) {
 }
 
 void GameTipsTemplate_OnLoad(Frame* self) {
+  Slot* slot = SlotOf(self);
+  if (!slot) return;
   self->setUpdateTime(kSlotTickSeconds);
-  SlotOf(self) = {self,
-                  Ui(self, "Text"),
-                  Ui(self, "Bkg"),
-                  Ui(self, "Text1"),
-                  Ui(self, "Bkg1"),
-                  Ui(self, "Tick"),
-                  Ui(self, "Cross"),
-                  Ui(self, "Star"),
-                  Ui(self, "Icon")};
+  *slot = {self,
+           Ui(self, "Text"),
+           Ui(self, "Bkg"),
+           Ui(self, "Text1"),
+           Ui(self, "Bkg1"),
+           Ui(self, "Tick"),
+           Ui(self, "Cross"),
+           Ui(self, "Star"),
+           Ui(self, "Icon")};
 }
 
 void GameTipsTemplate_OnUpdate(Frame* self, double elapsed) {
-  Slot& slot = SlotOf(self);
-  slot.motion.hold -= elapsed;
-  if (slot.motion.hold >= 0) return;
-  slot.motion.alpha -= kFadePerTick;
-  slot.motion.rise += kRisePerTick;
-  if (slot.motion.alpha < 0) {
-    Retire(slot);
+  Slot* slot = SlotOf(self);
+  if (!slot) return;
+  slot->motion.hold -= elapsed;
+  if (slot->motion.hold >= 0) return;
+  slot->motion.alpha -= kFadePerTick;
+  slot->motion.rise += kRisePerTick;
+  if (slot->motion.alpha < 0) {
+    Retire(*slot);
   } else {
-    ApplyMotion(slot);
+    ApplyMotion(*slot);
   }
 }
 

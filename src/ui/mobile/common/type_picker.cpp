@@ -68,8 +68,11 @@ void ArchiveTypeFrame_OnShow() {
 }
 
 void ArchiveFilterBtn_OnClick(Frame* self) {
+  const std::optional<int> label =
+      LayoutId(self, static_cast<int>(GameLabel::All), static_cast<int>(GameLabel::Other));
+  if (!label) return;
   if (const LabelUser* user = CurrentUser()) {
-    *user->label = GameLabel{self->GetClientID()};
+    *user->label = GameLabel{*label};
     if (user->picked) user->picked();
   }
   SetRoomTypeState();

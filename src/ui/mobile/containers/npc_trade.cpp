@@ -89,7 +89,11 @@ Goods ReadGoods(int number) {
 }
 
 Goods ChosenGoods() { return ReadGoods(state.CurChooseIndex); }
-int GoodsUnder(const Frame* rackButton) { return state.CurShowStarIndex + rackButton->GetClientID() - 1; }
+std::optional<int> GoodsUnder(const Frame* rackButton) {
+  const std::optional<int> place = LayoutId(rackButton, 1, kRackPlaces);
+  if (!place) return std::nullopt;
+  return state.CurShowStarIndex + *place - 1;
+}
 
 const DealWords& WordsOf(const Goods& goods) {
   if (goods.deal == Deal::Sell) return kSellWords;
@@ -139,9 +143,11 @@ void UpdateChooseTradeInfo() {
 }
 
 void PaintRackButton(const Frame* button) {
-  const Goods goods = ReadGoods(GoodsUnder(button));
+  const std::optional<int> number = GoodsUnder(button);
+  if (!number) return;
+  const Goods goods = ReadGoods(*number);
   if (ClientBackpack->getGridItem(goods.shownGrid) == 0) return;
-  const bool chosen = GoodsUnder(button) == state.CurChooseIndex;
+  const bool chosen = *number == state.CurChooseIndex;
   Frame* icon = Ui(button, "Icon");
   const double size = chosen ? kChosenIconSize : kIconSize;
   SetGridIcon(icon, goods.shownGrid);
@@ -234,8 +240,9 @@ bool ShowCardIfHeld(Frame* pressed, GridIndex grid, double seconds) {
 
 void Goods_OnMouseDownUpdate(Frame* self, double seconds) {
   state.longPressed = seconds >= kLongPressSeconds;
-  const int number = GoodsUnder(self);
-  if (!ShowCardIfHeld(self, ReadGoods(number).shownGrid, seconds) || number != state.CurChooseIndex) return;
+  const std::optional<int> number = GoodsUnder(self);
+  if (!number) return;
+  if (!ShowCardIfHeld(self, ReadGoods(*number).shownGrid, seconds) || *number != state.CurChooseIndex) return;
   const double margin = kChosenCardMargin / UIFrameMgr->GetScreenScaleY();
   cardState.PressItemLeft -= margin;
   cardState.PressItemTop -= margin;
@@ -246,7 +253,9 @@ void Goods_OnMouseDownUpdate(Frame* self, double seconds) {
 
 void Goods_OnClick(Frame* self) {
   if (std::exchange(state.longPressed, false)) return;
-  state.CurChooseIndex = GoodsUnder(self);
+  const std::optional<int> number = GoodsUnder(self);
+  if (!number) return;
+  state.CurChooseIndex = *number;
   UpdateNpcTradeFrameInfo();
 }
 

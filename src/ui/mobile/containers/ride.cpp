@@ -83,7 +83,9 @@ void OpenGearCard(Frame* button, GridIndex grid) {
   SetRideFrameBoxTexture(button->GetName());
 }
 
-void TapWornGear(Frame* self) { OpenGearCard(self, self->GetClientID()); }
+void TapWornGear(Frame* self) {
+  if (const std::optional<GridIndex> grid = LayoutId(self, 0, kLastGridIndex)) OpenGearCard(self, *grid);
+}
 
 void EquipRideBoxItemPlace(GridIndex grid) {
   if (!IsRideEquip(grid)) return;

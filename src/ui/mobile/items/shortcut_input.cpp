@@ -20,7 +20,7 @@ constexpr std::string_view kFamily = "ToolShortcut";
 
 // The press under way.
 struct State {
-  MoveHold hold;
+  MoveHold hold{};
   bool discarded = false;
   bool meantForContainer = false;  // so that it can't become a discard if the container closes
 } state;

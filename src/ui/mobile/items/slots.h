@@ -9,6 +9,7 @@
 #include "host/frame.h"
 #include "host/grids.h"
 #include "ui/mobile/common/inventory.h"
+#include "ui/shared/frames.h"
 
 namespace vorn::mobile {
 
@@ -22,7 +23,10 @@ using SlotList = std::vector<Slot>;
 Slot FindSlot(Frame* button);
 SlotList FindSlots(std::string_view family, int count);  // the buttons `family` 1 to `count`
 
-inline GridIndex GridOf(const Frame* button) { return button->GetClientID() - 1; }
+// Its id is the grid's plus one, and 0 for none.
+inline GridIndex GridOf(const Frame* button) {
+  return LayoutId(button, 0, kLastGridIndex + 1).value_or(0) - 1;
+}
 inline void SetGridOf(Frame* button, GridIndex grid) { button->SetClientID(grid + 1); }
 const Slot* SlotShowing(std::span<const Slot> slots, GridIndex grid);  // or null
 

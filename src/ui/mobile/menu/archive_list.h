@@ -9,12 +9,12 @@
 namespace vorn::mobile {
 
 struct ArchiveState {
-  int SelectArchiveIndex = 0;                 // 0 none
-  int DeleteMapIndex = 0;                     // the row whose deletion the next change of the list brings
-  int ShareingMapIndex = 0;                   // the row whose upload was started last
-  bool IsDownWorld = false;                   // a download has begun, so the newest world is the default row
-  bool IsNeedReset = false;                   // each refresh shuts the swiped rows
-  std::optional<WorldDesc> ArchiveWorldDesc;  // what the info pop-up shows
+  int SelectArchiveIndex = 0;  // 0 none
+  int DeleteMapIndex = 0;      // the row whose deletion the next change of the list brings
+  int ShareingMapIndex = 0;    // the row whose upload was started last
+  bool IsDownWorld = false;    // a download has begun, so the newest world is the default row
+  bool IsNeedReset = false;    // each refresh shuts the swiped rows
+  std::optional<WorldDesc> ArchiveWorldDesc{};  // what the info pop-up shows
 };
 inline ArchiveState archives;
 

@@ -33,9 +33,9 @@ struct RowState {
 
   Buttons buttons;
   RowNote note = RowNote::LastLogin;
-  std::string downloadText;
-  std::optional<int> uploadPercent, downloadPercent;  // none: no bar
-  bool foreign = false;                               // the tutorial's, or another player's
+  std::string downloadText{};
+  std::optional<int> uploadPercent{}, downloadPercent{};  // none: no bar
+  bool foreign = false;                                   // the tutorial's, or another player's
   bool showsHead = true;
   bool shared = false;
   bool failed = false;
@@ -59,7 +59,7 @@ struct ArchiveRow {
   Frame *shareMark, *shareMarkFace, *typeIcon, *headIcon;
   Frame *name, *failMark, *lastLogin, *downloadText, *hint;
   Frame *uploadTrack, *uploadFill, *downloadTrack, *downloadFill;
-  std::array<Frame*, static_cast<int>(RowButton::Count)> buttons;
+  std::array<Frame*, static_cast<int>(RowButton::Count)> buttons{};
 };
 
 ArchiveRow FindArchiveRow(Frame* row);

@@ -61,9 +61,10 @@ void FitListTo(int rooms) {
 
 // A row whose room the host has let go of stays drawn until the next answer, and takes no taps.
 void RoomBtn_OnClick(Frame* self) {
-  const RoomDesc* room = RoomAt(self->GetClientID());
+  const std::optional<int> position = LayoutId(self, 1, Room_List_Max_Num);
+  const RoomDesc* room = position ? RoomAt(*position) : nullptr;
   if (!room) return;
-  roomList.CurChooseRoomIdx = self->GetClientID();
+  roomList.CurChooseRoomIdx = *position;
   state.chosenOwner = room->owneruin;
   HideRoomHightlightBox();
   Ui(self, "Check")->Show();
@@ -71,7 +72,8 @@ void RoomBtn_OnClick(Frame* self) {
 }
 
 void RoomBtnCollect_OnClick(Frame* self) {
-  const RoomDesc* room = RoomAt(self->GetParentFrame()->GetClientID());
+  const std::optional<int> position = LayoutId(self->GetParentFrame(), 1, Room_List_Max_Num);
+  const RoomDesc* room = position ? RoomAt(*position) : nullptr;
   if (room) Ui(self, "Icon")->SetGray(!ToggleFavouriteOwner(room->owneruin));
 }
 

@@ -69,7 +69,10 @@ void CreateRoomFrameSet_OnShow() {
 
 void CreateRoomFremeSet_OnHide() { ClearWorldToHost(); }
 
-void CreateRoomFrameSetNumType_OnClick(Frame* self) { SetCapacity(kCapacities[self->GetClientID() - 1]); }
+void CreateRoomFrameSetNumType_OnClick(Frame* self) {
+  if (const std::optional<int> choice = LayoutId(self, 1, std::ssize(kCapacities)))
+    SetCapacity(kCapacities[*choice - 1]);
+}
 
 void CreateRoomFrameSetTypeBtn_OnClick() { Show("ArchiveTypeFrame"); }
 

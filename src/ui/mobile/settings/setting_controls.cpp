@@ -22,7 +22,7 @@ constexpr std::pair<std::string_view, int> t_DefaultSetData[] = {
 
 struct Switch {
   std::string_view name, key;
-  std::string_view opposite;  // the key of a switch that is on whenever this one is off
+  std::string_view opposite{};  // the key of a switch that is on whenever this one is off
 };
 
 constexpr Switch kSwitches[] = {

@@ -98,7 +98,7 @@ struct Step {
   int text = 0;  // a string's id; 0 leaves the bubble to the action
   std::optional<int> voice;
   void (*action)() = nullptr;
-  std::optional<GuideFinger> finger;
+  std::optional<GuideFinger> finger{};
   double bubbleY = kBubbleY;
 };
 

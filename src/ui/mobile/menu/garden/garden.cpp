@@ -142,8 +142,10 @@ void PlantInfoSwitchBtn_OnClick() {
 }
 
 void FruitBtnTemplate_OnClick(Frame* self) {
+  const std::optional<int> number = LayoutId(self, 1, kMostFruits);
+  if (!number) return;
   Part("FruitInfo")->Show();
-  UpdateFruitInfo(self->GetClientID());
+  UpdateFruitInfo(*number);
 }
 
 void HomeChestFrameFruitInfo_OnClick(Frame* self) { self->Hide(); }

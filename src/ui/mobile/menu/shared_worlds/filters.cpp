@@ -34,9 +34,9 @@ void MoreGameRankFrame_OnShow() {
 
 void MoreGameRankFilterBtn_OnClick(Frame* self) {
   if (!CanUseNet()) return;
-  const int rank = self->GetClientID();
-  if (rank > 0 && rank != browser.RankFlag) {
-    browser.RankFlag = rank;
+  const std::optional<int> rank = LayoutId(self, 1, std::ssize(t_RankFilterBtnName));
+  if (rank && *rank != browser.RankFlag) {
+    browser.RankFlag = *rank;
     PaintFilterButtons();
     MoreGameWatchOWLis();
   }

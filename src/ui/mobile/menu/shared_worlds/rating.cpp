@@ -48,7 +48,9 @@ void ArchiveGradeFrame_OnShow() {
 }
 
 void GradeBtnTemplate_OnClick(Frame* self) {
-  state.Grade_Level = self->GetClientID();
+  const std::optional<int> grade = LayoutId(self, 1, kStars);
+  if (!grade) return;
+  state.Grade_Level = *grade;
   SetArvhiveGrade();
 }
 

@@ -29,7 +29,7 @@ constexpr std::string_view kForOwnerOnly = "ShareArchiveInfoFrameMyVisibleBtn";
 
 struct State {
   WorldId world = 0;  // the one in the row when the dialog opened; the list can change beneath it
-  std::string ShareArchiveDescTex;
+  std::string ShareArchiveDescTex{};
 } state;
 
 Frame* Dialog() { return Ui("ShareArchiveInfoFrame"); }
