@@ -138,7 +138,6 @@ void RegisterHelpers(Registry& registry) {
   VORN_EXPOSE(registry, GameStop);
   VORN_EXPOSE(registry, NoBindAccountPayMsgBox);
   OnConfirm(confirm::kBindBeforePaying, {.left = [] { Show("ActivateAccountFrame"); }});
-  OnConfirm(confirm::kCloseRoom, {.left = [] { NotifyGuestsThen(LeaveAction::MainMenu); }});
 }
 
 }  // namespace vorn::mobile
