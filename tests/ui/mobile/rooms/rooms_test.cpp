@@ -322,7 +322,8 @@ TEST_F(PlayerList, EachKickWaitsItsOwnHalfSecond) {
   EXPECT_EQ(callsOf("requestRoomKickPlayer"), (Calls{"200001", "200003"}));
 }
 
-// The map and the hidden interface both hide the list; the kick still comes half a second later.
+// The map, the hidden interface and the room panel all hide the list; the kick still comes half a second
+// later.
 TEST_F(PlayerList, AKickGoesOutWhateverShows) {
   play(R"(tap MultiPlayerInfoInfoPlayer1KickPlayerBtn
           tap MessageBoxFrameLeftBtn
@@ -339,7 +340,12 @@ TEST_F(PlayerList, AKickGoesOutWhateverShows) {
           expect MultiPlayerInfo hidden
           wait 0.7
           expect-call requestRoomKickPlayer
-          )");
+          tap UIHideFrame
+          tap InteractiveBtn
+          tap RoomUIFrameRightPlayerInfoPlayer1ContentKickBtn
+          tap MessageBoxFrameLeftBtn
+          wait 0.7
+          expect-call requestRoomKickPlayer)");
 }
 
 }  // namespace
