@@ -21,6 +21,7 @@ Layouts RegisterDesktop(Registry& registry) {
   return {"shared",
           "desktop",
           "mobile/settings",
+          "mobile/common/countdowns.xml",
           "mobile/common/message_box.xml",
           "mobile/common/shortfall_box.xml",
           "mobile/common/pay.xml",

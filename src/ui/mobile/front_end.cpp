@@ -15,6 +15,7 @@ void RegisterMenus(Registry& registry, void (*menuClosed)()) {
   hooks = {};
   hooks.MenuClosed.fill(menuClosed);
   MODULE(SharedState);
+  MODULE(Countdowns);
   MODULE(MessageBox);
   MODULE(ShortfallBox);
   MODULE(Toasts);

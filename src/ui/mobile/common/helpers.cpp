@@ -8,6 +8,8 @@
 #include "host/registry.h"
 #include "host/snapshot.h"
 #include "host/world.h"
+#include "ui/mobile/common/countdowns.h"
+#include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/pending_work.h"
 #include "ui/mobile/common/shared_strings.h"
@@ -28,6 +30,15 @@ constexpr double kNoticeSeconds = 0.5;
 // The app goes to the background.
 void GameStop() {
   if (ClientCurGame->isInGame() && IsRoomOwner()) NotifyGuestsThen(LeaveAction::Stay);
+}
+
+bool TickRoomLeave(double elapsed) {
+  if (roomState.SendMsgWaitTime <= 0) return false;
+  roomState.SendMsgWaitTime -= elapsed;
+  if (roomState.SendMsgWaitTime > 0) return true;
+  if (roomState.LeaveRoomType == LeaveAction::MainMenu) hooks.GoToMainMenu();
+  if (roomState.LeaveRoomType == LeaveAction::ExitGame) hooks.GameExit();
+  return false;
 }
 
 void NoBindAccountPayMsgBox() {
@@ -105,7 +116,7 @@ void NotifyGuestsThen(LeaveAction action) {
                                                                    : KickCause::RoomClosed);
   roomState.LeaveRoomType = action;
   roomState.SendMsgWaitTime = kNoticeSeconds;
-  Show("RoomLeaveTimerFrame");
+  KeepCounting(TickRoomLeave);
 }
 
 void PlayUiSound(std::string_view path) {
@@ -127,7 +138,6 @@ void RegisterHelpers(Registry& registry) {
   VORN_EXPOSE(registry, GameStop);
   VORN_EXPOSE(registry, NoBindAccountPayMsgBox);
   OnConfirm(confirm::kBindBeforePaying, {.left = [] { Show("ActivateAccountFrame"); }});
-  OnConfirm(confirm::kCloseRoom, {.left = [] { NotifyGuestsThen(LeaveAction::MainMenu); }});
 }
 
 }  // namespace vorn::mobile

@@ -1,4 +1,4 @@
-// The main play frame: the world's events, the tick that plays music, and the count down to an owner's leave.
+// The main play frame: the world's events, and the tick that plays music and points at the tutorial's blocks.
 #include "ui/mobile/play/play_frame.h"
 
 #include "host/client_backpack.h"
@@ -167,18 +167,6 @@ void PlayMainFrame_OnShow() {
 
 void PlayMainFrame_OnHide() { EndSwapBlink(); }
 
-// A frame of its own, shown only while the leave waits, so that it is ticked whatever else shows: the map
-// and the hidden interface both hide the play frame.
-void RoomLeaveTimerFrame_OnLoad(Frame* self) { self->setUpdateTime(kTickSeconds); }
-
-void RoomLeaveTimerFrame_OnUpdate(Frame* self, double elapsed) {
-  roomState.SendMsgWaitTime -= elapsed;
-  if (roomState.SendMsgWaitTime > 0) return;
-  self->Hide();
-  if (roomState.LeaveRoomType == LeaveAction::MainMenu) hooks.GoToMainMenu();
-  if (roomState.LeaveRoomType == LeaveAction::ExitGame) hooks.GameExit();
-}
-
 }  // namespace
 
 void RegisterPlayFrame(Registry& registry) {
@@ -188,8 +176,6 @@ void RegisterPlayFrame(Registry& registry) {
   VORN_BIND(registry, PlayMainFrame_OnUpdate);
   VORN_BIND(registry, PlayMainFrame_OnShow);
   VORN_BIND(registry, PlayMainFrame_OnHide);
-  VORN_BIND(registry, RoomLeaveTimerFrame_OnLoad);
-  VORN_BIND(registry, RoomLeaveTimerFrame_OnUpdate);
 }
 
 }  // namespace vorn::mobile

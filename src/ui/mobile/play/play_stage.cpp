@@ -82,7 +82,8 @@ void ResetHud() {
 void SurviveGame_Quit() {
   Hide("MapFrame", "BattleFrame", "BattleDeathFrame", "ChatInputFrame", "ChatContentFrame");
   Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame");
-  Hide("StoreMsgboxFrame", "AchievementFinishTipsFrame", "RoomLeaveTimerFrame");
+  Hide("StoreMsgboxFrame", "AchievementFinishTipsFrame");
+  roomState.SendMsgWaitTime = 0;
   CloseWorldQuestions();
   ResetHud();
   if (InTutorialWorld()) {

@@ -14,6 +14,7 @@
 #include "host/player_attrib.h"
 #include "host/registry.h"
 #include "host/world.h"
+#include "ui/mobile/common/countdowns.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/toasts.h"
@@ -68,16 +69,9 @@ void MultiPlayerInfoSwitch_OnClick() { UnfoldList(IsShown("MultiPlayerInfoSwitch
 
 // Kicks.
 
-void ConfirmKickPlayer(Uin uin) {
-  for (int i = 0; i < ClientCurGame->getNumPlayerBriefInfo(); ++i) {
-    const PlayerBriefInfo* player = ClientCurGame->getPlayerBriefInfo(i);
-    if (!player || player->uin != uin) continue;
-    state.kicks.push_back({uin, player->nickname});
-    return AccountManager->sendToClientKickInfo(KickCause::Kicked, uin);
-  }
-}
-
-void TickKicks(double elapsed) {
+// Entries wait, without counting down, while no game is running.
+bool TickKicks(double elapsed) {
+  if (!ClientCurGame->isInGame()) return !state.kicks.empty();
   for (auto kick = state.kicks.begin(); kick != state.kicks.end();) {
     if (kick->secondsLeft < 0) {
       AccountManager->requestRoomKickPlayer(kick->uin);
@@ -86,6 +80,17 @@ void TickKicks(double elapsed) {
     } else {
       (kick++)->secondsLeft -= elapsed;
     }
+  }
+  return !state.kicks.empty();
+}
+
+void ConfirmKickPlayer(Uin uin) {
+  for (int i = 0; i < ClientCurGame->getNumPlayerBriefInfo(); ++i) {
+    const PlayerBriefInfo* player = ClientCurGame->getPlayerBriefInfo(i);
+    if (!player || player->uin != uin) continue;
+    state.kicks.push_back({uin, player->nickname});
+    KeepCounting(TickKicks);
+    return AccountManager->sendToClientKickInfo(KickCause::Kicked, uin);
   }
 }
 
@@ -125,14 +130,13 @@ void MultiPlayerInfo_OnLoad(Frame* self) {
 
 void MultiPlayerInfo_OnShow() { UnfoldList(false); }
 
-void MultiPlayerInfo_OnUpdate(double elapsed) {
+void MultiPlayerInfo_OnUpdate() {
   if (!ClientCurGame->isInGame()) return;
   if (playFrameState.AutoOpenPlayerInfo && ClientCurGame->getNumPlayerBriefInfo() > 0) {
     playFrameState.AutoOpenPlayerInfo = false;
     UnfoldList(true);
   }
   if (IsShown("MultiPlayerInfoInfo")) PaintRows();
-  TickKicks(elapsed);
 }
 
 // A folded list hears of the pings too, so that it opens on the latest.

@@ -157,6 +157,7 @@ void RegisterPauseMenu(Registry& registry) {
   VORN_BIND(registry, GameEndBtn_OnClick);
   VORN_BIND(registry, ScreenShotFrame_OnClick);
   VORN_BIND(registry, ChangeGameModeBtn_OnClick);
+  OnConfirm(confirm::kCloseRoom, {.left = [] { NotifyGuestsThen(LeaveAction::MainMenu); }});
   OnConfirm(confirm::kOwnerExits, {.left = ExitAsRoomOwner});
   hooks.GoToMainMenu.fill(GoToMainMenu);
   hooks.GameExit.fill(GameExit);

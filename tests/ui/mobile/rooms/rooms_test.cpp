@@ -329,5 +329,31 @@ TEST_F(PlayerList, EachKickWaitsItsOwnHalfSecond) {
   EXPECT_EQ(callsOf("requestRoomKickPlayer"), (Calls{"200001", "200003"}));
 }
 
+// The map, the hidden interface and the room panel all hide the list; the kick still comes half a second
+// later.
+TEST_F(PlayerList, AKickGoesOutWhateverShows) {
+  play(R"(tap MultiPlayerInfoInfoPlayer1KickPlayerBtn
+          tap MessageBoxFrameLeftBtn
+          tap CompassOpenMap
+          wait 0.7
+          expect-call requestRoomKickPlayer 200001
+          tap MapFrameBackBtn
+          tap MultiPlayerInfoSwitch
+          tap MultiPlayerInfoInfoPlayer1KickPlayerBtn
+          tap MessageBoxFrameLeftBtn
+          key Escape
+          tap SetMenuFrameGameSetBtn
+          tap GameSetFrameBaseHideUISwitch
+          expect MultiPlayerInfo hidden
+          wait 0.7
+          expect-call requestRoomKickPlayer
+          tap UIHideFrame
+          tap InteractiveBtn
+          tap RoomUIFrameRightPlayerInfoPlayer1ContentKickBtn
+          tap MessageBoxFrameLeftBtn
+          wait 0.7
+          expect-call requestRoomKickPlayer)");
+}
+
 }  // namespace
 }  // namespace vorn::mobile
