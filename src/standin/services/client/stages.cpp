@@ -1,7 +1,9 @@
 #include "standin/services/client/stages.h"
 
 #include "host/player.h"
+#include "standin/bad_data.h"
 #include "standin/services/account/accounts.h"
+#include "standin/services/archives/archives.h"
 #include "standin/services/world/bearings.h"
 #include "standin/toolkit/input.h"
 #include "standin/toolkit/toolkit.h"
@@ -14,6 +16,7 @@ constexpr int kPercentPerStep = 10;
 constexpr int kLoaded = 100;
 constexpr int kLoadFailed = -1;
 constexpr int kFailingLoadReaches = 50;
+constexpr int kNoticeBox = 4;  // the front end's box with one button, which only closes it
 
 }  // namespace
 
@@ -97,9 +100,29 @@ void StageService::reportProgress(int progress) {
 void StageService::startPlaying() {
   machine().registry().call("MainMenuStage_Quit");
   operateUi_ = minimap_ = false;
-  machine().openWorld(*std::exchange(loading_, std::nullopt));
+  const WorldId world = loading_->id;
+  try {
+    machine().openWorld(*std::exchange(loading_, std::nullopt));
+  } catch (const BadData& error) {
+    return refuseWorld(world, error.what());
+  }
   machine().registry().call("SurviveGame_Enter");
   machine().post(GIE_ENTER_WORLD);
+}
+
+// The player stays in the main menu, and the saved world as it is.
+void StageService::refuseWorld(WorldId world, const std::string& why) {
+  const WorldDesc* record = machine().get<ArchiveService>().findWorldDesc(world);
+  const std::string text =
+      fmt::format("世界“{}”打不开：{}", record ? record->worldname : std::to_string(world), why);
+  machine().log().error(text);
+  const Registry& registry = machine().registry();
+  registry.call("MainMenuStage_Enter");
+  if (registry.findCallback("MessageBox")) {
+    registry.call("MessageBox", kNoticeBox, text, "");
+  } else {
+    registry.call("ShowGameTips", text);
+  }
 }
 
 void StageService::leaveWorld() {

@@ -32,7 +32,7 @@ void DesktopLogin::onWorldClosed() {
 
 std::optional<Uin> DesktopLogin::findAccount(std::string_view name) const {
   for (const auto& [number, saved] : machine().profile().accounts().items()) {
-    if (number == name || saved.value(kUserNameKey, number) == name) return std::stoi(number);
+    if (number == name || saved.value(kUserNameKey, number) == name) return DecimalNumber<Uin>(number);
   }
   return std::nullopt;
 }

@@ -9,7 +9,7 @@
 
 namespace vorn::standin {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Prop, item, count, x, z, durability, enchants)
+VORN_JSON_FIELDS_WITH_DEFAULT(Prop, item, count, x, z, durability, enchants)
 
 Stack Prop::stack() const {
   Stack lying = Stack::Of(item, count);
