@@ -88,13 +88,14 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
     } else {
       restart({.profileFolder = folder.path()});
       play("start lobby\ntap ArchiveBtn1SlidingFrameContent\ntap LobbyFrameArchiveFrameStartBtn");
-      machine().advance(1.5);
+      machine().advance(2.5);
       const std::vector<std::string> errors = machine().log().takeErrors();
       ASSERT_EQ(errors.size(), 1);
       EXPECT_THAT(errors[0],
                   AllOf(HasSubstr("初始之地"), HasSubstr(path + ": accounts.100001"), HasSubstr(field)));
       EXPECT_EQ(machine().world(), nullptr);
-      play("expect MessageBoxFrameDesc text 打不开\ntap MessageBoxFrameCenterBtn\nexpect LobbyFrame shown");
+      play(R"(expect GameTipsFrame1 text "profile.json: accounts.100001.saves.1001.grids.1000.stacks")");
+      play("expect LobbyFrame shown");
       restart();
     }
     EXPECT_EQ(ReadFile(path), text);

@@ -1,7 +1,10 @@
 #include "standin/services/client/stages.h"
 
+#include <filesystem>
+
 #include "host/player.h"
 #include "standin/bad_data.h"
+#include "standin/profile.h"
 #include "standin/services/account/accounts.h"
 #include "standin/services/archives/archives.h"
 #include "standin/services/world/bearings.h"
@@ -16,7 +19,6 @@ constexpr int kPercentPerStep = 10;
 constexpr int kLoaded = 100;
 constexpr int kLoadFailed = -1;
 constexpr int kFailingLoadReaches = 50;
-constexpr int kNoticeBox = 4;  // the front end's box with one button, which only closes it
 
 }  // namespace
 
@@ -110,19 +112,24 @@ void StageService::startPlaying() {
   machine().post(GIE_ENTER_WORLD);
 }
 
-// The player stays in the main menu, and the saved world as it is.
+// The player stays in the main menu, and the saved world as it is. A toast holds a short line, so the
+// player reads the world, then the file and the field, then what is wrong there.
 void StageService::refuseWorld(WorldId world, const std::string& why) {
   const WorldDesc* record = machine().get<ArchiveService>().findWorldDesc(world);
-  const std::string text =
-      fmt::format("世界“{}”打不开：{}", record ? record->worldname : std::to_string(world), why);
-  machine().log().error(text);
-  const Registry& registry = machine().registry();
-  registry.call("MainMenuStage_Enter");
-  if (registry.findCallback("MessageBox")) {
-    registry.call("MessageBox", kNoticeBox, text, "");
-  } else {
-    registry.call("ShowGameTips", text);
-  }
+  const std::string name = record ? record->worldname : std::to_string(world);
+  machine().log().error(fmt::format("world \"{}\" can't be opened: {}", name, why));
+
+  const std::string& path = machine().profile().path();
+  std::string_view place = why;
+  if (place.starts_with(path))
+    place.remove_prefix(path.size() - std::filesystem::path(path).filename().native().size());
+  const std::size_t field = place.find(": ");
+  const std::size_t wrong = place.find(": ", field == std::string_view::npos ? field : field + 2);
+  const std::string title = fmt::format("世界“{}”打不开", name);
+  std::vector<std::string_view> lines{title, place.substr(0, wrong)};
+  if (wrong != std::string_view::npos) lines.push_back(place.substr(wrong + 2));
+  machine().registry().call("MainMenuStage_Enter");
+  for (const std::string_view line : lines) machine().registry().call("ShowGameTips", line);
 }
 
 void StageService::leaveWorld() {
