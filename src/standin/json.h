@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,20 @@ requires(!std::same_as<T, bool>) struct JsonValues<T> {
   template <class Json>
   static void from_json(const Json& json, T& value) {
     value = WholeNumber<T>(json);
+  }
+  template <class Json>
+  static void to_json(Json& json, T value) {
+    nlohmann::adl_serializer<T>::to_json(json, value);
+  }
+};
+
+// An enumeration is saved as its number, which is checked as well.
+template <class T>
+requires std::is_enum_v<T>
+struct JsonValues<T> {
+  template <class Json>
+  static void from_json(const Json& json, T& value) {
+    value = static_cast<T>(WholeNumber<std::underlying_type_t<T>>(json));
   }
   template <class Json>
   static void to_json(Json& json, T value) {

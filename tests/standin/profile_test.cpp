@@ -65,6 +65,7 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {with("/accounts/100001/coins", "2147483648"), ": accounts.100001.coins: 2147483648 is not"},
       {with("/accounts/100001/coins", "-1"), ": accounts.100001.coins: -1 is not"},
       {with("/accounts/100001/coins", "2.5"), ": accounts.100001.coins: 2.5 is not"},
+      {with("/accounts/100001/archives/0/type", "1e300"), ": accounts.100001.archives.0.type: 1e+300 is not"},
       {with("/device/account", "100002"), ": device.account: the profile holds no account 100002"},
       {with("/device/account", R"("100001")"), ": device.account: a whole number is expected"},
       {strangeKey.dump(1), ": accounts.me: an account number is expected"},
