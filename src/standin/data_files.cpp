@@ -101,12 +101,28 @@ std::string DescribeReadError(const std::exception& error, const Json& document)
   return field && !field->empty() ? fmt::format("{}: {}", *field, what) : std::string(what);
 }
 
+namespace {
+
+const Json& SavedMember(const Json& object, const char* key, const Json& nothing) {
+  const auto found = object.find(key);
+  if (found == object.end()) return nothing;
+  if (found->type() != nothing.type()) {
+    RefuseValue(*found, fmt::format("{} is expected, not {}", nothing.is_object() ? "an object" : "a list",
+                                    found->dump()));
+  }
+  return *found;
+}
+
+}  // namespace
+
 const Json& SavedObject(const Json& object, const char* key) {
   static const Json kNothing = Json::object();
-  const auto found = object.find(key);
-  if (found == object.end()) return kNothing;
-  if (!found->is_object()) RefuseValue(*found, fmt::format("an object is expected, not {}", found->dump()));
-  return *found;
+  return SavedMember(object, key, kNothing);
+}
+
+const Json& SavedList(const Json& object, const char* key) {
+  static const Json kNothing = Json::array();
+  return SavedMember(object, key, kNothing);
 }
 
 int LineAt(std::string_view text, std::size_t offset) {

@@ -59,6 +59,8 @@ void ReadSaved(const Object& object, const char* key, T& value, Range range = {}
 // The member `key`, which must be an object, or an empty object when there is none. Unlike a copy, it can
 // name itself in an error.
 const Json& SavedObject(const Json& object, const char* key);
+// The same for a list.
+const Json& SavedList(const Json& object, const char* key);
 
 // The member `key`, or `fallback` when there is none.
 template <class T, class Object>
