@@ -34,15 +34,21 @@ bool HasProfileShape(Json& document) {
          std::ranges::all_of(accounts, [](Json& account) { return HoldsObjects(Section(account, "saves")); });
 }
 
-// Accounts and their worlds are kept by number.
+// Accounts and their worlds are kept by number, written as `std::to_string` writes it.
+template <class Number>
+bool IsNumberKey(const std::string& key) {
+  const std::optional<Number> number = DecimalNumber<Number>(key);
+  return number && std::to_string(*number) == key;
+}
+
 void CheckKeys(const std::string& path, const Json& accounts) {
   const auto refuse = [&path](const std::string& field, std::string_view what) {
     throw BadData(fmt::format("{}: {}: {} is expected", path, field, what));
   };
   for (const auto& [uin, account] : accounts.items()) {
-    if (!DecimalNumber<Uin>(uin)) refuse("accounts." + uin, "an account number");
+    if (!IsNumberKey<Uin>(uin)) refuse("accounts." + uin, "an account number");
     for (const auto& [world, saved] : account.at("saves").items()) {
-      if (!DecimalNumber<WorldId>(world))
+      if (!IsNumberKey<WorldId>(world))
         refuse(fmt::format("accounts.{}.saves.{}", uin, world), "a world number");
     }
   }

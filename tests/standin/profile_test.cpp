@@ -48,6 +48,8 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
   };
   Json strangeKey = played;
   strangeKey["accounts"]["me"] = Json::object();
+  Json paddedKey = played;
+  paddedKey["accounts"]["0100001"] = Json::object();
 
   constexpr const char* kStack = "/accounts/100001/saves/1001/grids/1000/stacks/0";
   const auto inStack = [&](const char* member, std::string_view value) {
@@ -69,6 +71,7 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {with("/device/account", "100002"), ": device.account: the profile holds no account 100002"},
       {with("/device/account", R"("100001")"), ": device.account: a whole number is expected"},
       {strangeKey.dump(1), ": accounts.me: an account number is expected"},
+      {paddedKey.dump(1), ": accounts.0100001: an account number is expected"},
       {inStack("count", "2147483648"), ".saves.1001.grids.1000.stacks.0.count: 2147483648 is not", true},
       {inStack("count", "1e10"), ".stacks.0.count: 10000000000.0 is not a whole number from 1 to 64", true},
       {inStack("count", "1000000"), ".stacks.0.count: 1000000 is not a whole number from 1 to 64", true},
