@@ -13,6 +13,25 @@
 namespace vorn::standin {
 namespace {
 
+// Deeper documents are refused: writing them back would take more stack than a thread has.
+constexpr int kDeepestNesting = 100;
+
+// Where the text first opens more lists and objects than that, if it does.
+std::optional<std::size_t> TooDeep(std::string_view text) {
+  int depth = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '"') {
+      for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\';
+    } else if ((c == '{' || c == '[') && ++depth > kDeepestNesting) {
+      return at;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 // One member of the outermost object or list, by its place in the file.
 struct Member {
   std::size_t start = 0, colon = 0;
@@ -39,6 +58,20 @@ std::vector<Member> SplitMembers(std::string_view text) {
   return members;
 }
 
+// The keys and places that lead from `root` to `value`, joined by dots.
+std::optional<std::string> PathTo(const Json& root, const void* value) {
+  if (&root == value) return "";
+  if (!root.is_structured()) return std::nullopt;
+  for (auto member = root.begin(); member != root.end(); ++member) {
+    if (const auto below = PathTo(member.value(), value)) {
+      const std::string step =
+          root.is_object() ? member.key() : std::to_string(std::distance(root.begin(), member));
+      return below->empty() ? step : fmt::format("{}.{}", step, *below);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> FilesBelow(const std::string& folder, std::string_view extension) {
@@ -60,11 +93,47 @@ std::string ReadFile(const std::string& path) {
   return std::move(text).str();
 }
 
+std::string DescribeReadError(const std::exception& error, const Json& document) {
+  std::string_view what = error.what();
+  if (what.starts_with("[json.exception.")) what.remove_prefix(std::min(what.find("] ") + 2, what.size()));
+  const auto* bad = dynamic_cast<const BadValue*>(&error);
+  const std::optional<std::string> field = bad ? PathTo(document, bad->value()) : std::nullopt;
+  return field && !field->empty() ? fmt::format("{}: {}", *field, what) : std::string(what);
+}
+
+namespace {
+
+const Json& SavedMember(const Json& object, const char* key, const Json& nothing) {
+  const auto found = object.find(key);
+  if (found == object.end()) return nothing;
+  if (found->type() != nothing.type()) {
+    RefuseValue(*found, fmt::format("{} is expected, not {}", nothing.is_object() ? "an object" : "a list",
+                                    found->dump()));
+  }
+  return *found;
+}
+
+}  // namespace
+
+const Json& SavedObject(const Json& object, const char* key) {
+  static const Json kNothing = Json::object();
+  return SavedMember(object, key, kNothing);
+}
+
+const Json& SavedList(const Json& object, const char* key) {
+  static const Json kNothing = Json::array();
+  return SavedMember(object, key, kNothing);
+}
+
 int LineAt(std::string_view text, std::size_t offset) {
   return 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'));
 }
 
 Json ParseJson(const std::string& path, std::string_view text) {
+  if (const auto at = TooDeep(text)) {
+    throw BadData(path, LineAt(text, *at),
+                  fmt::format("lists and objects nest more than {} deep", kDeepestNesting));
+  }
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& error) {

@@ -1,23 +1,36 @@
 // Reading the files under data/, with errors that name the file and the line.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
+#include <charconv>
+#include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/types.h"
+#include "standin/json.h"
 
 namespace vorn::standin {
-
-using Json = nlohmann::json;
 
 // The files in and below a folder that have this extension, sorted.
 std::vector<std::string> FilesBelow(const std::string& folder, std::string_view extension);
 
 std::string ReadFile(const std::string& path);
+
+// The number that the whole text spells in decimals, if it fits in `T`.
+template <std::integral T>
+std::optional<T> DecimalNumber(std::string_view text) {
+  T number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || text.starts_with('+')) return std::nullopt;
+  return number;
+}
+
+// What an error from reading `document` says, led by the member it concerns when that is known:
+// "accounts.100001.coins: ...".
+std::string DescribeReadError(const std::exception& error, const Json& document);
 int LineAt(std::string_view text, std::size_t offset);
 Json ParseJson(const std::string& path, std::string_view text);
 
@@ -26,22 +39,47 @@ Json ParseJson(const std::string& path, std::string_view text);
 void ForEachEntry(const std::string& path,
                   const std::function<void(const std::string& key, const Json& value)>& read);
 
-// Reads the member `key` of a JSON object into `value`, which stays as it is when there is none.
+// Reads the member `key` of a JSON object into `value`, which stays as it is when there is none. A whole
+// number outside `range` is refused.
 template <class Object, class T>
-void ReadSaved(const Object& object, const char* key, T& value) {
-  if (const auto found = object.find(key); found != object.end()) value = found->template get<T>();
+void ReadSaved(const Object& object, const char* key, T& value, Range range = {}) {
+  const auto found = object.find(key);
+  if (found == object.end()) return;
+  if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+    value = WholeNumber<T>(*found, range);
+  } else {
+    try {
+      value = found->template get<T>();
+    } catch (const typename Object::type_error& error) {
+      RefuseValue(*found, error.what());
+    }
+  }
+}
+
+// The member `key`, which must be an object, or an empty object when there is none. Unlike a copy, it can
+// name itself in an error.
+const Json& SavedObject(const Json& object, const char* key);
+// The same for a list.
+const Json& SavedList(const Json& object, const char* key);
+
+// The member `key`, or `fallback` when there is none.
+template <class T, class Object>
+T SavedValue(const Object& object, const char* key, T fallback, Range range = {}) {
+  ReadSaved(object, key, fallback, range);
+  return fallback;
 }
 
 // State that is saved member by member names its members once, in a function `fields(state, visit)` that
 // calls `visit(key, member)` for each. These two read and write all of them.
 template <class Object, class State, class Fields>
 void ReadSavedFields(const Object& object, State& state, Fields fields) {
-  fields(state, [&object](const char* key, auto& value) { ReadSaved(object, key, value); });
+  fields(state,
+         [&object](const char* key, auto& value, Range range = {}) { ReadSaved(object, key, value, range); });
 }
 
 template <class Object, class State, class Fields>
 void WriteSavedFields(Object& object, const State& state, Fields fields) {
-  fields(state, [&object](const char* key, const auto& value) { object[key] = value; });
+  fields(state, [&object](const char* key, const auto& value, Range = {}) { object[key] = value; });
 }
 
 // "#rrggbb". Throws on anything else.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 
 #include "standin/bad_data.h"
 #include "standin/display/display.h"
@@ -40,6 +41,7 @@ Machine::Machine(MachineOptions options, Registry& registry)
   AddServices(*this);
   for (const Entry& entry : services_) entry.service->start();
   load(&Service::loadDevice, profile_->device());
+  checkAccounts();
 }
 
 Machine::~Machine() {
@@ -145,8 +147,18 @@ void Machine::load(void (Service::*level)(const Json&), const Json& saved) {
   try {
     for (const Entry& entry : services_) (entry.service->*level)(saved);
   } catch (const std::exception& error) {
-    throw BadData(profile_->path(), 1, error.what());
+    throw BadData(fmt::format("{}: {}", profile_->path(), DescribeReadError(error, profile_->document())));
   }
+}
+
+// Every account is read once at the start, so that a file with one that can't be used is refused whole,
+// before anything is saved. What reading queues is dropped: no account is open yet.
+void Machine::checkAccounts() {
+  if (profile_->accounts().empty()) return;
+  const std::size_t queued = work_.size();
+  for (const auto& [uin, saved] : profile_->accounts().items()) load(&Service::loadAccount, saved);
+  load(&Service::loadAccount, Json::object());
+  work_.resize(queued);
 }
 
 void Machine::collectState() {
@@ -171,7 +183,15 @@ void Machine::openWorld(OpenWorld world) {
   closeWorld();
   world_ = std::move(world);
   const Json fresh = Json::object();
-  load(&Service::loadWorld, account_ && world_->saved ? profile_->world(*account_, world_->id) : fresh);
+  try {
+    load(&Service::loadWorld, account_ && world_->saved ? profile_->world(*account_, world_->id) : fresh);
+  } catch (const BadData&) {
+    // Closed unsaved, so that the saved world stays as it was.
+    world_.reset();
+    for (const Entry& entry : services_) entry.service->onWorldClosed();
+    throw;
+  }
+  for (const Entry& entry : services_) entry.service->onWorldOpened();
   changed();
 }
 
@@ -192,11 +212,12 @@ void Machine::save() {
   collectState();
   const std::optional<std::string> failure = profile_->write();
   if (!failure) return;
-  log_.error(*failure);
+  log_.error(fmt::format("{}: saving failed: {}", profile_->path(), *failure));
   saveDue_ = now_ + Microseconds(kSaveRetrySeconds);
 
   // The player sees no log.
-  post(GIE_INFO_TIPS, {.infotips = {"存档保存失败，请检查存储空间"}});
+  const std::string file = std::filesystem::path(profile_->path()).filename();
+  post(GIE_INFO_TIPS, {.infotips = {fmt::format("存档保存失败：{}：{}", file, *failure)}});
 }
 
 }  // namespace vorn::standin

@@ -92,6 +92,7 @@ class Machine : private IGameEventQue {
   // Saved state. Opening an account or a world first saves the one that was open.
   void openAccount(Uin uin);
   std::optional<Uin> account() const { return account_; }
+  // Throws `BadData` for a saved world that can't be used, which then stays closed.
   void openWorld(OpenWorld world);
   void closeWorld();
   OpenWorld* world() { return world_ ? &*world_ : nullptr; }
@@ -112,6 +113,7 @@ class Machine : private IGameEventQue {
   void enlist(const std::type_info& type, Service* service, std::shared_ptr<void> owner);
   Service& find(const std::type_info& type) const;
   void load(void (Service::*level)(const Json&), const Json& saved);
+  void checkAccounts();
   void collectState();
   void step(std::int64_t microseconds);
 

@@ -34,10 +34,31 @@ bool HasProfileShape(Json& document) {
          std::ranges::all_of(accounts, [](Json& account) { return HoldsObjects(Section(account, "saves")); });
 }
 
+// Accounts and their worlds are kept by number, written as `std::to_string` writes it.
+template <class Number>
+bool IsNumberKey(const std::string& key) {
+  const std::optional<Number> number = DecimalNumber<Number>(key);
+  return number && std::to_string(*number) == key;
+}
+
+void CheckKeys(const std::string& path, const Json& accounts) {
+  const auto refuse = [&path](const std::string& field, std::string_view what) {
+    throw BadData(fmt::format("{}: {}: {} is expected", path, field, what));
+  };
+  for (const auto& [uin, account] : accounts.items()) {
+    if (!IsNumberKey<Uin>(uin)) refuse("accounts." + uin, "an account number");
+    for (const auto& [world, saved] : account.at("saves").items()) {
+      if (!IsNumberKey<WorldId>(world))
+        refuse(fmt::format("accounts.{}.saves.{}", uin, world), "a world number");
+    }
+  }
+}
+
 Json ReadDocument(const std::string& path) {
   if (!std::filesystem::exists(path)) return {{"version", kFormatVersion}};
   Json document = ParseJson(path, ReadFile(path));
   if (!HasProfileShape(document)) throw BadData(path, 1, "this is not a profile that this version can read");
+  CheckKeys(path, document.at("accounts"));
   return document;
 }
 
@@ -73,6 +94,7 @@ Profile::Profile(std::string folder) : folder_(std::move(folder)) {
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0)
       throw BadData(folder_ + ": another program is using this profile");
     document_ = std::make_unique<Json>(ReadDocument(path_));
+    if (std::filesystem::exists(path_)) written_ = std::make_unique<Json>(*document_);
   } catch (...) {
     close(lock_);
     throw;
@@ -98,14 +120,17 @@ void Profile::eraseWorld(Uin uin, WorldId world) {
 }
 
 std::optional<std::string> Profile::write() {
-  if (folder_.empty()) return std::nullopt;
+  if (folder_.empty() || (written_ && *document_ == *written_)) return std::nullopt;
   const std::string text = document_->dump(-1, ' ', false, Json::error_handler_t::replace);
   const std::string draft = path_ + ".new";
-  if (WriteThrough(draft, O_WRONLY | O_CREAT | O_TRUNC, text) && rename(draft.c_str(), path_.c_str()) == 0 &&
-      WriteThrough(folder_, O_RDONLY | O_DIRECTORY, "")) {
-    return std::nullopt;
+  if (!WriteThrough(draft, O_WRONLY | O_CREAT | O_TRUNC, text) || rename(draft.c_str(), path_.c_str()) != 0) {
+    const int cause = errno;
+    unlink(draft.c_str());  // a draft that was cut short, if it was made at all
+    return std::strerror(cause);
   }
-  return fmt::format("{}: saving failed: {}", path_, std::strerror(errno));
+  written_ = std::make_unique<Json>(*document_);
+  if (!WriteThrough(folder_, O_RDONLY | O_DIRECTORY, "")) return std::strerror(errno);
+  return std::nullopt;
 }
 
 }  // namespace vorn::standin

@@ -27,8 +27,10 @@ class Profile {
   void eraseWorld(Uin uin, WorldId world);
 
   const std::string& path() const { return path_; }
+  const Json& document() const { return *document_; }
 
-  // Replaces the file in one step, so that a crash leaves the last good one. Answers what went wrong.
+  // Replaces the file in one step, so that a crash or a failure leaves the last good one and no other.
+  // Answers what went wrong, in the system's words.
   std::optional<std::string> write();
 
  private:
@@ -36,6 +38,7 @@ class Profile {
   std::string path_;
   int lock_ = -1;
   std::unique_ptr<Json> document_;
+  std::unique_ptr<Json> written_;  // what the file holds; the same document isn't written again
 };
 
 }  // namespace vorn::standin

@@ -35,7 +35,9 @@ class Service {
   virtual void saveAccount(Json& /*saved*/) {}
   virtual void loadWorld(const Json& /*saved*/) {}
   virtual void saveWorld(Json& /*saved*/) {}
-  // The world has been saved and closed.
+  // Every service has loaded the world.
+  virtual void onWorldOpened() {}
+  // The world has been saved and closed, or it couldn't be loaded.
   virtual void onWorldClosed() {}
 
  protected:

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <cstring>
 #include <filesystem>
 
 #include "host/client_mgr.h"
@@ -12,8 +13,11 @@
 namespace vorn::standin {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
+
+class Saving : public GameTest {};
 
 TEST(Profile, OneThatCannotBeReadIsLeftUntouched) {
   for (const char* text :
@@ -23,6 +27,81 @@ TEST(Profile, OneThatCannotBeReadIsLeftUntouched) {
     const std::string path = folder.write("profile.json", text);
     EXPECT_THAT([&] { app::Game({.profileFolder = folder.path()}); },
                 ThrowsMessage<BadData>(HasSubstr(path + ":1")));
+    EXPECT_EQ(ReadFile(path), text);
+  }
+}
+
+// Each kind of value that a disk, an older version or a person could leave, in a profile that was played.
+// The file is refused at the start, or the world that holds the value when it is opened; either way the
+// player is told the file and the field, and the file stays as it was.
+TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
+  const TempFolder folder;
+  restart({.profileFolder = folder.path()});
+  play("start world\ngive 101 3");
+  restart();
+  const std::string path = folder.path() + "/profile.json";
+  const Json played = Json::parse(ReadFile(path));
+  const auto with = [&played](const char* pointer, std::string_view value) {
+    Json changed = played;
+    changed[Json::json_pointer(pointer)] = Json::parse(value);
+    return changed.dump(1);
+  };
+  Json strangeKey = played;
+  strangeKey["accounts"]["me"] = Json::object();
+  Json paddedKey = played;
+  paddedKey["accounts"]["0100001"] = Json::object();
+
+  constexpr const char* kStack = "/accounts/100001/saves/1001/grids/1000/stacks/0";
+  const auto inStack = [&](const char* member, std::string_view value) {
+    return with(fmt::format("{}/{}", kStack, member).c_str(), value);
+  };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const struct {
+    std::string text;
+    std::string field;
+    bool inWorld = false;
+  } cases[] = {
+      {R"({"version": 1, "device": {"deep": )" + deep + "}}",
+       ":1: lists and objects nest more than 100 deep"},
+      {with("/accounts/100001/coins", "1e300"), ": accounts.100001.coins: 1e+300 is not"},
+      {with("/accounts/100001/coins", "2147483648"), ": accounts.100001.coins: 2147483648 is not"},
+      {with("/accounts/100001/coins", "-1"), ": accounts.100001.coins: -1 is not"},
+      {with("/accounts/100001/coins", "2.5"), ": accounts.100001.coins: 2.5 is not"},
+      {with("/accounts/100001/archives/0/type", "1e300"), ": accounts.100001.archives.0.type: 1e+300 is not"},
+      {with("/device/account", "100002"), ": device.account: the profile holds no account 100002"},
+      {with("/device/account", R"("100001")"), ": device.account: a whole number is expected"},
+      {strangeKey.dump(1), ": accounts.me: an account number is expected"},
+      {paddedKey.dump(1), ": accounts.0100001: an account number is expected"},
+      {inStack("count", "2147483648"), ".saves.1001.grids.1000.stacks.0.count: 2147483648 is not", true},
+      {inStack("count", "1e10"), ".stacks.0.count: 10000000000.0 is not a whole number from 1 to 64", true},
+      {inStack("count", "1000000"), ".stacks.0.count: 1000000 is not a whole number from 1 to 64", true},
+      {inStack("count", "0"), ".stacks.0.count: 0 is not", true},
+      {inStack("item", "-1"), ".stacks.0.item: -1 is not", true},
+      {inStack("item", "0"), ".stacks.0.item: 0 is not", true},
+      {inStack("item", "1099511627776"), ".stacks.0.item: 1099511627776 is not", true},
+      {inStack("slot", "1000"), ".stacks.0.slot: 1000 is not", true},
+      {with("/accounts/100001/saves/1001/grids/1000/stacks/1", R"({"slot": 0, "item": 102, "count": 1})"),
+       ".stacks.1.slot: slot 0 holds two stacks", true},
+  };
+  for (const auto& [text, field, inWorld] : cases) {
+    SCOPED_TRACE(field);
+    folder.write("profile.json", text);
+    if (!inWorld) {
+      EXPECT_THAT([&] { restart({.profileFolder = folder.path()}); },
+                  ThrowsMessage<BadData>(HasSubstr(path + field)));
+    } else {
+      restart({.profileFolder = folder.path()});
+      play("start lobby\ntap ArchiveBtn1SlidingFrameContent\ntap LobbyFrameArchiveFrameStartBtn");
+      machine().advance(2.5);
+      const std::vector<std::string> errors = machine().log().takeErrors();
+      ASSERT_EQ(errors.size(), 1);
+      EXPECT_THAT(errors[0],
+                  AllOf(HasSubstr("初始之地"), HasSubstr(path + ": accounts.100001"), HasSubstr(field)));
+      EXPECT_EQ(machine().world(), nullptr);
+      play(R"(expect GameTipsFrame1 text "profile.json: accounts.100001.saves.1001.grids.1000.stacks")");
+      play("expect LobbyFrame shown");
+      restart();
+    }
     EXPECT_EQ(ReadFile(path), text);
   }
 }
@@ -48,7 +127,19 @@ TEST(Profile, AFailedSaveIsReportedAndKeepsTheLastGoodOne) {
   EXPECT_EQ(ReadFile(profile.path()), good);
 }
 
-class Saving : public GameTest {};
+TEST(Profile, ASaveThatFailsHalfWayLeavesNoDraft) {
+  const TempFolder folder;
+  Profile profile(folder.path());
+  ASSERT_EQ(profile.write(), std::nullopt);
+  const std::string good = ReadFile(profile.path());
+
+  const std::filesystem::path draft = profile.path() + ".new";
+  std::filesystem::create_symlink("/dev/full", draft);
+  profile.device()["name"] = "newer";
+  EXPECT_EQ(profile.write(), std::strerror(ENOSPC));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
+  EXPECT_EQ(ReadFile(profile.path()), good);
+}
 
 TEST_F(Saving, AFailureIsShownAndTheSaveIsTriedAgain) {
   const TempFolder folder;
@@ -61,7 +152,7 @@ TEST_F(Saving, AFailureIsShownAndTheSaveIsTriedAgain) {
   EXPECT_EQ(machine().log().takeErrors().size(), 1);
 
   std::filesystem::remove(obstacle);
-  play("expect GameTipsFrame1 text 保存失败");
+  play(fmt::format("expect GameTipsFrame1 text \"保存失败：profile.json：{}\"", std::strerror(EISDIR)));
   restart();
   EXPECT_THAT(ReadFile(folder.path() + "/profile.json"), HasSubstr(R"("volume":17)"));
 }

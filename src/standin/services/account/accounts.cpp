@@ -27,8 +27,8 @@ constexpr auto kAccountFields = [](auto& account, auto visit) {
   visit("nickname", account.nickname);
   visit("roleModel", account.roleModel);
   visit("skin", account.skin);
-  visit("diamonds", account.diamonds);
-  visit("flowers", account.flowers);
+  visit("diamonds", account.diamonds, kCounts);
+  visit("flowers", account.flowers, kCounts);
   visit("passwordHash", account.passwordHash);
   visit("guideFlags", account.guideFlags);
   visit("guideTask", account.guideTask);
@@ -44,7 +44,13 @@ void AccountService::start() {
                               });
 }
 
-void AccountService::loadDevice(const Json& saved) { remembered_ = saved.value("account", 0); }
+// The device remembers an account that it holds, or none.
+void AccountService::loadDevice(const Json& saved) {
+  remembered_ = SavedValue(saved, "account", Uin{0});
+  if (remembered_ != 0 && !machine().profile().accounts().contains(std::to_string(remembered_))) {
+    RefuseValue(saved.at("account"), fmt::format("the profile holds no account {}", remembered_));
+  }
+}
 
 void AccountService::saveDevice(Json& saved) { saved["account"] = remembered_; }
 

@@ -68,7 +68,7 @@ void AchievementService::start() {
 
 AchievementService::ProgressById AchievementService::Read(const Json& saved) {
   ProgressById progress;
-  for (const Json& entry : saved.value("achievements", Json::array())) {
+  for (const Json& entry : SavedList(saved, "achievements")) {
     progress[entry.at("id")] = {entry.at("state"), entry.value("reward", RewardState::None),
                                 entry.at("count")};
   }

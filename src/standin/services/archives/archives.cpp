@@ -48,7 +48,7 @@ void ArchiveService::saveAccount(Json& saved) {
   saved["nextWorldId"] = nextId_;
 }
 
-void ArchiveService::loadWorld(const Json& /*saved*/) {
+void ArchiveService::onWorldOpened() {
   if (WorldDesc* world = playedRecord()) {
     world->logintime = Platform->now();
     machine().changed();

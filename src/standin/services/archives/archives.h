@@ -20,7 +20,7 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
   void start() override;
   void loadAccount(const Json& saved) override;
   void saveAccount(Json& saved) override;
-  void loadWorld(const Json& saved) override;
+  void onWorldOpened() override;
   void saveWorld(Json& saved) override;
 
   WorldList* getMyWorldList() override { return this; }

@@ -32,7 +32,7 @@ std::vector<Color> CellsFromText(std::string_view text) {
 
 void SnapshotService::loadAccount(const Json& saved) {
   thumbnails_.clear();
-  for (const Json& entry : saved.value("thumbnails", Json::array())) {
+  for (const Json& entry : SavedList(saved, "thumbnails")) {
     thumbnails_[entry.at("world")] = {.glyph = entry.value("glyph", ""),
                                       .columns = entry.at("columns"),
                                       .cells = CellsFromText(entry.at("cells").get<std::string>())};

@@ -40,13 +40,13 @@ constexpr auto kOptionalFields = [](auto& world, auto visit) {
 
 }  // namespace
 
-void to_json(nlohmann::json& json, const WorldDesc& world) {
+void to_json(standin::Json& json, const WorldDesc& world) {
   json["id"] = world.worldid;
   json["name"] = world.worldname;
   standin::WriteSavedFields(json, world, kOptionalFields);
 }
 
-void from_json(const nlohmann::json& json, WorldDesc& world) {
+void from_json(const standin::Json& json, WorldDesc& world) {
   json.at("id").get_to(world.worldid);
   json.at("name").get_to(world.worldname);
   standin::ReadSavedFields(json, world, kOptionalFields);

@@ -1,13 +1,12 @@
 // A world's record as JSON, in the profile and in the fixtures.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "host/world_desc.h"
+#include "standin/data_files.h"
 
 namespace vorn {
 
-void to_json(nlohmann::json& json, const WorldDesc& world);
-void from_json(const nlohmann::json& json, WorldDesc& world);  // only "id" and "name" must be there
+void to_json(standin::Json& json, const WorldDesc& world);
+void from_json(const standin::Json& json, WorldDesc& world);  // only "id" and "name" must be there
 
 }  // namespace vorn

@@ -1,7 +1,12 @@
 #include "standin/services/client/stages.h"
 
+#include <filesystem>
+
 #include "host/player.h"
+#include "standin/bad_data.h"
+#include "standin/profile.h"
 #include "standin/services/account/accounts.h"
+#include "standin/services/archives/archives.h"
 #include "standin/services/world/bearings.h"
 #include "standin/toolkit/input.h"
 #include "standin/toolkit/toolkit.h"
@@ -97,9 +102,34 @@ void StageService::reportProgress(int progress) {
 void StageService::startPlaying() {
   machine().registry().call("MainMenuStage_Quit");
   operateUi_ = minimap_ = false;
-  machine().openWorld(*std::exchange(loading_, std::nullopt));
+  const WorldId world = loading_->id;
+  try {
+    machine().openWorld(*std::exchange(loading_, std::nullopt));
+  } catch (const BadData& error) {
+    return refuseWorld(world, error.what());
+  }
   machine().registry().call("SurviveGame_Enter");
   machine().post(GIE_ENTER_WORLD);
+}
+
+// The player stays in the main menu, and the saved world as it is. A toast holds a short line, so the
+// player reads the world, then the file and the field, then what is wrong there.
+void StageService::refuseWorld(WorldId world, const std::string& why) {
+  const WorldDesc* record = machine().get<ArchiveService>().findWorldDesc(world);
+  const std::string name = record ? record->worldname : std::to_string(world);
+  machine().log().error(fmt::format("world \"{}\" can't be opened: {}", name, why));
+
+  const std::string& path = machine().profile().path();
+  std::string_view place = why;
+  if (place.starts_with(path))
+    place.remove_prefix(path.size() - std::filesystem::path(path).filename().native().size());
+  const std::size_t field = place.find(": ");
+  const std::size_t wrong = place.find(": ", field == std::string_view::npos ? field : field + 2);
+  const std::string title = fmt::format("世界“{}”打不开", name);
+  std::vector<std::string_view> lines{title, place.substr(0, wrong)};
+  if (wrong != std::string_view::npos) lines.push_back(place.substr(wrong + 2));
+  machine().registry().call("MainMenuStage_Enter");
+  for (const std::string_view line : lines) machine().registry().call("ShowGameTips", line);
 }
 
 void StageService::leaveWorld() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "host/client_cur_game.h"
 #include "standin/machine.h"
@@ -38,6 +39,7 @@ class StageService : public virtual IClientCurGame, public Service {
   void continueLoading(int progress);
   void reportProgress(int progress);
   void startPlaying();
+  void refuseWorld(WorldId world, const std::string& why);
   void stopPlaying();
 
   std::optional<OpenWorld> loading_;

@@ -28,7 +28,7 @@ BuddyService::Buddy BuddyService::Read(const Json& saved) {
   Buddy buddy;
   saved.at("uin").get_to(buddy.uin);
   ReadSavedFields(saved, buddy, kBuddyFields);
-  for (const Json& line : saved.value("chat", Json::array()))
+  for (const Json& line : SavedList(saved, "chat"))
     buddy.chat.push_back({line.at("theirs"), line.at("text")});
   return buddy;
 }

@@ -25,6 +25,9 @@ bool IsNumber(std::string_view name) {
 
 }  // namespace
 
+// The names are read from the profile when a player logs in; this only makes sure that each is text.
+void DesktopLogin::loadAccount(const Json& saved) { (void)SavedValue(saved, kUserNameKey, std::string()); }
+
 // The front end shows nothing to a player who comes back from an offline world.
 void DesktopLogin::onWorldClosed() {
   if (!machine().options().desktop || machine().account()) return;
@@ -33,7 +36,7 @@ void DesktopLogin::onWorldClosed() {
 
 std::optional<Uin> DesktopLogin::findAccount(std::string_view name) const {
   for (const auto& [number, saved] : machine().profile().accounts().items()) {
-    if (number == name || saved.value(kUserNameKey, number) == name) return std::stoi(number);
+    if (number == name || saved.value(kUserNameKey, number) == name) return DecimalNumber<Uin>(number);
   }
   return std::nullopt;
 }

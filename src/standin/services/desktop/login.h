@@ -13,6 +13,7 @@ class DesktopLogin : public virtual IClientCurGame, public Service {
  public:
   using Service::Service;
 
+  void loadAccount(const Json& saved) override;
   void onWorldClosed() override;
 
   void requestLogin(std::string_view name, std::string_view password) override;

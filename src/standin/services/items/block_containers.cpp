@@ -52,7 +52,7 @@ void BlockContainers::tick(double seconds) {
 
 void BlockContainers::loadWorld(const Json& saved) {
   onWorldClosed();
-  for (const Json& entry : saved.value("containers", Json::array())) {
+  for (const Json& entry : SavedList(saved, "containers")) {
     at(entry.at("kind").get<std::string>(), entry.at("place")).load(entry);
   }
 }

@@ -79,10 +79,14 @@ void GridSpace::start() {
 }
 
 void GridSpace::loadWorld(const Json& saved) {
-  const Json rows = saved.value("grids", Json::object());
+  const Json& rows = SavedObject(saved, "grids");
   for (const auto& slots : own_) {
     const bool picture = slots->access(0) == Access::Picture;
-    slots->load(picture ? Json::object() : rows.value(std::to_string(slots->base()), Json::object()));
+    if (picture) {
+      slots->load(Json::object());
+    } else {
+      slots->load(SavedObject(rows, std::to_string(slots->base()).c_str()));
+    }
   }
   announce(kNoGrid);
 }

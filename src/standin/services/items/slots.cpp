@@ -7,6 +7,11 @@
 #include "host/def_mgr.h"
 
 namespace vorn::standin {
+namespace {
+
+constexpr Range kItemIds{1, std::numeric_limits<ItemId>::max()};
+
+}  // namespace
 
 Stack Stack::Of(ItemId item, int count) {
   Stack stack;
@@ -33,14 +38,20 @@ Stack Stack::counted(int newCount) const {
 
 Slots::Slots(GridIndex base, int count, Access access) : base_(base), access_(access), stacks_(count) {}
 
+// A saved stack is refused unless it can stand as it is: in a slot of this row that no other stack holds,
+// of an item, and no more than the item stacks to.
 void Slots::load(const Json& saved) {
   std::ranges::fill(stacks_, Stack{});
-  for (const Json& entry : saved.value("stacks", Json::array())) {
-    Stack stack = Stack::Of(entry.at("item"), 1);
-    stack.durability = entry.value("durability", stack.durability);
-    stack.enchants = entry.value("enchants", stack.enchants);
-    stack.userdata = entry.value("userdata", 0);
-    stacks_.at(entry.at("slot")) = stack.counted(entry.at("count"));
+  const auto found = saved.find("stacks");
+  if (found == saved.end()) return;
+  for (const Json& entry : *found) {
+    const int slot = WholeNumber<int>(entry.at("slot"), {0, std::ssize(stacks_) - 1});
+    if (!stacks_[slot].empty()) RefuseValue(entry.at("slot"), fmt::format("slot {} holds two stacks", slot));
+    Stack stack = Stack::Of(WholeNumber<ItemId>(entry.at("item"), kItemIds), 1);
+    ReadSaved(entry, "durability", stack.durability);
+    ReadSaved(entry, "enchants", stack.enchants);
+    ReadSaved(entry, "userdata", stack.userdata);
+    stacks_[slot] = stack.counted(WholeNumber<int>(entry.at("count"), {1, stack.limit()}));
   }
 }
 

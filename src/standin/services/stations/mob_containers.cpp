@@ -83,7 +83,7 @@ void MobContainers::scatter(Slots& container) {
 
 void MobContainers::loadWorld(const Json& saved) {
   onWorldClosed();
-  for (const Json& entry : saved.value("mobContainers", Json::array())) {
+  for (const Json& entry : SavedList(saved, "mobContainers")) {
     containerOf(entry.at("mob"), entry.at("base")).load(entry);
   }
 }

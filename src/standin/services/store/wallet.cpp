@@ -12,11 +12,11 @@ namespace vorn::standin {
 namespace {
 
 constexpr auto kWalletFields = [](auto& wallet, auto visit) {
-  visit("coins", wallet.coins);
+  visit("coins", wallet.coins, kCounts);
   visit("stash", wallet.stash);
   visit("scores", wallet.scores);
   visit("highestScore", wallet.highestScore);
-  visit("renames", wallet.renames);
+  visit("renames", wallet.renames, kCounts);
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace vorn::standin {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Prop, item, count, x, z, durability, enchants)
+VORN_JSON_FIELDS_WITH_DEFAULT(Prop, item, count, x, z, durability, enchants)
 
 Stack Prop::stack() const {
   Stack lying = Stack::Of(item, count);
@@ -45,10 +45,10 @@ void Actors::letFall(WorldMob& mob) {
 
 void Actors::loadWorld(const Json& saved) {
   onWorldClosed();
-  const Json actors = saved.value("actors", Json::object());
+  const Json& actors = SavedObject(saved, "actors");
   lastSerial_ = actors.value("lastSerial", 0);
   props_ = actors.value("props", std::vector<Prop>{});
-  for (const Json& mob : actors.value("mobs", Json::array())) {
+  for (const Json& mob : SavedList(actors, "mobs")) {
     if (const MobTraits* traits = machine().get<WorldDefs>().mob(mob.at("id"))) {
       mobs_.emplace_back(std::make_unique<WorldMob>(machine(), *traits))->load(mob);
     }

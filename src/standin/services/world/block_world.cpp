@@ -52,7 +52,7 @@ void BlockWorld::loadWorld(const Json& saved) {
   columns_.clear();
   lights_.clear();
   mapId_ = 0;
-  for (const Json& entry : saved.value("columns", Json::array())) {
+  for (const Json& entry : SavedList(saved, "columns")) {
     const int x = entry.at("x"), z = entry.at("z");
     Column& blocks = columns_[{x, z}];
     for (const Json& block : entry.at("blocks")) {

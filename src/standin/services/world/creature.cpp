@@ -94,7 +94,7 @@ void Creature::loadCreature(const Json& saved) {
   hp_ = saved.value("hp", getMaxHP());
   fireTicks_ = saved.value("fire", 0);
   buffs_.clear();
-  for (const Json& buff : saved.value("buffs", Json::array())) {
+  for (const Json& buff : SavedList(saved, "buffs")) {
     if (const BuffDef* def = host_.get<WorldDefs>().buff(buff.at("id"), buff.at("level"))) {
       buffs_.push_back({def, buff.at("ticks")});
     }

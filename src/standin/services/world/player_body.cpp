@@ -52,7 +52,7 @@ void PlayerBody::climb(double seconds) {
 }
 
 void PlayerBody::loadWorld(const Json& saved) {
-  const Json body = saved.value("body", Json::object());
+  const Json& body = SavedObject(saved, "body");
   state_ = {.cell = {body.value("x", kHome.x), body.value("y", kHome.y), body.value("z", kHome.z)},
             .facing = body.value("facing", DIR_NEG_Z),
             .mount = body.value("mount", 0)};

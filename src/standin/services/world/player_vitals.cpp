@@ -40,7 +40,7 @@ void PlayerVitals::tick(double seconds) {
 }
 
 void PlayerVitals::loadWorld(const Json& saved) {
-  const Json vitals = saved.value("vitals", Json::object());
+  const Json& vitals = SavedObject(saved, "vitals");
   state_ = {};
   state_.exp = vitals.value("exp", state_.exp);
   state_.food = vitals.value("food", state_.food);

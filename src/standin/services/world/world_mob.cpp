@@ -9,14 +9,13 @@
 #include "standin/toolkit/toolkit.h"
 
 namespace vorn {
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BlockPos, x, y, z)
+VORN_JSON_FIELDS(BlockPos, x, y, z)
 }
 
 namespace vorn::standin {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldMob::State, serial, cell, owner, feedings, growingAge,
-                                                color, collarColor, angry, sitting, sheared, picksUpLoot,
-                                                headRotRange, fuse, equipment)
+VORN_JSON_FIELDS_WITH_DEFAULT(WorldMob::State, serial, cell, owner, feedings, growingAge, color, collarColor,
+                              angry, sitting, sheared, picksUpLoot, headRotRange, fuse, equipment)
 
 namespace {
 

@@ -1,0 +1,147 @@
+// The stand-in's JSON: the library's, except that a whole number is read only when it fits, and an error
+// can say which member it concerns.
+#pragma once
+
+#include <fmt/core.h>
+#include <nlohmann/json_fwd.hpp>
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace vorn::standin {
+
+// The whole numbers that a member may hold: those of its type, and perhaps fewer.
+struct Range {
+  std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  std::int64_t most = std::numeric_limits<std::int64_t>::max();
+};
+
+inline constexpr Range kCounts{0, std::numeric_limits<int>::max()};
+
+// A value that was read and can't be used. `DescribeReadError` finds where it stands in its document.
+class BadValue : public std::invalid_argument {
+ public:
+  BadValue(const void* value, const std::string& why) : std::invalid_argument(why), value_(value) {}
+  const void* value() const { return value_; }
+
+ private:
+  const void* value_;
+};
+
+template <class Json>
+[[noreturn]] void RefuseValue(const Json& value, const std::string& why) {
+  throw BadValue(&value, why);
+}
+
+// The number that `json` holds when it is a whole number in the range of `T` and in `range`. Any other is
+// refused, never wrapped or cut.
+template <std::integral T, class Json>
+T WholeNumber(const Json& json, Range range = {}) {
+  std::optional<T> number;
+  if (json.is_number_unsigned()) {
+    const std::uint64_t whole = json.template get_ref<const std::uint64_t&>();
+    if (std::in_range<T>(whole)) number = static_cast<T>(whole);
+  } else if (json.is_number_integer()) {
+    const std::int64_t whole = json.template get_ref<const std::int64_t&>();
+    if (std::in_range<T>(whole)) number = static_cast<T>(whole);
+  } else if (json.is_number_float()) {
+    // Both ends of the type's range are powers of two, which doubles hold exactly.
+    const double real = json.template get_ref<const double&>();
+    const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    if (std::trunc(real) == real && real >= static_cast<double>(std::numeric_limits<T>::min()) &&
+        real < end) {
+      number = static_cast<T>(real);
+    }
+  }
+  if (number && std::cmp_greater_equal(*number, range.least) && std::cmp_less_equal(*number, range.most)) {
+    return *number;
+  }
+  if (!json.is_number()) RefuseValue(json, fmt::format("a whole number is expected, not {}", json.dump()));
+  const auto least = std::cmp_greater(range.least, std::numeric_limits<T>::min())
+                         ? std::to_string(range.least)
+                         : std::to_string(std::numeric_limits<T>::min());
+  const auto most = std::cmp_less(range.most, std::numeric_limits<T>::max())
+                        ? std::to_string(range.most)
+                        : std::to_string(std::numeric_limits<T>::max());
+  RefuseValue(json, fmt::format("{} is not a whole number from {} to {}", json.dump(), least, most));
+}
+
+// How values become JSON and back: as the library does, except that whole numbers are checked.
+template <class T, class = void>
+struct JsonValues {
+  template <class Json, class Value>
+  static auto from_json(Json&& json, Value& value)
+      -> decltype(nlohmann::adl_serializer<T>::from_json(std::forward<Json>(json), value), void()) {
+    nlohmann::adl_serializer<T>::from_json(std::forward<Json>(json), value);
+  }
+  template <class Json>
+  static auto from_json(Json&& json)
+      -> decltype(nlohmann::adl_serializer<T>::from_json(std::forward<Json>(json))) {
+    return nlohmann::adl_serializer<T>::from_json(std::forward<Json>(json));
+  }
+  template <class Json, class Value>
+  static auto to_json(Json& json, Value&& value)
+      -> decltype(nlohmann::adl_serializer<T>::to_json(json, std::forward<Value>(value)), void()) {
+    nlohmann::adl_serializer<T>::to_json(json, std::forward<Value>(value));
+  }
+};
+
+template <std::integral T>
+requires(!std::same_as<T, bool>) struct JsonValues<T> {
+  template <class Json>
+  static void from_json(const Json& json, T& value) {
+    value = WholeNumber<T>(json);
+  }
+  template <class Json>
+  static void to_json(Json& json, T value) {
+    nlohmann::adl_serializer<T>::to_json(json, value);
+  }
+};
+
+// An enumeration is saved as its number, which is checked as well.
+template <class T>
+requires std::is_enum_v<T>
+struct JsonValues<T> {
+  template <class Json>
+  static void from_json(const Json& json, T& value) {
+    value = static_cast<T>(WholeNumber<std::underlying_type_t<T>>(json));
+  }
+  template <class Json>
+  static void to_json(Json& json, T value) {
+    nlohmann::adl_serializer<T>::to_json(json, value);
+  }
+};
+
+using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t,
+                                  double, std::allocator, JsonValues>;
+
+// The library's macros that convert a type member by member, for `Json`. Where they are used, the library's
+// header must be included.
+#define VORN_JSON_FIELDS(Type, ...)                                                            \
+  inline void to_json(::vorn::standin::Json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                   \
+  }                                                                                            \
+  inline void from_json(const ::vorn::standin::Json& nlohmann_json_j, Type& nlohmann_json_t) { \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__))                 \
+  }
+
+// The same, where a missing member keeps its default.
+#define VORN_JSON_FIELDS_WITH_DEFAULT(Type, ...)                                               \
+  inline void to_json(::vorn::standin::Json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                   \
+  }                                                                                            \
+  inline void from_json(const ::vorn::standin::Json& nlohmann_json_j, Type& nlohmann_json_t) { \
+    const Type nlohmann_json_default_obj;                                                      \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))    \
+  }
+
+}  // namespace vorn::standin
