@@ -161,7 +161,7 @@ class Runner {
     if ((what != "shown" && what != "hidden") || words.size() > 2) {
       throw BadCommand("usage: expect FRAME shown, expect FRAME hidden, or expect FRAME text TEXT");
     }
-    if (frame(name).IsShown() != (what == "shown")) throw CommandFailed(name + " is not " + what);
+    if (frame(name).shown() != (what == "shown")) throw CommandFailed(name + " is not " + what);
   }
 
   void expectCall(Words words) {
@@ -200,6 +200,9 @@ class Runner {
   }
 
   void failOnHostErrors(std::string_view when = "") {
+    if (const standin::Answer* misfit = machine_.calls().takeMisfit()) {
+      throw BadCommand(fmt::format("{} can't answer \"{}\"", misfit->operation, misfit->text));
+    }
     const std::vector<std::string> errors = machine_.log().takeErrors();
     if (!errors.empty()) throw CommandFailed(fmt::format("{}host error: {}", when, fmt::join(errors, "; ")));
   }
@@ -207,17 +210,19 @@ class Runner {
  private:
   Widget& frame(const std::string& name) const {
     Widget* widget = machine_.toolkit().find(name);
-    if (!widget) throw CommandFailed(fmt::format("there is no frame named \"{}\"", name));
+    if (!widget) throw BadCommand(fmt::format("there is no frame named \"{}\"", name));
     return *widget;
   }
 
   Point reach(const std::string& name) const {
     Widget& widget = frame(name);
-    if (!widget.IsShown()) throw CommandFailed(name + " is hidden");
+    if (!widget.shown()) throw CommandFailed(name + " is hidden");
     if (const std::optional<Point> point = input_.reach(widget)) return *point;
     if (widget.visibleRect().empty()) throw CommandFailed(name + " is out of view");
     const Widget* other = input_.targetAt(widget.visibleRect().center());
-    const std::string taker = !other ? "the world" : other->name.empty() ? other->GetParent() : other->name;
+    const std::string taker = !other                ? "the world"
+                              : other->name.empty() ? other->namedParent().name
+                                                    : other->name;
     throw CommandFailed(fmt::format("{} takes the touch that was meant for {}", taker, name));
   }
 
@@ -292,7 +297,22 @@ struct Step {
   std::vector<std::string> words;
 };
 
-Step ParseStep(int line, std::vector<std::string> words, bool first) {
+// What can be known before the script plays: that the names are those of real keys, operations and
+// callbacks.
+void CheckNames(const Command& command, Words words, standin::Machine& machine) {
+  const std::string_view name = command.name;
+  if (name == "key" && !standin::IsKeyName(words[0])) {
+    throw BadCommand(fmt::format("there is no key named \"{}\"", words[0]));
+  }
+  if ((name == "answer" || name.starts_with("expect-")) && !standin::IsHostOperation(words[0])) {
+    throw BadCommand(fmt::format("the host has no operation named \"{}\"", words[0]));
+  }
+  if (name == "call" && !machine.registry().findCallback(words[0])) {
+    throw BadCommand(fmt::format("there is no callback named \"{}\"", words[0]));
+  }
+}
+
+Step ParseStep(int line, std::vector<std::string> words, bool first, standin::Machine& machine) {
   const auto command = std::ranges::find(kCommands, words.front(), &Command::name);
   if (command == std::end(kCommands)) throw BadCommand(fmt::format("unknown command \"{}\"", words.front()));
   words.erase(words.begin());
@@ -300,6 +320,7 @@ Step ParseStep(int line, std::vector<std::string> words, bool first) {
     throw BadCommand(fmt::format("wrong number of words for {}", command->name));
   }
   if (command->name == "start" && !first) throw BadCommand("start must be the first command");
+  CheckNames(*command, words, machine);
   return {line, command, std::move(words)};
 }
 
@@ -322,7 +343,7 @@ ScriptResult RunScript(Game& game, std::string_view script, const ScriptOptions&
       script.remove_prefix(std::min(text.size() + 1, script.size()));
       ++line;
       std::vector<std::string> words = SplitWords(text);
-      if (!words.empty()) steps.push_back(ParseStep(line, std::move(words), steps.empty()));
+      if (!words.empty()) steps.push_back(ParseStep(line, std::move(words), steps.empty(), machine));
     }
     line = 0;
     machine.settle();

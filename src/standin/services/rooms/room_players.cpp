@@ -96,9 +96,13 @@ void RoomPlayerService::join(Uin player) {
   }
 }
 
-int RoomPlayerService::getNumPlayerBriefInfo() { return static_cast<int>(others_.size()); }
+int RoomPlayerService::getNumPlayerBriefInfo() {
+  VORN_CALL();
+  return static_cast<int>(others_.size());
+}
 
 const PlayerBriefInfo* RoomPlayerService::getPlayerBriefInfo(int index) {
+  VORN_CALL(index);
   if (index != kLocalPlayer) return EntryAt(others_, index);
   self_.uin = AccountManager->getUin();
   self_.nickname = AccountManager->getNickName();

@@ -78,7 +78,7 @@ int WalletService::getBagSize() {
 }
 
 std::optional<AccountItem> WalletService::getAccountItem(int index) {
-  if (index < 0 || index >= std::ssize(wallet_.stash)) return std::nullopt;
+  if (calls().note(__func__, index) || index < 0 || index >= std::ssize(wallet_.stash)) return std::nullopt;
   const auto& [item, count] = *std::next(wallet_.stash.begin(), index);
   return AccountItem{item, count};
 }

@@ -106,6 +106,7 @@ WorldDefs::WorldDefs(Machine& machine) : Service(machine) {
 }
 
 const MonsterDef* WorldDefs::getMonsterDef(MobId id) {
+  VORN_CALL(id);
   const MobTraits* traits = mob(id);
   return traits ? &traits->def : nullptr;
 }
