@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
@@ -22,6 +23,7 @@ using standin::Widget;
 
 constexpr double kStartSeconds = 2;  // within which the stand-in's servers and world loads answer
 constexpr double kLongestWait = 1e6;
+constexpr double kMostNotches = 1e6;
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
@@ -108,6 +110,7 @@ class Runner {
 
   void scroll(Words words) {
     const double notches = ToReal(words.back());
+    if (std::abs(notches) > kMostNotches) throw BadCommand("the amount is out of range");
     move(words.first(words.size() - 1));
     input_.wheel(notches);
   }
@@ -226,11 +229,18 @@ class Runner {
     throw CommandFailed(fmt::format("{} takes the touch that was meant for {}", taker, name));
   }
 
-  // Takes FRAME or X Y from the front of the words.
+  // Takes FRAME or X Y from the front of the words. A point lies on the screen.
   Point takePlace(Words& words) const {
     const Words place = words.first(words.size() > 1 && IsNumber(words[0]) ? 2 : 1);
     words = words.subspan(place.size());
-    return place.size() == 2 ? Point{ToReal(place[0]), ToReal(place[1])} : reach(place[0]);
+    if (place.size() == 1) return reach(place[0]);
+    const Point point{ToReal(place[0]), ToReal(place[1])};
+    const standin::Size screen = machine_.toolkit().screen();
+    if (point.x < 0 || point.y < 0 || point.x > screen.w || point.y > screen.h) {
+      throw BadCommand(
+          fmt::format("{} {} is off the screen of {}x{}", place[0], place[1], screen.w, screen.h));
+    }
+    return point;
   }
 
   static void expectNoMore(Words words) {

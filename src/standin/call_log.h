@@ -65,11 +65,23 @@ class CallLog {
   template <class... Args>
   const Answer* note(std::string_view operation, const Args&... arguments) {
     if (!recording_) return nullptr;
-    return record(operation, {Describe(arguments)...});
+    std::vector<std::string> described;
+    (Describe(described, arguments), ...);
+    return record(operation, std::move(described));
   }
 
  private:
   static std::string DescribeReal(double value);
+
+  // A point or a cell counts as its three coordinates.
+  template <class T>
+  static void Describe(std::vector<std::string>& described, const T& value) {
+    if constexpr (requires { value.x, value.y, value.z; }) {
+      for (const auto coordinate : {value.x, value.y, value.z}) described.push_back(Describe(coordinate));
+    } else {
+      described.push_back(Describe(value));
+    }
+  }
 
   template <class T>
   static std::string Describe(const T& value) {

@@ -61,6 +61,8 @@ TEST(Script, StopsAtTheLineThatDoesNotHold) {
       {"start world\ncall AccountItem_OnUse 1 99999999999999999999", BadInput,
        "script:2: \"99999999999999999999\" is not"},
       {"event GE_LOAD_PROGRESS loadprogress.progress=4294967296", BadInput, "out of range"},
+      {"start world\ntap 1e300 100", BadInput, "script:2: 1e300 100 is off the screen"},
+      {"start world\nscroll 640 360 1e300", BadInput, "script:2: the amount is out of range"},
   };
   for (const auto& [script, status, message] : cases) {
     SCOPED_TRACE(script);
