@@ -7,7 +7,7 @@
 
 namespace vorn::standin {
 
-void CallLog::answerNext(std::string operation, std::string value) {
+void CallLog::answerNext(const std::string& operation, std::string value) {
   answers_.emplace_back(operation, Answer{operation, std::move(value)});
 }
 

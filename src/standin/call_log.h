@@ -58,7 +58,7 @@ class CallLog {
   const std::vector<Call>& calls() const { return calls_; }
   void clear() { calls_.clear(); }
 
-  void answerNext(std::string operation, std::string value);
+  void answerNext(const std::string& operation, std::string value);
   // An answer given since the last call that its operation couldn't take.
   const Answer* takeMisfit();
 
