@@ -79,7 +79,7 @@ std::string_view Obstacle(standin::Machine& machine) {
   standin::Toolkit& toolkit = machine.toolkit();
   for (const std::string_view name : kWaitingFrames) {
     const Widget* frame = toolkit.find(name);
-    if (frame && frame->IsShown()) return "the wait never ends";
+    if (frame && frame->shown()) return "the wait never ends";
   }
   if (!ShowsLayer(toolkit, "panel", "guide")) {
     const standin::Size screen = toolkit.screen();

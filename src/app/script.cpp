@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
@@ -22,6 +23,7 @@ using standin::Widget;
 
 constexpr double kStartSeconds = 2;  // within which the stand-in's servers and world loads answer
 constexpr double kLongestWait = 1e6;
+constexpr double kMostNotches = 1e6;
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
@@ -108,6 +110,7 @@ class Runner {
 
   void scroll(Words words) {
     const double notches = ToReal(words.back());
+    if (std::abs(notches) > kMostNotches) throw BadCommand("the amount is out of range");
     move(words.first(words.size() - 1));
     input_.wheel(notches);
   }
@@ -161,7 +164,7 @@ class Runner {
     if ((what != "shown" && what != "hidden") || words.size() > 2) {
       throw BadCommand("usage: expect FRAME shown, expect FRAME hidden, or expect FRAME text TEXT");
     }
-    if (frame(name).IsShown() != (what == "shown")) throw CommandFailed(name + " is not " + what);
+    if (frame(name).shown() != (what == "shown")) throw CommandFailed(name + " is not " + what);
   }
 
   void expectCall(Words words) {
@@ -200,6 +203,9 @@ class Runner {
   }
 
   void failOnHostErrors(std::string_view when = "") {
+    if (const standin::Answer* misfit = machine_.calls().takeMisfit()) {
+      throw BadCommand(fmt::format("{} can't answer \"{}\"", misfit->operation, misfit->text));
+    }
     const std::vector<std::string> errors = machine_.log().takeErrors();
     if (!errors.empty()) throw CommandFailed(fmt::format("{}host error: {}", when, fmt::join(errors, "; ")));
   }
@@ -207,25 +213,34 @@ class Runner {
  private:
   Widget& frame(const std::string& name) const {
     Widget* widget = machine_.toolkit().find(name);
-    if (!widget) throw CommandFailed(fmt::format("there is no frame named \"{}\"", name));
+    if (!widget) throw BadCommand(fmt::format("there is no frame named \"{}\"", name));
     return *widget;
   }
 
   Point reach(const std::string& name) const {
     Widget& widget = frame(name);
-    if (!widget.IsShown()) throw CommandFailed(name + " is hidden");
+    if (!widget.shown()) throw CommandFailed(name + " is hidden");
     if (const std::optional<Point> point = input_.reach(widget)) return *point;
     if (widget.visibleRect().empty()) throw CommandFailed(name + " is out of view");
     const Widget* other = input_.targetAt(widget.visibleRect().center());
-    const std::string taker = !other ? "the world" : other->name.empty() ? other->GetParent() : other->name;
+    const std::string taker = !other                ? "the world"
+                              : other->name.empty() ? other->namedParent().name
+                                                    : other->name;
     throw CommandFailed(fmt::format("{} takes the touch that was meant for {}", taker, name));
   }
 
-  // Takes FRAME or X Y from the front of the words.
+  // Takes FRAME or X Y from the front of the words. A point lies on the screen.
   Point takePlace(Words& words) const {
     const Words place = words.first(words.size() > 1 && IsNumber(words[0]) ? 2 : 1);
     words = words.subspan(place.size());
-    return place.size() == 2 ? Point{ToReal(place[0]), ToReal(place[1])} : reach(place[0]);
+    if (place.size() == 1) return reach(place[0]);
+    const Point point{ToReal(place[0]), ToReal(place[1])};
+    const standin::Size screen = machine_.toolkit().screen();
+    if (point.x < 0 || point.y < 0 || point.x > screen.w || point.y > screen.h) {
+      throw BadCommand(
+          fmt::format("{} {} is off the screen of {}x{}", place[0], place[1], screen.w, screen.h));
+    }
+    return point;
   }
 
   static void expectNoMore(Words words) {
@@ -292,7 +307,22 @@ struct Step {
   std::vector<std::string> words;
 };
 
-Step ParseStep(int line, std::vector<std::string> words, bool first) {
+// What can be known before the script plays: that the names are those of real keys, operations and
+// callbacks.
+void CheckNames(const Command& command, Words words, standin::Machine& machine) {
+  const std::string_view name = command.name;
+  if (name == "key" && !standin::IsKeyName(words[0])) {
+    throw BadCommand(fmt::format("there is no key named \"{}\"", words[0]));
+  }
+  if ((name == "answer" || name.starts_with("expect-")) && !standin::IsHostOperation(words[0])) {
+    throw BadCommand(fmt::format("the host has no operation named \"{}\"", words[0]));
+  }
+  if (name == "call" && !machine.registry().findCallback(words[0])) {
+    throw BadCommand(fmt::format("there is no callback named \"{}\"", words[0]));
+  }
+}
+
+Step ParseStep(int line, std::vector<std::string> words, bool first, standin::Machine& machine) {
   const auto command = std::ranges::find(kCommands, words.front(), &Command::name);
   if (command == std::end(kCommands)) throw BadCommand(fmt::format("unknown command \"{}\"", words.front()));
   words.erase(words.begin());
@@ -300,6 +330,7 @@ Step ParseStep(int line, std::vector<std::string> words, bool first) {
     throw BadCommand(fmt::format("wrong number of words for {}", command->name));
   }
   if (command->name == "start" && !first) throw BadCommand("start must be the first command");
+  CheckNames(*command, words, machine);
   return {line, command, std::move(words)};
 }
 
@@ -322,7 +353,7 @@ ScriptResult RunScript(Game& game, std::string_view script, const ScriptOptions&
       script.remove_prefix(std::min(text.size() + 1, script.size()));
       ++line;
       std::vector<std::string> words = SplitWords(text);
-      if (!words.empty()) steps.push_back(ParseStep(line, std::move(words), steps.empty()));
+      if (!words.empty()) steps.push_back(ParseStep(line, std::move(words), steps.empty(), machine));
     }
     line = 0;
     machine.settle();

@@ -25,7 +25,7 @@ Object* Known(Object* object, std::string_view kind, const std::string& id) {
 
 Mob* ToMob(standin::Machine& machine, const std::string& word) {
   InWorld(CurWorld);
-  return Known(machine.get<standin::Interaction>().summon(static_cast<MobId>(ToInteger(word))), "mob", word);
+  return Known(machine.get<standin::Interaction>().summon(WordAs<MobId>(word)), "mob", word);
 }
 
 Actor* ToActor(standin::Machine& machine, const std::string& word) {
@@ -34,7 +34,7 @@ Actor* ToActor(standin::Machine& machine, const std::string& word) {
 }
 
 const BuffDef* ToBuff(standin::Machine& machine, const std::string& word) {
-  return Known(machine.get<standin::WorldDefs>().buff(static_cast<BuffId>(ToInteger(word)), 1), "buff", word);
+  return Known(machine.get<standin::WorldDefs>().buff(WordAs<BuffId>(word), 1), "buff", word);
 }
 
 Value Convert(standin::Machine& machine, const Value& parameter, const std::string& word) {
@@ -52,7 +52,7 @@ Value Convert(standin::Machine& machine, const Value& parameter, const std::stri
 
 Value CallByName(standin::Machine& machine, const std::string& name, Words words) {
   const Callback* callback = machine.registry().findCallback(name);
-  if (!callback) throw CommandFailed(fmt::format("there is no callback named \"{}\"", name));
+  if (!callback) throw BadCommand(fmt::format("there is no callback named \"{}\"", name));
 
   std::vector<Value> arguments;
   for (const Value& parameter : callback->parameters) {
@@ -68,7 +68,7 @@ Value CallByName(standin::Machine& machine, const std::string& name, Words words
     }
   }
   const std::optional<Value> result = words.empty() ? callback->run(arguments) : std::nullopt;
-  if (!result) throw BadCommand(fmt::format("the arguments don't fit {}", name));
+  if (!result) throw BadCommand(fmt::format("the arguments don't fit {}, or a number is out of range", name));
   return *result;
 }
 

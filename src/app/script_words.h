@@ -1,11 +1,16 @@
 // The words of a script, and the ways in which a command can go wrong.
 #pragma once
 
+#include <fmt/core.h>
+
+#include <cmath>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vorn::app {
@@ -34,10 +39,17 @@ template <class T>
 T WordAs(std::string_view word) {
   if constexpr (std::is_same_v<T, bool>) {
     return ToFlag(word);
-  } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-    return static_cast<T>(ToInteger(word));
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<T>(WordAs<std::underlying_type_t<T>>(word));
+  } else if constexpr (std::is_integral_v<T>) {
+    const std::int64_t number = ToInteger(word);
+    if (!std::in_range<T>(number)) throw BadCommand(fmt::format("{} is out of range", word));
+    return static_cast<T>(number);
   } else if constexpr (std::is_floating_point_v<T>) {
-    return static_cast<T>(ToReal(word));
+    const double number = ToReal(word);
+    if (std::abs(number) > std::numeric_limits<T>::max())
+      throw BadCommand(fmt::format("{} is out of range", word));
+    return static_cast<T>(number);
   } else {
     return T(word);
   }

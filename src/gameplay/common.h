@@ -1,6 +1,10 @@
 // Geometry and chance, as the callbacks and the world share them.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "host/blocks.h"
 #include "host/platform.h"
 
@@ -46,13 +50,21 @@ constexpr BlockPos RightOnPlaceDir(BlockPos cell, Direction facing) {
   return NeighborBlock(cell, ReverseDirection(LeftOf(facing)));
 }
 
+// World units along one axis. A cell too far out for them gets the nearest that there is.
+constexpr int ToWorldUnits(int cell, int within) {
+  const std::int64_t units = std::int64_t{cell} * BLOCK_SIZE + within;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(units, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 constexpr WorldPos BlockBottomCoord(BlockPos cell) {
-  return {cell.x * BLOCK_SIZE + BLOCK_SIZE / 2, cell.y * BLOCK_SIZE, cell.z * BLOCK_SIZE + BLOCK_SIZE / 2};
+  return {ToWorldUnits(cell.x, BLOCK_SIZE / 2), ToWorldUnits(cell.y, 0),
+          ToWorldUnits(cell.z, BLOCK_SIZE / 2)};
 }
 
 constexpr WorldPos BlockCenterCoord(BlockPos cell) {
-  const WorldPos bottom = BlockBottomCoord(cell);
-  return {bottom.x, bottom.y + BLOCK_SIZE / 2, bottom.z};
+  return {ToWorldUnits(cell.x, BLOCK_SIZE / 2), ToWorldUnits(cell.y, BLOCK_SIZE / 2),
+          ToWorldUnits(cell.z, BLOCK_SIZE / 2)};
 }
 
 inline double GenRandomFloat() { return Platform->randomReal(); }

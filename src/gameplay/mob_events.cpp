@@ -55,7 +55,9 @@ bool PoisonBite(Mob& /*mob*/, Actor& target) {
   return true;
 }
 
+// A fall of no height, or of none that can be told, adds nothing.
 bool BurnFuseByFalling(Mob& mob, double fall) {
+  if (!(fall > 0)) return true;
   mob.setTimeSinceIgnited(std::min(mob.getTimeSinceIgnited() + fall * kFusePerFall, kLongestFuseByFalling));
   return true;
 }

@@ -9,6 +9,8 @@ namespace {
 constexpr int kInner = -1;
 constexpr int kEmpty = -2;
 
+constexpr int kTallestMushroom = 256;  // cells, as tall as the tallest world
+
 // clang-format off
 // Seen from above: a row for each z, from the smallest.
 constexpr int BigMushroom_Data_Top[3][3] = {
@@ -89,8 +91,10 @@ void PlaceSquares(Cap cap, const Square<kSize>& first, const More&... more) {
   }
 }
 
-// Answers the cell above the stem, where the cap's middle goes, or nothing when there is no room.
+// Answers the cell above the stem, where the cap's middle goes, or nothing when there is no room. No world
+// has room for a mushroom without height, or for one taller than the tallest world.
 std::optional<BlockPos> GrowStem(BlockPos origin, int height, BlockId stem) {
+  if (height < 1 || height > kTallestMushroom) return std::nullopt;
   if (!CurWorld || !CheckBigMushroomSpace(origin, height)) return std::nullopt;
   for (int y = 0; y < height - 1; ++y) CurWorld->setBlockAll(origin + BlockPos{.y = y}, stem, 0);
   return origin + BlockPos{.y = height - 1};

@@ -9,12 +9,19 @@ namespace vorn {
 
 using BlockId = int;  // also the id of the item that places the block
 
+// Far beyond any world, cells wrap around at the ends of int's range.
+constexpr int WrappingSum(int a, int b) {
+  return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+
 // A cell of the world; y grows upward.
 struct BlockPos {
   int x = 0, y = 0, z = 0;
 
   friend auto operator<=>(const BlockPos&, const BlockPos&) = default;
-  friend constexpr BlockPos operator+(BlockPos a, BlockPos b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend constexpr BlockPos operator+(BlockPos a, BlockPos b) {
+    return {WrappingSum(a.x, b.x), WrappingSum(a.y, b.y), WrappingSum(a.z, b.z)};
+  }
 };
 
 // A point in world units, in which actors are placed.

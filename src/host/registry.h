@@ -78,12 +78,23 @@ Value ToValue(const T& value) {
 
 namespace detail {
 
-// How a callback's parameter of type T travels in a `Value`. Host objects are taken by reference.
+// How a callback's parameter of type T travels in a `Value`. Host objects are taken by reference. A whole
+// number fits only where T can hold it.
 template <class T>
 struct Parameter {
   using Stored = std::conditional_t<std::is_same_v<T, bool> || !(std::is_integral_v<T> || std::is_enum_v<T>),
                                     T, std::int64_t>;
-  static bool Fits(const Value* value) { return !value || std::holds_alternative<Stored>(*value); }
+  static bool Fits(const Value* value) {
+    if (!value) return true;
+    const Stored* stored = std::get_if<Stored>(value);
+    if constexpr (std::is_enum_v<T>) {
+      return stored && std::in_range<std::underlying_type_t<T>>(*stored);
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      return stored && std::in_range<T>(*stored);
+    } else {
+      return stored != nullptr;
+    }
+  }
   static T From(const Value* value) { return value ? static_cast<T>(*std::get_if<Stored>(value)) : T{}; }
 };
 

@@ -3,22 +3,30 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorn::standin {
 
-void CallLog::answerNext(std::string operation, std::string value) {
-  answers_.emplace_back(std::move(operation), Answer{std::move(value)});
+void CallLog::answerNext(const std::string& operation, std::string value) {
+  answers_.emplace_back(operation, Answer{operation, std::move(value)});
+}
+
+const Answer* CallLog::takeMisfit() {
+  for (Answer& answer : given_) {
+    if (std::exchange(answer.misfit, false)) return &answer;
+  }
+  return nullptr;
 }
 
 std::string CallLog::DescribeReal(double value) { return fmt::format("{}", value); }
 
-std::optional<Answer> CallLog::record(std::string_view operation, std::vector<std::string> arguments) {
+const Answer* CallLog::record(std::string_view operation, std::vector<std::string> arguments) {
   calls_.push_back({std::string(operation), std::move(arguments)});
   const auto ready = std::ranges::find(answers_, operation, &std::pair<std::string, Answer>::first);
-  if (ready == answers_.end()) return std::nullopt;
-  Answer answer = std::move(ready->second);
+  if (ready == answers_.end()) return nullptr;
+  given_.push_back(std::move(ready->second));
   answers_.erase(ready);
-  return answer;
+  return &given_.back();
 }
 
 }  // namespace vorn::standin

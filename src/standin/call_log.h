@@ -1,7 +1,9 @@
 // What Vorn asked of the host, and the answers that a script has laid ready.
 #pragma once
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,30 +13,38 @@
 namespace vorn::standin {
 
 // A scripted answer, which turns into whatever the operation returns. A pointer or a record comes out null
-// or empty.
+// or empty. A number that the type can't hold comes out as zero, and marks the answer as a misfit. The log
+// keeps it, so that an operation can return a reference to it.
 struct Answer {
+  std::string operation;
   std::string text;
+  mutable bool misfit = false;
+
+  operator const std::string&() const { return text; }
 
   template <class T>
   T as() const {
     if constexpr (std::is_same_v<T, bool>) {
-      return text == "true" || std::atoll(text.c_str()) != 0;
-    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-      return static_cast<T>(std::atoll(text.c_str()));
-    } else if constexpr (std::is_floating_point_v<T>) {
-      return std::atof(text.c_str());
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      return text;
+      return text == "true" || (text != "false" && as<std::int64_t>() != 0);
+    } else if constexpr (std::is_enum_v<T>) {
+      return static_cast<T>(as<std::underlying_type_t<T>>());
+    } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
+      T number{};
+      const char* end = text.data() + text.size();
+      const auto [stop, error] = std::from_chars(text.data(), end, number);
+      misfit = misfit || error != std::errc() || stop != end || !std::isfinite(static_cast<double>(number));
+      return misfit ? T{} : number;
     } else {
       return T{};
     }
   }
 
   template <class T>
-  requires(!std::is_convertible_v<T, std::string_view> || std::is_same_v<T, std::string>) operator T() const {
-    return as<T>();
-  }
+  requires(!std::is_convertible_v<T, std::string_view>) operator T() const { return as<T>(); }
 };
+
+// Whether the host interfaces declare an operation of that name.
+bool IsHostOperation(std::string_view name);
 
 class CallLog {
  public:
@@ -48,16 +58,30 @@ class CallLog {
   const std::vector<Call>& calls() const { return calls_; }
   void clear() { calls_.clear(); }
 
-  void answerNext(std::string operation, std::string value);
+  void answerNext(const std::string& operation, std::string value);
+  // An answer given since the last call that its operation couldn't take.
+  const Answer* takeMisfit();
 
   template <class... Args>
-  std::optional<Answer> note(std::string_view operation, const Args&... arguments) {
-    if (!recording_) return std::nullopt;
-    return record(operation, {Describe(arguments)...});
+  const Answer* note(std::string_view operation, const Args&... arguments) {
+    if (!recording_) return nullptr;
+    std::vector<std::string> described;
+    (Describe(described, arguments), ...);
+    return record(operation, std::move(described));
   }
 
  private:
   static std::string DescribeReal(double value);
+
+  // A point or a cell counts as its three coordinates.
+  template <class T>
+  static void Describe(std::vector<std::string>& described, const T& value) {
+    if constexpr (requires { value.x, value.y, value.z; }) {
+      for (const auto coordinate : {value.x, value.y, value.z}) described.push_back(Describe(coordinate));
+    } else {
+      described.push_back(Describe(value));
+    }
+  }
 
   template <class T>
   static std::string Describe(const T& value) {
@@ -67,16 +91,21 @@ class CallLog {
       return std::to_string(static_cast<long long>(value));
     } else if constexpr (std::is_floating_point_v<T>) {
       return DescribeReal(value);
+    } else if constexpr (std::is_pointer_v<T> && !std::is_convertible_v<T, std::string_view>) {
+      return value ? "object" : "null";
+    } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+      return std::string(std::string_view(value));
     } else {
-      return std::string(value);
+      return "record";
     }
   }
 
-  std::optional<Answer> record(std::string_view operation, std::vector<std::string> arguments);
+  const Answer* record(std::string_view operation, std::vector<std::string> arguments);
 
   bool recording_ = false;
   std::vector<Call> calls_;
   std::vector<std::pair<std::string, Answer>> answers_;
+  std::deque<Answer> given_;  // stays, as an operation may have returned a reference to it
 };
 
 // The first line of a host operation, given its arguments (never a password): notes the call for

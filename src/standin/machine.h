@@ -59,7 +59,7 @@ class Machine : private IGameEventQue {
   std::string dataPath(std::string_view name) const;
   Registry& registry() { return registry_; }
   Log& log() { return log_; }
-  CallLog& calls() { return calls_; }
+  CallLog& calls() const { return calls_; }
   Profile& profile() { return *profile_; }
   Display& display() { return *display_; }
   Toolkit& toolkit() { return *toolkit_; }
@@ -109,7 +109,11 @@ class Machine : private IGameEventQue {
     std::shared_ptr<void> owner;
   };
 
-  const GameEvent& getCurEvent() const override { return currentEvent_; }
+  const GameEvent& getCurEvent() const override {
+    static const GameEvent kNone{};  // what an answer gives
+    if (calls().note(__func__)) return kNone;
+    return currentEvent_;
+  }
   void enlist(const std::type_info& type, Service* service, std::shared_ptr<void> owner);
   Service& find(const std::type_info& type) const;
   void load(void (Service::*level)(const Json&), const Json& saved);
@@ -120,7 +124,7 @@ class Machine : private IGameEventQue {
   MachineOptions options_;
   Registry& registry_;
   Log log_;
-  CallLog calls_;
+  mutable CallLog calls_;  // a record of what was asked, also by the const operations
   std::unique_ptr<Profile> profile_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<Toolkit> toolkit_;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <set>
 
+#include "host/account_manager.h"
 #include "host/defaults.h"
 #include "standin/toolkit/toolkit.h"
 #include "standin/toolkit/widget.h"
@@ -24,7 +25,7 @@ TEST(Script, StopsAtTheLineThatDoesNotHold) {
     std::string message;
   } cases[] = {
       {"# a comment\n\nexpect LoginScreenFrame hidden", Failed, "script:3: LoginScreenFrame is not hidden"},
-      {"expect Nobody shown", Failed, "no frame named \"Nobody\""},
+      {"wait 1\nexpect Nobody shown", BadInput, "script:2: there is no frame named \"Nobody\""},
       {"tap MessageBoxFrameLeftBtn", Failed, "is hidden"},
       {"call MessageBox 5 \"two #cff0000words\"\nexpect MessageBoxFrameDesc text two words\n"
        "expect MessageBoxFrameDesc text three",
@@ -34,7 +35,7 @@ TEST(Script, StopsAtTheLineThatDoesNotHold) {
        "script:4:"},
       {"tap 640 600\nexpect-no-call requestEnterGame", Failed, "script:2:"},
       {"tap 640 600\nkey E\nexpect-call requestEnterGame", Failed, "script:3:"},
-      {"call Nothing", Failed, "no callback"},
+      {"wait 1\ncall Nothing", BadInput, "script:2: there is no callback named"},
       {"give 800 1", Failed, "can't be given"},
       {"start lobby\ncall Standin_AddWorld 家 0 0 0 0 1\ntap ArchiveBtn1\nanswer requestEnterWorld true\n"
        "tap LobbyFrameArchiveFrameStartBtn\nmonkey 100",
@@ -51,6 +52,18 @@ TEST(Script, StopsAtTheLineThatDoesNotHold) {
       {"call RSConnectLost 1 2", BadInput, "don't fit"},
       {"event GE_NOTHING", BadInput, "no event"},
       {"event GE_LOAD_PROGRESS loadprogress.speed=1", BadInput, "field"},
+      {"wait 1\nkey Banana", BadInput, "script:2: there is no key named \"Banana\""},
+      {"wait 1\nanswer nothing 1", BadInput, "script:2: the host has no operation named \"nothing\""},
+      {"wait 1\nexpect-no-call nothing", BadInput, "script:2: the host has no operation named"},
+      {"start lobby\nanswer getWarchOwNum 2147483648\ntap LobbyFrameArchiveFrameDownBtn\nwait 1", BadInput,
+       "script:3: getWarchOwNum can't answer \"2147483648\""},
+      {"start world\ncall CraftingTable_OnClick 0 0 0 2147483648", BadInput,
+       "script:2: the arguments don't fit"},
+      {"start world\ncall AccountItem_OnUse 1 99999999999999999999", BadInput,
+       "script:2: \"99999999999999999999\" is not"},
+      {"event GE_LOAD_PROGRESS loadprogress.progress=4294967296", BadInput, "out of range"},
+      {"start world\ntap 1e300 100", BadInput, "script:2: 1e300 100 is off the screen"},
+      {"start world\nscroll 640 360 1e300", BadInput, "script:2: the amount is out of range"},
   };
   for (const auto& [script, status, message] : cases) {
     SCOPED_TRACE(script);
@@ -59,6 +72,16 @@ TEST(Script, StopsAtTheLineThatDoesNotHold) {
     EXPECT_EQ(result.status, status);
     EXPECT_THAT(result.message, ::testing::HasSubstr(message));
   }
+}
+
+// Also those that only read, such as a model view's or an account's.
+TEST(Script, EveryKindOfHostOperationTakesAnAnswer) {
+  Game game({});
+  ASSERT_EQ(RunScript(game, "start lobby\nanswer getActorOnScreenPoint 2\nanswer getWarchOwNum 7").status,
+            Held);
+  EXPECT_EQ(Ui("SelectRoleView")->getActorOnScreenPoint(0, 0), 2);
+  EXPECT_EQ(AccountManager->getWarchOwNum(), 7);
+  EXPECT_NE(AccountManager->getWarchOwNum(), 7);  // only the next call
 }
 
 TEST(Script, AHostErrorFailsIt) {

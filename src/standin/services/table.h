@@ -11,7 +11,7 @@
 namespace vorn::standin {
 
 template <class Table, class Record>
-void Define(Table& table, int id, Record record) {
+void Define(Table& table, typename Table::key_type id, Record record) {
   if (!table.emplace(id, std::move(record)).second) {
     throw std::runtime_error(fmt::format("id {} is defined twice", id));
   }

@@ -7,6 +7,7 @@
 namespace vorn::standin {
 
 void Widget::Resize(int group, int count) {
+  VORN_VOID_CALL(group, count);
   Listing& listing = extras().listing;
   std::vector<bool>& listed = listing.groups[group].listed;
   listed.clear();
@@ -20,22 +21,26 @@ void Widget::Resize(int group, int count) {
 }
 
 Frame* Widget::GetItemFrame(int group, int row) const {
+  VORN_CALL(group, row);
   if (group < 0 || group >= std::ssize(children)) return nullptr;
   const std::vector<Widget*>& members = children[group]->children;
   return row >= 0 && row + 1 < std::ssize(members) ? members[row + 1] : nullptr;
 }
 
 bool Widget::IsGroupOpen(int group) const {
+  VORN_CALL(group);
   const Listing::Group* known = FindIn(extras().listing.groups, group);
   return !known || known->open;
 }
 
 void Widget::ToggleGroupOpen(int group) {
+  VORN_VOID_CALL(group);
   extras().listing.groups[group].open = !IsGroupOpen(group);
   arrangeList();
 }
 
 void Widget::SetViewPos(double position) {
+  VORN_VOID_CALL(position);
   if (change(extras().listing.viewPos, position)) arrangeList();
 }
 

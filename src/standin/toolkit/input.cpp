@@ -1,5 +1,7 @@
 #include "standin/toolkit/input.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "standin/toolkit/toolkit.h"
@@ -78,6 +80,20 @@ bool Input::onScreen(Point point) const {
   return Rect{0, 0, screen.w, screen.h}.contains(point);
 }
 
+bool IsKeyName(std::string_view name) {
+  constexpr std::string_view kNamed[] = {"Enter", "Escape", "Backspace", "Delete", "Left",  "Right", "Up",
+                                         "Down",  "Home",   "End",       "Tab",    "Space", "Shift", "/"};
+  const auto function = [&] {
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
+    return name.size() > 1 && name[0] == 'F' && error == std::errc() && end == name.data() + name.size() &&
+           name[1] != '0' && number >= 1 && number <= 12;
+  };
+  const bool plain =
+      name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'));
+  return plain || function() || std::ranges::find(kNamed, name) != std::end(kNamed);
+}
+
 Widget* Input::targetAt(Point point) const {
   if (!onScreen(point)) return nullptr;
   const std::vector<Widget*>& layers = toolkit_.layers();
@@ -130,7 +146,7 @@ void Input::press(Point at, MouseButton button, bool shift) {
   const bool onBackdrop = !target;
   // A touch in the box that is being typed in is the keyboard's business.
   if (pressObserver_ && (!focused_ || target != focused_)) pressObserver_(at);
-  if (target && (!target->IsShown() || (target->modal && !target->rect().contains(at)))) target = nullptr;
+  if (target && (!target->shown() || (target->modal && !target->rect().contains(at)))) target = nullptr;
   focus(target && target->kind == Kind::Edit && target->enabled ? target : nullptr);
 
   press_ = Press{.target = target, .onBackdrop = onBackdrop, .mouse = mouse, .origin = at};
@@ -190,7 +206,7 @@ void Input::release(MouseButton button) {
 }
 
 void Input::click(Widget& widget, const HandlerContext& context) {
-  if (!widget.enabled || !widget.IsShown()) return;
+  if (!widget.enabled || !widget.shown()) return;
   const bool wasChecked = widget.checked;
   widget.run(Trigger::Click, context);
   if (widget.kind == Kind::Check && widget.flips) widget.SetChecked(!wasChecked);
@@ -220,7 +236,7 @@ void Input::tick(double seconds) {
   if (!press_) return;
   press_->seconds += seconds;
   Widget* target = pressed();
-  if (!target || !target->enabled || !target->IsShown()) return;
+  if (!target || !target->enabled || !target->shown()) return;
   target->run(Trigger::MouseDownUpdate, {.seconds = press_->seconds, .mouse = press_->mouse});
 }
 
@@ -243,8 +259,8 @@ void Input::hover(Widget* widget) {
 }
 
 void Input::dropHidden() {
-  if (focused_ && !focused_->IsShown()) focus(nullptr);
-  if (hovered_ && !hovered_->IsShown()) hover(nullptr);
+  if (focused_ && !focused_->shown()) focus(nullptr);
+  if (hovered_ && !hovered_->shown()) hover(nullptr);
 }
 
 }  // namespace vorn::standin

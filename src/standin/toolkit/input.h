@@ -13,6 +13,9 @@ namespace vorn::standin {
 class Toolkit;
 class Widget;
 
+// The keys that a keyboard can give: a letter in capitals, a digit, F1 to F12, or a name such as `Enter`.
+bool IsKeyName(std::string_view name);
+
 class Input {
  public:
   explicit Input(Toolkit& toolkit) : toolkit_(toolkit) {}

@@ -289,7 +289,7 @@ class Loader {
   std::string frameName(std::string_view pattern, const Widget& parent, const Scope& scope) {
     pattern = scope.expand(pattern, buffer_);
     if (!pattern.starts_with(kParentMark)) return std::string(pattern);
-    const std::string& prefix = parent.name.empty() ? parent.GetParent() : parent.name;
+    const std::string& prefix = parent.name.empty() ? parent.namedParent().name : parent.name;
     pattern.remove_prefix(kParentMark.size());
     std::string name;
     name.reserve(prefix.size() + pattern.size());

@@ -19,7 +19,7 @@ Widget* NextEditBox(Widget& box) {
   const std::size_t position = std::ranges::find(siblings, &box) - siblings.begin();
   for (std::size_t step = 1; step < siblings.size(); ++step) {
     Widget* next = siblings[(position + step) % siblings.size()];
-    if (next->kind == Kind::Edit && next->enabled && next->IsShown()) return next;
+    if (next->kind == Kind::Edit && next->enabled && next->shown()) return next;
   }
   return &box;
 }

@@ -16,7 +16,7 @@ constexpr double kTimeTolerance = 1e-9;
 
 void KeepShown(const std::vector<Widget*>& all, std::vector<Widget*>& shown) {
   shown.clear();
-  std::ranges::copy_if(all, std::back_inserter(shown), &Widget::IsShown);
+  std::ranges::copy_if(all, std::back_inserter(shown), &Widget::shown);
 }
 
 void AddOnce(std::vector<Widget*>& list, Widget& widget) {
@@ -39,9 +39,13 @@ Toolkit::Toolkit(Size screen, Metrics& metrics, Log& log, CallLog& calls)
 
 Toolkit::~Toolkit() = default;
 
-void Toolkit::SetLayoutFrameToGlobal(std::string_view name) { ToGlobal_TmpVar = find(name); }
+void Toolkit::SetLayoutFrameToGlobal(std::string_view name) {
+  VORN_VOID_CALL(name);
+  ToGlobal_TmpVar = find(name);
+}
 
 Frame* Toolkit::reportMissingFrame(std::string_view name) {
+  VORN_CALL(name);
   log_.error(fmt::format("there is no frame named \"{}\"", name));
   return inert_.get();
 }
@@ -51,15 +55,16 @@ void Toolkit::reportLayoutFault(const Frame& frame, std::string_view fault) {
 }
 
 void Toolkit::frameShow(Frame* frame) {
-  if (!calls_.note(__func__, frame->GetName())) frame->Show();
+  if (!calls_.note(__func__, static_cast<Widget*>(frame)->name)) frame->Show();
 }
 
 void Toolkit::frameHide(Frame* frame) {
-  if (!calls_.note(__func__, frame->GetName())) frame->Hide();
+  if (!calls_.note(__func__, static_cast<Widget*>(frame)->name)) frame->Hide();
 }
 
 void Toolkit::setCurEditBox(Frame* editBox) {
-  if (!calls_.note(__func__, editBox ? editBox->GetName() : "")) input_->focus(static_cast<Widget*>(editBox));
+  if (!calls_.note(__func__, editBox ? static_cast<Widget*>(editBox)->name : ""))
+    input_->focus(static_cast<Widget*>(editBox));
 }
 
 void Toolkit::UIBeginDrag(std::string_view frame, double dx, double dy, DragMode mode) {
@@ -86,9 +91,15 @@ void Toolkit::followCursor() {
   }
 }
 
-double Toolkit::GetCursorPosX() const { return input_->cursor().x; }
+double Toolkit::GetCursorPosX() const {
+  VORN_CALL();
+  return input_->cursor().x;
+}
 
-double Toolkit::GetCursorPosY() const { return input_->cursor().y; }
+double Toolkit::GetCursorPosY() const {
+  VORN_CALL();
+  return input_->cursor().y;
+}
 
 IconHandle Toolkit::putIcon(std::string_view key, Icon icon) {
   if (const IconHandle* known = FindIn(iconsByKey_, key)) {
@@ -137,7 +148,7 @@ void Toolkit::tick(double seconds) {
   for (std::size_t i = 0; i < shownUpdating_.size(); ++i) {
     Widget& widget = *shownUpdating_[i];
     widget.sinceUpdate += seconds;
-    while (widget.sinceUpdate + kTimeTolerance >= widget.updatePeriod && widget.IsShown()) {
+    while (widget.sinceUpdate + kTimeTolerance >= widget.updatePeriod && widget.shown()) {
       widget.sinceUpdate -= widget.updatePeriod;
       widget.run(Trigger::Update, {.seconds = widget.updatePeriod});
     }
@@ -179,7 +190,7 @@ void Toolkit::visibilityChanged(Widget& widget) {
   if (widget.visible) widget.showOrder = ++showCount_;
   shownListsStale_ = true;
   for (Widget* editBox : selfFocusing_) {
-    if (editBox->isWithin(widget) && editBox->IsShown()) input_->focus(editBox);
+    if (editBox->isWithin(widget) && editBox->shown()) input_->focus(editBox);
   }
 }
 

@@ -44,9 +44,18 @@ class Toolkit final : public IUIFrameMgr {
   void ForceUpdateFramePos() override { VORN_VOID_CALL(); }  // geometry is always up to date
   void UIBeginDrag(std::string_view frame, double dx, double dy, DragMode mode) override;
   void UIEndDrag(std::string_view frame) override;
-  double GetScreenScaleY() const override { return 1; }  // text is measured in design units too
-  double GetScreenWidth() const override { return screen_.w; }
-  double GetScreenHeight() const override { return screen_.h; }
+  double GetScreenScaleY() const override {
+    VORN_CALL();
+    return 1;
+  }  // text is measured in design units too
+  double GetScreenWidth() const override {
+    VORN_CALL();
+    return screen_.w;
+  }
+  double GetScreenHeight() const override {
+    VORN_CALL();
+    return screen_.h;
+  }
   double GetCursorPosX() const override;
   double GetCursorPosY() const override;
 
@@ -78,7 +87,7 @@ class Toolkit final : public IUIFrameMgr {
   Backdrop* backdrop() const { return backdrop_; }
   Metrics& metrics() { return metrics_; }
   Log& log() { return log_; }
-  CallLog& calls() { return calls_; }
+  CallLog& calls() const { return calls_; }
   unsigned geometryEpoch() const { return geometryEpoch_; }
   void geometryChanged() { ++geometryEpoch_; }
   void visibilityChanged(Widget& widget);

@@ -29,6 +29,8 @@ Widget::Widget(Toolkit& owner, std::string frameName, Widget* parentFrame)
 
 Widget::~Widget() = default;
 
+CallLog& Widget::calls() const { return toolkit.calls(); }
+
 Widget::Extras& Widget::extras() {
   if (!extras_) extras_ = std::make_unique<Extras>();
   return *extras_;
@@ -45,7 +47,7 @@ void Widget::run(Trigger trigger, HandlerContext context) {
 }
 
 void Widget::touch() const {
-  if (!toolkit.dirty() && IsShown()) toolkit.invalidate();
+  if (!toolkit.dirty() && shown()) toolkit.invalidate();
 }
 
 void Widget::animate(double seconds) {
@@ -79,18 +81,30 @@ bool Widget::isWithin(const Widget& ancestor) const {
 }
 
 Frame* Widget::GetParentFrame() const {
-  Widget* named = parent;
-  while (named && named->name.empty()) named = named->parent;
-  return named ? named : &toolkit.root();
+  VORN_CALL();
+  return &namedParent();
 }
 
-void Widget::setUpdateTime(double seconds) { updatePeriod = std::max(seconds, kShortestUpdatePeriod); }
+Widget& Widget::namedParent() const {
+  Widget* named = parent;
+  while (named && named->name.empty()) named = named->parent;
+  return named ? *named : toolkit.root();
+}
 
-void Widget::RegisterEvent(EventId event) { toolkit.subscribe(*this, event); }
+void Widget::setUpdateTime(double seconds) {
+  VORN_VOID_CALL(seconds);
+  updatePeriod = std::max(seconds, kShortestUpdatePeriod);
+}
+
+void Widget::RegisterEvent(EventId event) {
+  VORN_VOID_CALL(event);
+  toolkit.subscribe(*this, event);
+}
 
 // Visibility.
 
 void Widget::Show() {
+  VORN_VOID_CALL();
   if (!visible && parent) {
     visible = true;
     sinceUpdate = 0;
@@ -101,6 +115,7 @@ void Widget::Show() {
 }
 
 void Widget::Hide() {
+  VORN_VOID_CALL();
   if (!visible || !parent) return;
   touch();
   visible = false;
@@ -109,6 +124,11 @@ void Widget::Hide() {
 }
 
 bool Widget::IsShown() const {
+  VORN_CALL();
+  return shown();
+}
+
+bool Widget::shown() const {
   const Widget* widget = this;
   while (widget && widget->visible) widget = widget->parent;
   return !widget;
@@ -162,6 +182,7 @@ void Widget::moved() const {
 }
 
 void Widget::SetPoint(Anchor point, const Frame* relative, Anchor relativePoint, double x, double y) {
+  VORN_VOID_CALL(point, relative, relativePoint, x, y);
   dropFill();
   const auto* base = static_cast<const Widget*>(relative);
   const Point offset{x, y};
@@ -174,11 +195,13 @@ void Widget::SetPoint(Anchor point, const Frame* relative, Anchor relativePoint,
 }
 
 void Widget::SetSize(double width, double height) {
+  VORN_VOID_CALL(width, height);
   dropFill();
   if (change(placement.size, Size{width, height})) moved();
 }
 
 void Widget::MoveFrame(Anchor towards, double seconds, double distance) {
+  VORN_VOID_CALL(towards, seconds, distance);
   dropFill();
   slideFor(extras().slide.seconds);
   const Point side = Shares(towards);
@@ -226,20 +249,24 @@ void Widget::scrollTo(Point offset) {
 // Pictures.
 
 void Widget::SetTexture(std::string_view path) {
+  VORN_VOID_CALL(path);
   change(look.icon, IconHandle::None);
   if (change(look.texture, path)) toolkit.textureChanged(*this);
 }
 
 void Widget::SetTextureHuires(IconHandle icon) {
+  VORN_VOID_CALL(icon);
   change(look.icon, icon);
   change(look.texture, std::string_view());
 }
 
 void Widget::SetTexUV(const TexRect& region) {
+  VORN_VOID_CALL(region);
   if (change(look.region, region) && !look.texture.empty()) toolkit.textureChanged(*this);
 }
 
 void Widget::SetUVAnimation(int intervalMs, bool loop) {
+  VORN_VOID_CALL(intervalMs, loop);
   constexpr double kMillisecondsPerSecond = 1000;
   extras().animation = {.interval = intervalMs / kMillisecondsPerSecond, .loop = loop};
   toolkit.animate(*this);
@@ -248,16 +275,23 @@ void Widget::SetUVAnimation(int intervalMs, bool loop) {
 
 // Controls.
 
-void Widget::ClearPushState() { toolkit.input().forgetPress(*this); }
+void Widget::ClearPushState() {
+  VORN_VOID_CALL();
+  toolkit.input().forgetPress(*this);
+}
 
 double Widget::gaugeShare(double value) const {
   const Gauge& gauge = extras().gauge;
   return gauge.max > gauge.min ? std::clamp((value - gauge.min) / (gauge.max - gauge.min), 0.0, 1.0) : 0;
 }
 
-void Widget::SetCurValue(double value, bool atOnce) { SetCurValue(value, atOnce, 0, kGlideSecondsPerBar); }
+void Widget::SetCurValue(double value, bool atOnce) {
+  VORN_VOID_CALL(value, atOnce);
+  SetCurValue(value, atOnce, 0, kGlideSecondsPerBar);
+}
 
 void Widget::SetCurValue(double value, bool atOnce, double delay, double secondsPerBar) {
+  VORN_VOID_CALL(value, atOnce, delay, secondsPerBar);
   Gauge& gauge = extras().gauge;
   gauge.glideDelay = delay;
   gauge.secondsPerBar = secondsPerBar > 0 ? secondsPerBar : kGlideSecondsPerBar;
@@ -273,11 +307,13 @@ void Widget::SetCurValue(double value, bool atOnce, double delay, double seconds
 }
 
 void Widget::ShowSpecialIcon(bool special) {
+  VORN_VOID_CALL(special);
   Ui(name, "Icon")->SetShown(!special);
   Ui(name, "SpecialIcon")->SetShown(special);
 }
 
 void Widget::AddLine(int fromColumn, int fromRow, int toColumn, int toRow, Color color) {
+  VORN_VOID_CALL(fromColumn, fromRow, toColumn, toRow, color);
   const Point from{1.0 * fromColumn, 1.0 * fromRow}, to{1.0 * toColumn, 1.0 * toRow};
   std::vector<Line>& lines = extras().diagram.lines;
   std::erase_if(lines, [&](const Line& covered) { return covered.from == from && covered.to == to; });
@@ -286,6 +322,7 @@ void Widget::AddLine(int fromColumn, int fromRow, int toColumn, int toRow, Color
 }
 
 void Widget::clearLine() {
+  VORN_VOID_CALL();
   extras().diagram.lines.clear();
   touch();
 }
@@ -313,11 +350,13 @@ void Widget::setActorPosition(Vec3 position, int slot) {
 void Widget::playActorAnim(int animation, int slot) { toolkit.calls().note(__func__, animation, slot); }
 
 void Widget::setRotateSpeed(double degreesPerSecond) {
+  VORN_VOID_CALL(degreesPerSecond);
   extras().stage.turnSpeed = degreesPerSecond;
   toolkit.animate(*this);
 }
 
 void Widget::stopEffect(int effect, int slot) {
+  VORN_VOID_CALL(effect, slot);
   if (actorIn(slot).effect == effect) change(actorIn(slot).effect, 0);
 }
 
@@ -333,6 +372,7 @@ Rect Widget::actorRect(const Stage::Actor& actor) const {
 }
 
 int Widget::getActorOnScreenPoint(double x, double y) const {
+  VORN_CALL(x, y);
   for (const auto& [slot, actor] : extras().stage.actors) {
     if (actor.portrait != IconHandle::None && actor.collides && actorRect(actor).contains({x, y}))
       return slot;
@@ -349,18 +389,22 @@ bool Widget::hasSlot(int slot, std::size_t count) const {
 }
 
 void Widget::SetClientUserData(int slot, int value) {
+  VORN_VOID_CALL(slot, value);
   if (hasSlot(slot, extras().userData.size())) extras().userData[slot] = value;
 }
 
 int Widget::GetClientUserData(int slot) const {
+  VORN_CALL(slot);
   return hasSlot(slot, extras().userData.size()) ? extras().userData[slot] : 0;
 }
 
 void Widget::SetClientUserDataLL(int slot, std::int64_t value) {
+  VORN_VOID_CALL(slot, value);
   if (hasSlot(slot, 1)) extras().userDataLL = value;
 }
 
 std::int64_t Widget::GetClientUserDataLL(int slot) const {
+  VORN_CALL(slot);
   return hasSlot(slot, 1) ? extras().userDataLL : 0;
 }
 

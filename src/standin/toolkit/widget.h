@@ -9,6 +9,7 @@
 
 #include "host/frame.h"
 #include "host/registry.h"
+#include "standin/call_log.h"
 #include "standin/toolkit/canvas.h"
 
 namespace vorn::standin {
@@ -214,91 +215,225 @@ class Widget final : public LayoutFrame {
   Point scrollOffset() const;
   void scrollTo(Point offset);
 
-  const std::string& GetName() const override { return name; }
+  const std::string& GetName() const override {
+    VORN_CALL();
+    return name;
+  }
   Frame* GetParentFrame() const override;
-  const std::string& GetParent() const override { return GetParentFrame()->GetName(); }
+  const std::string& GetParent() const override {
+    VORN_CALL();
+    return namedParent().name;
+  }
   void setUpdateTime(double seconds) override;
   void RegisterEvent(EventId event) override;
 
   void Show() override;
   void Hide() override;
   bool IsShown() const override;
+  // As the two above, for the stand-in's own use, which a script's answers leave alone.
+  bool shown() const;
+  Widget& namedParent() const;
 
   void SetPoint(Anchor point, const Frame* relative, Anchor relativePoint, double x, double y) override;
   void SetSize(double width, double height) override;
-  double GetWidth() const override { return placement.fill ? rect().w : placement.size.w; }
-  double GetHeight() const override { return placement.fill ? rect().h : placement.size.h; }
-  double GetRealLeft() const override { return rect().x; }
-  double GetRealTop() const override { return rect().y; }
-  double GetRealRight() const override { return rect().right(); }
-  double GetRealBottom() const override { return rect().bottom(); }
+  double GetWidth() const override {
+    VORN_CALL();
+    return placement.fill ? rect().w : placement.size.w;
+  }
+  double GetHeight() const override {
+    VORN_CALL();
+    return placement.fill ? rect().h : placement.size.h;
+  }
+  double GetRealLeft() const override {
+    VORN_CALL();
+    return rect().x;
+  }
+  double GetRealTop() const override {
+    VORN_CALL();
+    return rect().y;
+  }
+  double GetRealRight() const override {
+    VORN_CALL();
+    return rect().right();
+  }
+  double GetRealBottom() const override {
+    VORN_CALL();
+    return rect().bottom();
+  }
   void MoveFrame(Anchor towards, double seconds, double distance) override;
-  void EndMoveFrame() override { extras().slide = {}; }
+  void EndMoveFrame() override {
+    VORN_VOID_CALL();
+    extras().slide = {};
+  }
 
   using LayoutFrame::SetText;
   void SetText(std::string_view text) override;
-  const std::string& GetText() const override { return label.text; }
-  void SetTextColor(Color color) override { change(label.color, color); }
-  void Clear() override { SetText(""); }
+  const std::string& GetText() const override {
+    VORN_CALL();
+    return label.text;
+  }
+  void SetTextColor(Color color) override {
+    VORN_VOID_CALL(color);
+    change(label.color, color);
+  }
+  void Clear() override {
+    VORN_VOID_CALL();
+    SetText("");
+  }
   int GetTextLines() const override;
   double GetTextExtentWidth(std::string_view text) const override;
 
   void AddText(std::string_view text, Color base) override;
   void clearHistory() override;
   int GetAccurateViewLines() const override;
-  int GetStartDispPos() const override { return label.firstLine; }
+  int GetStartDispPos() const override {
+    VORN_CALL();
+    return label.firstLine;
+  }
   void SetDispPos(int line) override;
 
-  void SetDefaultText(std::string_view text) override { change(extras().editor.hint, text); }
-  const std::string& GetDefaultText() const override { return extras().editor.hint; }
-  const std::string& GetPassWord() const override { return label.text; }
+  void SetDefaultText(std::string_view text) override {
+    VORN_VOID_CALL(text);
+    change(extras().editor.hint, text);
+  }
+  const std::string& GetDefaultText() const override {
+    VORN_CALL();
+    return extras().editor.hint;
+  }
+  const std::string& GetPassWord() const override {
+    VORN_CALL();
+    return label.text;
+  }
   void AddStringToHistory(std::string_view text) override;
 
   void SetTexture(std::string_view path) override;
   void SetTextureHuires(IconHandle icon) override;
   void SetTexUV(const TexRect& region) override;
-  void SetColor(Color tint) override { change(look.tint, tint); }
-  void SetGray(bool gray) override { change(look.gray, gray); }
-  void SetBlendAlpha(double alpha) override { change(look.alpha, alpha); }
-  double GetBlendAlpha() const override { return look.alpha; }
-  void SetAngle(double degrees) override { change(look.angle, degrees); }
-  double GetAngle() const override { return look.angle; }
+  void SetColor(Color tint) override {
+    VORN_VOID_CALL(tint);
+    change(look.tint, tint);
+  }
+  void SetGray(bool gray) override {
+    VORN_VOID_CALL(gray);
+    change(look.gray, gray);
+  }
+  void SetBlendAlpha(double alpha) override {
+    VORN_VOID_CALL(alpha);
+    change(look.alpha, alpha);
+  }
+  double GetBlendAlpha() const override {
+    VORN_CALL();
+    return look.alpha;
+  }
+  void SetAngle(double degrees) override {
+    VORN_VOID_CALL(degrees);
+    change(look.angle, degrees);
+  }
+  double GetAngle() const override {
+    VORN_CALL();
+    return look.angle;
+  }
   void SetUVAnimation(int intervalMs, bool loop) override;
-  void setMask(std::string_view /*path*/) override {}  // every overlay is drawn as the same shimmer
-  void SetOverlay(bool on) override { change(look.glow, on); }
+  void setMask(std::string_view path) override {
+    VORN_VOID_CALL(path);
+  }  // every overlay is drawn as the same shimmer
+  void SetOverlay(bool on) override {
+    VORN_VOID_CALL(on);
+    change(look.glow, on);
+  }
 
-  void Enable() override { change(enabled, true); }
-  void Disable() override { change(enabled, false); }
-  void SetChecked(bool on) override { change(checked, on); }
-  bool IsChecked() const override { return checked; }
+  void Enable() override {
+    VORN_VOID_CALL();
+    change(enabled, true);
+  }
+  void Disable() override {
+    VORN_VOID_CALL();
+    change(enabled, false);
+  }
+  void SetChecked(bool on) override {
+    VORN_VOID_CALL(on);
+    change(checked, on);
+  }
+  bool IsChecked() const override {
+    VORN_CALL();
+    return checked;
+  }
   void ClearPushState() override;
 
-  void SetValue(double value) override { SetCurValue(value, true); }
+  void SetValue(double value) override {
+    VORN_VOID_CALL(value);
+    SetCurValue(value, true);
+  }
   void SetCurValue(double value, bool atOnce) override;
   void SetCurValue(double value, bool atOnce, double delay, double secondsPerBar) override;
   void ShowSpecialIcon(bool special) override;
-  double GetValue() const override { return extras().gauge.value; }
-  void SetMinValue(double value) override { change(extras().gauge.min, value); }
-  void SetMaxValue(double value) override { change(extras().gauge.max, value); }
-  double GetMaxValue() const override { return extras().gauge.max; }
-  void SetValueStep(double step) override { extras().gauge.step = step; }
+  double GetValue() const override {
+    VORN_CALL();
+    return extras().gauge.value;
+  }
+  void SetMinValue(double value) override {
+    VORN_VOID_CALL(value);
+    change(extras().gauge.min, value);
+  }
+  void SetMaxValue(double value) override {
+    VORN_VOID_CALL(value);
+    change(extras().gauge.max, value);
+  }
+  double GetMaxValue() const override {
+    VORN_CALL();
+    return extras().gauge.max;
+  }
+  void SetValueStep(double step) override {
+    VORN_VOID_CALL(step);
+    extras().gauge.step = step;
+  }
 
-  void setCurOffsetX(double offset) override { scrollTo({offset, scrollOffset().y}); }
-  void setCurOffsety(double offset) override { scrollTo({scrollOffset().x, offset}); }
-  void resetOffsetPos() override { scrollTo({}); }
-  void setDealMsg(bool on) override { takesTouches = on; }
-  double getCanMoveTopDistance() const override { return -scrollOffset().y; }
-  double getCanMoveLeftDistance() const override { return -scrollOffset().x; }
-  double getCanMoveBottomDistance() const override { return scrollOffset().y - lowestOffset().y; }
-  double getCanMoveRightDistance() const override { return scrollOffset().x - lowestOffset().x; }
+  void setCurOffsetX(double offset) override {
+    VORN_VOID_CALL(offset);
+    scrollTo({offset, scrollOffset().y});
+  }
+  void setCurOffsety(double offset) override {
+    VORN_VOID_CALL(offset);
+    scrollTo({scrollOffset().x, offset});
+  }
+  void resetOffsetPos() override {
+    VORN_VOID_CALL();
+    scrollTo({});
+  }
+  void setDealMsg(bool on) override {
+    VORN_VOID_CALL(on);
+    takesTouches = on;
+  }
+  double getCanMoveTopDistance() const override {
+    VORN_CALL();
+    return -scrollOffset().y;
+  }
+  double getCanMoveLeftDistance() const override {
+    VORN_CALL();
+    return -scrollOffset().x;
+  }
+  double getCanMoveBottomDistance() const override {
+    VORN_CALL();
+    return scrollOffset().y - lowestOffset().y;
+  }
+  double getCanMoveRightDistance() const override {
+    VORN_CALL();
+    return scrollOffset().x - lowestOffset().x;
+  }
 
   void Resize(int group, int count) override;
   Frame* GetItemFrame(int group, int row) const override;
   bool IsGroupOpen(int group) const override;
   void ToggleGroupOpen(int group) override;
-  void SetFilterFunc(std::string_view callback) override { extras().listing.filter = callback; }
+  void SetFilterFunc(std::string_view callback) override {
+    VORN_VOID_CALL(callback);
+    extras().listing.filter = callback;
+  }
   void SetViewPos(double position) override;
-  double GetTotalHeight() const override { return extras().listing.totalHeight; }
+  double GetTotalHeight() const override {
+    VORN_CALL();
+    return extras().listing.totalHeight;
+  }
 
   void AddLine(int fromColumn, int fromRow, int toColumn, int toRow, Color color) override;
   void clearLine() override;
@@ -312,26 +447,54 @@ class Widget final : public LayoutFrame {
   void setActorPosition(Vec3 position, int slot) override;
   void playActorAnim(int animation, int slot) override;
 
-  void setRotateAngle(double degrees) override { change(extras().stage.turn, degrees); }
+  void setRotateAngle(double degrees) override {
+    VORN_VOID_CALL(degrees);
+    change(extras().stage.turn, degrees);
+  }
   void setRotateSpeed(double degreesPerSecond) override;
-  void setActorScale(Vec3 scale, int slot) override { change(actorIn(slot).scale, scale.y); }
-  void setActorCollide(bool collides, int slot) override { actorIn(slot).collides = collides; }
-  void bindActorToAnchor(int anchor, int slot) override { change(actorIn(slot).anchor, anchor); }
-  void playEffect(int effect, int slot) override { change(actorIn(slot).effect, effect); }
+  void setActorScale(Vec3 scale, int slot) override {
+    VORN_VOID_CALL(scale, slot);
+    change(actorIn(slot).scale, scale.y);
+  }
+  void setActorCollide(bool collides, int slot) override {
+    VORN_VOID_CALL(collides, slot);
+    actorIn(slot).collides = collides;
+  }
+  void bindActorToAnchor(int anchor, int slot) override {
+    VORN_VOID_CALL(anchor, slot);
+    change(actorIn(slot).anchor, anchor);
+  }
+  void playEffect(int effect, int slot) override {
+    VORN_VOID_CALL(effect, slot);
+    change(actorIn(slot).effect, effect);
+  }
   void stopEffect(int effect, int slot) override;
   int getActorOnScreenPoint(double x, double y) const override;
   void setPortrait(int slot, IconHandle portrait) { change(actorIn(slot).portrait, portrait); }
 
-  void SetClientID(int id) override { clientId = id; }
-  int GetClientID() const override { return clientId; }
-  void SetClientString(std::string_view text) override { extras().clientString = text; }
-  const std::string& GetClientString() const override { return extras().clientString; }
+  void SetClientID(int id) override {
+    VORN_VOID_CALL(id);
+    clientId = id;
+  }
+  int GetClientID() const override {
+    VORN_CALL();
+    return clientId;
+  }
+  void SetClientString(std::string_view text) override {
+    VORN_VOID_CALL(text);
+    extras().clientString = text;
+  }
+  const std::string& GetClientString() const override {
+    VORN_CALL();
+    return extras().clientString;
+  }
   void SetClientUserData(int slot, int value) override;
   int GetClientUserData(int slot) const override;
   void SetClientUserDataLL(int slot, std::int64_t value) override;
   std::int64_t GetClientUserDataLL(int slot) const override;
 
  private:
+  CallLog& calls() const;
   // Setting what is already set causes no redraw.
   template <class Field, class New>
   bool change(Field& field, const New& value) {

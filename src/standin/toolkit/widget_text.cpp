@@ -33,6 +33,7 @@ std::string Widget::displayedText() const {
 }
 
 void Widget::SetText(std::string_view text) {
+  VORN_VOID_CALL(text);
   if (!change(label.text, text)) return;
   label.firstLine = 0;
   if (!extras_) return;
@@ -41,15 +42,18 @@ void Widget::SetText(std::string_view text) {
 }
 
 int Widget::GetTextLines() const {
+  VORN_CALL();
   if (label.text.empty()) return 0;
   return label.wrap ? toolkit.metrics().lineCount(label.text, font(), GetWidth()) : 1;
 }
 
 double Widget::GetTextExtentWidth(std::string_view text) const {
+  VORN_CALL(text);
   return toolkit.metrics().textWidth(text, font());
 }
 
 void Widget::AddText(std::string_view text, Color base) {
+  VORN_VOID_CALL(text, base);
   std::deque<std::size_t>& lengths = extras().paragraphLengths;
   if (lengths.empty() && !label.text.empty()) lengths.push_back(label.text.size());
 
@@ -69,6 +73,7 @@ void Widget::AddText(std::string_view text, Color base) {
 }
 
 void Widget::clearHistory() {
+  VORN_VOID_CALL();
   if (kind == Kind::Edit) {
     extras().editor.history.clear();
   } else {
@@ -77,14 +82,17 @@ void Widget::clearHistory() {
 }
 
 int Widget::GetAccurateViewLines() const {
+  VORN_CALL();
   return std::max(static_cast<int>(GetHeight() / font().lineHeight), 1);
 }
 
 void Widget::SetDispPos(int line) {
+  VORN_VOID_CALL(line);
   change(label.firstLine, std::clamp(line, 0, std::max(GetTextLines() - GetAccurateViewLines(), 0)));
 }
 
 void Widget::AddStringToHistory(std::string_view text) {
+  VORN_VOID_CALL(text);
   Editor& editor = extras().editor;
   editor.history.emplace_front(text);
   if (editor.history.size() > kMaxEditHistory) editor.history.pop_back();

@@ -29,6 +29,9 @@ int AccountDefs::getHeadIconNum() {
   return static_cast<int>(headIcons_.size());
 }
 
-const HeadIconDef* AccountDefs::getHeadIconDef(int number) { return EntryAt(headIcons_, number - 1); }
+const HeadIconDef* AccountDefs::getHeadIconDef(int number) {
+  VORN_CALL(number);
+  return EntryAt(headIcons_, number - 1);
+}
 
 }  // namespace vorn::standin

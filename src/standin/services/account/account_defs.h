@@ -14,6 +14,7 @@ class AccountDefs : public virtual IDefMgr, public Service {
 
   int getAchievementDefNum() override;
   const AchievementDef* getAchievementDef(AchievementId id) override {
+    VORN_CALL(id);
     return AchievementMgr->getAchievementDef(id);
   }
   int getHeadIconNum() override;

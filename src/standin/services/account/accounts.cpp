@@ -190,7 +190,10 @@ bool AccountService::useRoleSkinModel(int skin) {
   return true;
 }
 
-IconHandle AccountService::getRoleIcon(int roleModel) { return machine().get<RoleService>().head(roleModel); }
+IconHandle AccountService::getRoleIcon(int roleModel) {
+  VORN_CALL(roleModel);
+  return machine().get<RoleService>().head(roleModel);
+}
 
 bool AccountService::requestCheckNickname(std::string_view name) {
   VORN_CALL(name);
@@ -263,7 +266,10 @@ int AccountService::getFlower() {
   return account_.flowers;
 }
 
-AccountData* AccountService::getAccountData() { return &machine().get<WalletService>(); }
+AccountData* AccountService::getAccountData() {
+  VORN_CALL();
+  return &machine().get<WalletService>();
+}
 
 bool AccountService::isSameDay(EpochSeconds first, EpochSeconds second) {
   VORN_CALL(first, second);

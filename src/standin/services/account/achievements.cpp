@@ -125,6 +125,7 @@ int AchievementService::getAchievementSize() {
 }
 
 const AchievementDef* AchievementService::getAchievementDef(AchievementId id) {
+  VORN_CALL(id);
   return FindIn(definitions_, id);
 }
 

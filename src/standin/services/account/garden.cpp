@@ -22,11 +22,13 @@ int GardenService::getWorms(Uin player) {
 }
 
 void GardenService::attachUIModelView(Frame* view, int slot) {
+  VORN_VOID_CALL(view, slot);
   Toolkit& toolkit = machine().toolkit();
   toolkit.setPortrait(view, slot, toolkit.putIcon("garden/plant", {.glyph = "🌳"}));
 }
 
 void GardenService::detachUIModelView(Frame* view, int slot) {
+  VORN_VOID_CALL(view, slot);
   machine().toolkit().setPortrait(view, slot, IconHandle::None);
 }
 

@@ -48,12 +48,14 @@ IconHandle RoleService::head(int number) const {
 }
 
 void RoleService::Portrait::attachUIModelView(Frame* view, int slot) {
+  VORN_VOID_CALL(view, slot);
   roles_.standing_[{view, slot}] = this;
   roles_.machine().toolkit().setPortrait(view, slot, icon_);
 }
 
 // Another actor that has taken the slot meanwhile stays.
 void RoleService::Portrait::detachUIModelView(Frame* view, int slot) {
+  VORN_VOID_CALL(view, slot);
   const Portrait*& standing = roles_.standing_[{view, slot}];
   if (standing != this) return;
   standing = nullptr;

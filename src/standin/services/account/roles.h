@@ -37,6 +37,8 @@ class RoleService : public virtual IBuddyManager, public Service {
     IconHandle icon() const { return icon_; }
 
    private:
+    CallLog& calls() const { return roles_.calls(); }
+
     RoleService& roles_;
     IconHandle icon_;
   };

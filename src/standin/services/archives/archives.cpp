@@ -67,9 +67,15 @@ void ArchiveService::notePlayedType() {
   if (WorldDesc* world = playedRecord()) world->worldtype = machine().world()->type;
 }
 
-int ArchiveService::getNumWorld() { return static_cast<int>(worlds_.size()); }
+int ArchiveService::getNumWorld() {
+  VORN_CALL();
+  return static_cast<int>(worlds_.size());
+}
 
-const WorldDesc* ArchiveService::getWorldDesc(int position) { return EntryAt(worlds_, position); }
+const WorldDesc* ArchiveService::getWorldDesc(int position) {
+  VORN_CALL(position);
+  return EntryAt(worlds_, position);
+}
 
 int ArchiveService::getMyCreateWorldNum() {
   VORN_CALL();

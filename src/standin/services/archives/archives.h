@@ -23,8 +23,14 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
   void onWorldOpened() override;
   void saveWorld(Json& saved) override;
 
-  WorldList* getMyWorldList() override { return this; }
-  const WorldDesc* findWorldDesc(WorldId world) override { return find(world); }
+  WorldList* getMyWorldList() override {
+    VORN_CALL();
+    return this;
+  }
+  const WorldDesc* findWorldDesc(WorldId world) override {
+    VORN_CALL(world);
+    return find(world);
+  }
   const WorldDesc* getCurWorldDesc() override;
   void updateWorld() override;
   bool requestCreateWorld(WorldType type, std::string_view name, Terrain terrain, std::string_view seed,

@@ -128,7 +128,10 @@ bool SharedWorldService::requestWatchOWList(WorldOrder order, GameLabel label, U
                  [=, this] { watched_ = author != 0 ? sharedBy(author) : ranked(order, label); });
 }
 
-const WorldDesc* SharedWorldService::getWarchOwDesc(int index) { return EntryAt(watched_, index); }
+const WorldDesc* SharedWorldService::getWarchOwDesc(int index) {
+  VORN_CALL(index);
+  return EntryAt(watched_, index);
+}
 
 void SharedWorldService::requestWatchOWPic(WorldId sharedWorld) {
   VORN_VOID_CALL(sharedWorld);
@@ -162,6 +165,7 @@ bool SharedWorldService::isGradeOW(WorldId sharedWorld) {
 // Followed worlds.
 
 bool SharedWorldService::isAttentionWorld(WorldId sharedWorld) {
+  VORN_CALL(sharedWorld);
   return std::ranges::find(followed_, sharedWorld) != followed_.end();
 }
 
@@ -203,6 +207,7 @@ bool SharedWorldService::requestWatchAttention() {
 
 // Null also for a world that is no longer shared.
 const WorldDesc* SharedWorldService::getAttentionWorldDesc(int index) {
+  VORN_CALL(index);
   return index >= 0 && index < std::ssize(followed_) ? FindIn(followedRecords_, followed_[index]) : nullptr;
 }
 

@@ -24,7 +24,10 @@ class SharedWorldService : public virtual IAccountManager, public Service {
   void saveAccount(Json& saved) override;
 
   bool requestWatchOWList(WorldOrder order, GameLabel label, Uin author) override;
-  int getWarchOwNum() override { return static_cast<int>(watched_.size()); }
+  int getWarchOwNum() override {
+    VORN_CALL();
+    return static_cast<int>(watched_.size());
+  }
   const WorldDesc* getWarchOwDesc(int index) override;
   void requestWatchOWPic(WorldId sharedWorld) override;
   RatingResult requestAddCreditWorld(Uin author, WorldId sharedWorld, int grade) override;

@@ -55,8 +55,14 @@ void ClientService::setAccount(Uin account) {
   if (account != kUnassignedUin) machine().get<AccountService>().remember(account);
 }
 
-ItemIcon ClientService::getItemIcon(ItemId item) { return machine().get<ItemDefs>().itemIcon(item); }
+ItemIcon ClientService::getItemIcon(ItemId item) {
+  VORN_CALL(item);
+  return machine().get<ItemDefs>().itemIcon(item);
+}
 
-IconHandle ClientService::getNullItemIcon() { return machine().get<ItemDefs>().nullIcon(); }
+IconHandle ClientService::getNullItemIcon() {
+  VORN_CALL();
+  return machine().get<ItemDefs>().nullIcon();
+}
 
 }  // namespace vorn::standin

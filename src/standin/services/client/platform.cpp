@@ -29,11 +29,13 @@ void PlatformService::start() {
 }
 
 EpochSeconds PlatformService::now() {
+  VORN_CALL();
   if (machine().options().realTime) return std::time(nullptr);
   return virtualStart_ + static_cast<EpochSeconds>(machine().uptime());
 }
 
 CalendarTime PlatformService::localTime(EpochSeconds time) {
+  VORN_CALL(time);
   const std::time_t seconds = time;
   std::tm parts{};
   (machine().options().realTime ? localtime_r : gmtime_r)(&seconds, &parts);

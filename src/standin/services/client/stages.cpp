@@ -40,16 +40,25 @@ bool StageService::onKey(std::string_view name, bool down) {
   return true;
 }
 
-std::string StageService::getName() { return std::string(machine().world() ? kPlayStage : kMainMenuStage); }
+std::string StageService::getName() {
+  VORN_CALL();
+  return std::string(machine().world() ? kPlayStage : kMainMenuStage);
+}
 
-bool StageService::isInGame() { return machine().world() != nullptr; }
+bool StageService::isInGame() {
+  VORN_CALL();
+  return machine().world() != nullptr;
+}
 
 void StageService::setOperateUI(bool windowOpen) {
   VORN_VOID_CALL(windowOpen);
   operateUi_ = windowOpen;
 }
 
-Player* StageService::getMainPlayer() { return CurMainPlayer; }
+Player* StageService::getMainPlayer() {
+  VORN_CALL();
+  return CurMainPlayer;
+}
 
 // The stand-in draws nothing where a touch lands.
 void StageService::createClickPos(int x, int y) { VORN_VOID_CALL(x, y); }

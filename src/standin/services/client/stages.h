@@ -21,7 +21,10 @@ class StageService : public virtual IClientCurGame, public Service {
   std::string getName() override;
   bool isInGame() override;
   void setOperateUI(bool windowOpen) override;
-  bool isOperateUI() override { return operateUi_; }
+  bool isOperateUI() override {
+    VORN_CALL();
+    return operateUi_;
+  }
   Player* getMainPlayer() override;
   void createClickPos(int x, int y) override;
   bool requestCheckNickname(std::string_view name) override;

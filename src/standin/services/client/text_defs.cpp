@@ -50,6 +50,7 @@ TextDefs::TextDefs(Machine& machine) : Service(machine) {
 }
 
 std::string TextDefs::getStringDef(StringId id) {
+  VORN_CALL(id);
   if (const std::string* text = FindIn(strings_, id)) return *text;
   machine().log().error(fmt::format("no string {}", static_cast<int>(id)));
   return fmt::format("[{}]", static_cast<int>(id));

@@ -44,6 +44,7 @@ int UpdateService::clientVersion() {
 }
 
 int UpdateService::clientVersionFromStr(std::string_view text) {
+  VORN_CALL(text);
   int major = 0, minor = 0, patch = 0;
   if (std::sscanf(std::string(text).c_str(), "%3d.%3d.%3d", &major, &minor, &patch) < 1) return 0;
   return (((major << kVersionPartBits) + minor) << kVersionPartBits) + patch;

@@ -21,7 +21,10 @@ class UpdateService : public virtual IClientMgr, public Service {
 
   int clientVersion() override;
   int clientVersionFromStr(std::string_view text) override;  // 0 for what is no version
-  std::string clientVersionToStr(int version) override { return VersionText(version); }
+  std::string clientVersionToStr(int version) override {
+    VORN_CALL(version);
+    return VersionText(version);
+  }
 
   void startUpdate() override { VORN_VOID_CALL(); }
   void setNoticeCode(int code) override;

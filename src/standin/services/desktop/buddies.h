@@ -18,11 +18,26 @@ class BuddyService : public virtual IBuddyManager, public Service {
   void loadAccount(const Json& saved) override;
   void saveAccount(Json& saved) override;
 
-  int getNumCloseBuddy() override { return count(true); }
-  int getNumNormalBuddy() override { return count(false); }
-  const BuddyEntry* getCloseBuddy(int position) override { return at(true, position); }
-  const BuddyEntry* getNormalBuddy(int position) override { return at(false, position); }
-  const BuddyEntry* findBuddy(Uin buddy) override { return find(buddy); }
+  int getNumCloseBuddy() override {
+    VORN_CALL();
+    return count(true);
+  }
+  int getNumNormalBuddy() override {
+    VORN_CALL();
+    return count(false);
+  }
+  const BuddyEntry* getCloseBuddy(int position) override {
+    VORN_CALL(position);
+    return at(true, position);
+  }
+  const BuddyEntry* getNormalBuddy(int position) override {
+    VORN_CALL(position);
+    return at(false, position);
+  }
+  const BuddyEntry* findBuddy(Uin buddy) override {
+    VORN_CALL(buddy);
+    return find(buddy);
+  }
   void requestBuddyChg(Uin buddy, bool close) override;
   void requestDelBuddy(Uin buddy) override;
   void sendPrivateChat(Uin buddy, std::string_view text) override;

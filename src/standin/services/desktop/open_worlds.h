@@ -15,22 +15,43 @@ class OpenWorlds : public virtual IAccountManager, public Service {
 
   void start() override;
 
-  WorldList* getOpenWorldList() override { return &list_; }
+  WorldList* getOpenWorldList() override {
+    VORN_CALL();
+    return &list_;
+  }
 
   void announce();
 
  private:
   class List final : public WorldList {
    public:
-    int getNumWorld() override { return static_cast<int>(worlds.size()); }
-    const WorldDesc* getWorldDesc(int position) override { return EntryAt(worlds, position); }
-    int getMyCreateWorldNum() override { return 0; }
-    int getDownWorldNum() override { return 0; }
+    explicit List(const OpenWorlds& owner) : owner_(owner) {}
+    int getNumWorld() override {
+      VORN_CALL();
+      return static_cast<int>(worlds.size());
+    }
+    const WorldDesc* getWorldDesc(int position) override {
+      VORN_CALL(position);
+      return EntryAt(worlds, position);
+    }
+    int getMyCreateWorldNum() override {
+      VORN_CALL();
+      return 0;
+    }
+    int getDownWorldNum() override {
+      VORN_CALL();
+      return 0;
+    }
 
     std::vector<WorldDesc> worlds;
+
+   private:
+    CallLog& calls() const { return owner_.calls(); }
+
+    const OpenWorlds& owner_;
   };
 
-  List list_;
+  List list_{*this};
 };
 
 }  // namespace vorn::standin

@@ -15,12 +15,16 @@ constexpr int kEmitterSlots = 10;
 
 class Chest final : public StorageContainer, public Slots {
  public:
-  Chest() : Slots(STORAGE_START_INDEX, kChestSlots) {}
+  explicit Chest(CallLog& calls) : Slots(STORAGE_START_INDEX, kChestSlots), calls_(calls) {}
 
   void append(StorageContainer* second) override {
+    VORN_VOID_CALL(second);
     second_ = second == this ? nullptr : static_cast<Chest*>(second);
   }
-  StorageContainer* getAppend() override { return second_; }
+  StorageContainer* getAppend() override {
+    VORN_CALL();
+    return second_;
+  }
 
   int size() const override { return second_ ? 2 * kChestSlots : kChestSlots; }
   Stack& at(int slot) override {
@@ -29,13 +33,17 @@ class Chest final : public StorageContainer, public Slots {
   void onClosed() override { second_ = nullptr; }
 
  private:
+  CallLog& calls() const { return calls_; }
+
+  CallLog& calls_;
   Chest* second_ = nullptr;
 };
 
 }  // namespace
 
 BlockContainers::BlockContainers(Machine& machine) : Service(machine) {
-  for (const char* kind : {"chest", "treasure"}) defineKind(kind, [] { return std::make_unique<Chest>(); });
+  for (const char* kind : {"chest", "treasure"})
+    defineKind(kind, [this] { return std::make_unique<Chest>(calls()); });
   defineKind("funnel", [] { return std::make_unique<Slots>(FUNNEL_START_INDEX, kFunnelSlots); });
   defineKind("emitter", [] { return std::make_unique<Slots>(EMITTER_START_INDEX, kEmitterSlots); });
 }
@@ -70,6 +78,7 @@ void BlockContainers::onWorldClosed() {
 }
 
 StorageContainer* BlockContainers::getStorageBox(int x, int y, int z) {
+  VORN_CALL(x, y, z);
   const Entry* entry = FindIn(containers_, Place{x, y, z});
   return entry ? dynamic_cast<StorageContainer*>(entry->slots.get()) : nullptr;
 }

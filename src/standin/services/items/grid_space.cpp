@@ -121,30 +121,41 @@ Access GridSpace::access(GridIndex grid) const {
   return slots ? slots->access(SlotOf(grid)) : Access::Picture;
 }
 
-int GridSpace::getGridMaxStack(GridIndex grid) { return stack(grid).empty() ? 0 : stack(grid).limit(); }
+int GridSpace::getGridMaxStack(GridIndex grid) {
+  VORN_CALL(grid);
+  return stack(grid).empty() ? 0 : stack(grid).limit();
+}
 
 std::string GridSpace::getGridItemName(GridIndex grid) {
+  VORN_CALL(grid);
   const ItemDef* def = DefMgr->getItemDef(stack(grid).item);
   return def ? def->Name : std::string();
 }
 
 ToolKind GridSpace::getGridToolType(GridIndex grid) {
+  VORN_CALL(grid);
   const ToolDef* tool = DefMgr->getToolDef(stack(grid).item);
   return tool ? tool->Type : ToolKind::None;
 }
 
 int GridSpace::getGridMaxDuration(GridIndex grid) {
+  VORN_CALL(grid);
   const ToolDef* tool = DefMgr->getToolDef(stack(grid).item);
   return tool ? tool->Duration : 0;
 }
 
-int GridSpace::getGridEnchantNum(GridIndex grid) { return static_cast<int>(stack(grid).enchants.size()); }
+int GridSpace::getGridEnchantNum(GridIndex grid) {
+  VORN_CALL(grid);
+  return static_cast<int>(stack(grid).enchants.size());
+}
 
 int GridSpace::getGridEnchantId(GridIndex grid, int index) {
+  VORN_CALL(grid, index);
   return index >= 0 && index < getGridEnchantNum(grid) ? stack(grid).enchants[index] : 0;
 }
 
 int GridSpace::getGridCount(GridIndex base) {
+  VORN_CALL(base);
   const Slots* slots = slotsOf(base);
   return slots ? slots->size() : 0;
 }

@@ -26,17 +26,32 @@ class GridSpace final : public IClientBackpack, public Service {
   void saveWorld(Json& saved) override;
   void onWorldClosed() override;
 
-  ItemId getGridItem(GridIndex grid) override { return stack(grid).item; }
-  int getGridNum(GridIndex grid) override { return stack(grid).count; }
+  ItemId getGridItem(GridIndex grid) override {
+    VORN_CALL(grid);
+    return stack(grid).item;
+  }
+  int getGridNum(GridIndex grid) override {
+    VORN_CALL(grid);
+    return stack(grid).count;
+  }
   int getGridMaxStack(GridIndex grid) override;
   std::string getGridItemName(GridIndex grid) override;
   ToolKind getGridToolType(GridIndex grid) override;
-  int getGridDuration(GridIndex grid) override { return stack(grid).durability; }
+  int getGridDuration(GridIndex grid) override {
+    VORN_CALL(grid);
+    return stack(grid).durability;
+  }
   int getGridMaxDuration(GridIndex grid) override;
   int getGridEnchantNum(GridIndex grid) override;
   int getGridEnchantId(GridIndex grid, int index) override;
-  int getGridUserdata(GridIndex grid) override { return stack(grid).userdata; }
-  bool canPutItem(GridIndex grid) override { return access(grid) == Access::Free; }
+  int getGridUserdata(GridIndex grid) override {
+    VORN_CALL(grid);
+    return stack(grid).userdata;
+  }
+  bool canPutItem(GridIndex grid) override {
+    VORN_CALL(grid);
+    return access(grid) == Access::Free;
+  }
   bool moveItem(GridIndex from, GridIndex to, int count) override;
   void placeItem(GridIndex from, GridIndex to, int count) override;
   void shiftMoveItem(GridIndex from, GridIndex base) override;
@@ -49,8 +64,14 @@ class GridSpace final : public IClientBackpack, public Service {
   int getGridCount(GridIndex base) override;
   void attachContainer(Container* container) override;
   void detachContainer(Container* container) override;
-  bool getGridEnough(GridIndex grid) override { return stack(grid).enough; }
-  int getGridSortId(GridIndex grid) override { return stack(grid).userdata; }
+  bool getGridEnough(GridIndex grid) override {
+    VORN_CALL(grid);
+    return stack(grid).enough;
+  }
+  int getGridSortId(GridIndex grid) override {
+    VORN_CALL(grid);
+    return stack(grid).userdata;
+  }
   void updateProductContainer(GridIndex base) override;
   void updateCraftContainer(int recipe, GridIndex base, bool enough) override;
 

@@ -182,19 +182,35 @@ void ItemDefs::defineChest(const Json& chest) {
 const ItemRecord* ItemDefs::find(ItemId item) const { return FindIn(items_, item); }
 
 const ItemDef* ItemDefs::getItemDef(ItemId item) {
+  VORN_CALL(item);
   const ItemRecord* record = find(item);
   return record ? &record->def : nullptr;
 }
 
-const ToolDef* ItemDefs::getToolDef(ItemId item) { return PartOf(find(item), &ItemRecord::tool); }
+const ToolDef* ItemDefs::getToolDef(ItemId item) {
+  VORN_CALL(item);
+  return PartOf(find(item), &ItemRecord::tool);
+}
 
-const FoodDef* ItemDefs::getFoodDef(ItemId item) { return PartOf(find(item), &ItemRecord::food); }
+const FoodDef* ItemDefs::getFoodDef(ItemId item) {
+  VORN_CALL(item);
+  return PartOf(find(item), &ItemRecord::food);
+}
 
-const FurnaceDef* ItemDefs::getFurnaceDef(ItemId item) { return PartOf(find(item), &ItemRecord::furnace); }
+const FurnaceDef* ItemDefs::getFurnaceDef(ItemId item) {
+  VORN_CALL(item);
+  return PartOf(find(item), &ItemRecord::furnace);
+}
 
-const ChestDef* ItemDefs::getChestDef(int id) { return FindIn(chests_, id); }
+const ChestDef* ItemDefs::getChestDef(int id) {
+  VORN_CALL(id);
+  return FindIn(chests_, id);
+}
 
-const EnchantDef* ItemDefs::getEnchantDef(int id) { return FindIn(enchantments_, id); }
+const EnchantDef* ItemDefs::getEnchantDef(int id) {
+  VORN_CALL(id);
+  return FindIn(enchantments_, id);
+}
 
 ItemIcon ItemDefs::itemIcon(ItemId item) {
   if (item == 0) return {nullIcon(), kIconRegion};

@@ -26,7 +26,10 @@ class ItemDefs : public virtual IDefMgr, public Service {
   explicit ItemDefs(Machine& machine);
 
   const ItemDef* getItemDef(ItemId item) override;
-  int getItemNum() override { return idLimit_; }
+  int getItemNum() override {
+    VORN_CALL();
+    return idLimit_;
+  }
   const ToolDef* getToolDef(ItemId item) override;
   const FoodDef* getFoodDef(ItemId item) override;
   const FurnaceDef* getFurnaceDef(ItemId item) override;

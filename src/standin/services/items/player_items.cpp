@@ -41,7 +41,10 @@ bool PlayerItems::creative() const {
   return machine().world() && machine().world()->type == WorldType::Creative;
 }
 
-void PlayerItems::swapItem(GridIndex first, GridIndex second) { grids().swapItem(first, second); }
+void PlayerItems::swapItem(GridIndex first, GridIndex second) {
+  VORN_VOID_CALL(first, second);
+  grids().swapItem(first, second);
+}
 
 // Two of a kind that can't share a slot, such as tools, change places instead.
 void PlayerItems::mergeItem(GridIndex from, GridIndex to) {
@@ -143,9 +146,15 @@ void PlayerItems::setCurShortcut(int slot) {
   machine().post(GE_SHORTCUT_SELECTED, {.shortcut = {.selectgrid = slot}});
 }
 
-IClientBackpack* PlayerItems::getBackPack() { return &grids(); }
+IClientBackpack* PlayerItems::getBackPack() {
+  VORN_CALL();
+  return &grids();
+}
 
-ItemId PlayerItems::getCurToolID() { return grids().getGridItem(hand()); }
+ItemId PlayerItems::getCurToolID() {
+  VORN_CALL();
+  return grids().getGridItem(hand());
+}
 
 void PlayerItems::useUpHeldItem() {
   const ItemId item = getCurToolID();

@@ -28,7 +28,10 @@ class PlayerItems : public virtual Player, public Service {
   void closeContainer() override;
   void useSpecialItem(GridIndex grid, ItemId grant, int count) override;
   int takeAccountItems(ItemId item, int count) override;
-  int getCurShortcut() override { return shortcut_; }
+  int getCurShortcut() override {
+    VORN_CALL();
+    return shortcut_;
+  }
   void setCurShortcut(int slot) override;
   IClientBackpack* getBackPack() override;
   ItemId getCurToolID() override;

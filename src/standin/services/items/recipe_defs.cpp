@@ -52,6 +52,7 @@ RecipeDefs::RecipeDefs(Machine& machine) : Service(machine) {
 }
 
 const CraftingDef* RecipeDefs::findCrafting(ItemId product) {
+  VORN_CALL(product);
   return FindRow(recipes_, &Recipe::ResultID, product);
 }
 

@@ -15,10 +15,16 @@ class FavouriteRoomService : public virtual AccountData, public Service {
   void loadAccount(const Json& saved) override;
   void saveAccount(Json& saved) override;
 
-  bool isCollectUin(Uin owner) override { return owners_.contains(owner); }
+  bool isCollectUin(Uin owner) override {
+    VORN_CALL(owner);
+    return owners_.contains(owner);
+  }
   void addCollectUin(Uin owner) override;
   void delCollectUin(Uin owner) override;
-  int getCollectUinNum() override { return static_cast<int>(owners_.size()); }
+  int getCollectUinNum() override {
+    VORN_CALL();
+    return static_cast<int>(owners_.size());
+  }
 
  private:
   std::set<Uin> owners_;

@@ -135,10 +135,12 @@ void RoomListService::clearRoomList() {
 }
 
 const RoomDesc* RoomListService::getIthRoom(int position) {
+  VORN_CALL(position);
   return position >= 0 && position < getNumRoom() ? &listed_[position].desc : nullptr;
 }
 
 EpochSeconds RoomListService::getRoomListEarliestCreateTime() {
+  VORN_CALL();
   return listed_.empty() ? 0 : listed_.back().created;
 }
 

@@ -29,7 +29,10 @@ class RoomListService : public virtual IAccountManager, public Service {
   bool requestRoomListByUin(Uin owner) override;
   bool requestRoomListByCollect() override;
   void clearRoomList() override;
-  int getNumRoom() override { return static_cast<int>(listed_.size()); }
+  int getNumRoom() override {
+    VORN_CALL();
+    return static_cast<int>(listed_.size());
+  }
   const RoomDesc* getIthRoom(int position) override;
   EpochSeconds getRoomListEarliestCreateTime() override;
   void needGetRoomPic(bool wanted) override;

@@ -104,9 +104,13 @@ void RoomPlayerService::say(Uin player, std::string_view line) {
   machine().post(GE_UPDATE_CHATMSG, {.chat = {.speaker = speaker->nickname, .content = std::string(line)}});
 }
 
-int RoomPlayerService::getNumPlayerBriefInfo() { return static_cast<int>(others_.size()); }
+int RoomPlayerService::getNumPlayerBriefInfo() {
+  VORN_CALL();
+  return static_cast<int>(others_.size());
+}
 
 const PlayerBriefInfo* RoomPlayerService::getPlayerBriefInfo(int index) {
+  VORN_CALL(index);
   if (index != kLocalPlayer) return EntryAt(others_, index);
   self_.uin = AccountManager->getUin();
   self_.nickname = AccountManager->getNickName();

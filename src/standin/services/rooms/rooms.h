@@ -29,7 +29,10 @@ class RoomService : public virtual IAccountManager, public Service {
                   std::string_view description, std::string_view extraData, GameLabel label) override;
   bool requestConnectWorld(Uin owner, std::string_view password) override;
   bool requestJoinWorld() override;
-  Uin getForeRoomUin() override { return lastOwner_; }
+  Uin getForeRoomUin() override {
+    VORN_CALL();
+    return lastOwner_;
+  }
 
   bool reachesServer() const;
   bool onLan() const { return lan_; }

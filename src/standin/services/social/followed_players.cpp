@@ -98,6 +98,7 @@ int FollowedPlayerService::getBuddyNum() {
 }
 
 Uin FollowedPlayerService::getBuddyUin(int index) {
+  VORN_CALL(index);
   return index >= 0 && index < std::ssize(followed_) ? followed_[index] : 0;
 }
 

@@ -33,7 +33,10 @@ void PlayerNewsService::findNearby() {
                            [&](const BuddyFindInfo& player) { return others.recordOf(player.uin).distance; });
 }
 
-const BuddyFindInfo* PlayerNewsService::getBuddyFindInfo(int index) { return EntryAt(nearby_, index); }
+const BuddyFindInfo* PlayerNewsService::getBuddyFindInfo(int index) {
+  VORN_CALL(index);
+  return EntryAt(nearby_, index);
+}
 
 void PlayerNewsService::fetchMessagesFrom(Uin sender) {
   if (!fetched_.insert(sender).second) return;
@@ -45,7 +48,10 @@ void PlayerNewsService::addMessage(Uin sender, std::string_view text) {
   messages_.push_back({sender, std::string(text), Platform->now()});
 }
 
-const BuddyChatMsg* PlayerNewsService::getChatMsg(int index) { return EntryAt(messages_, index); }
+const BuddyChatMsg* PlayerNewsService::getChatMsg(int index) {
+  VORN_CALL(index);
+  return EntryAt(messages_, index);
+}
 
 // No screen reads the count, so none is kept.
 void PlayerNewsService::clearCurChatBuddyNoReadNum(Uin sender) { VORN_VOID_CALL(sender); }

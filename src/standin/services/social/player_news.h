@@ -16,10 +16,16 @@ class PlayerNewsService : public virtual IBuddyManager, public Service {
   void start() override;
   void loadAccount(const Json& saved) override;
 
-  int getBuddyFindNum() override { return static_cast<int>(nearby_.size()); }
+  int getBuddyFindNum() override {
+    VORN_CALL();
+    return static_cast<int>(nearby_.size());
+  }
   const BuddyFindInfo* getBuddyFindInfo(int index) override;
 
-  int getChatMsgNum() override { return static_cast<int>(messages_.size()); }
+  int getChatMsgNum() override {
+    VORN_CALL();
+    return static_cast<int>(messages_.size());
+  }
   const BuddyChatMsg* getChatMsg(int index) override;
   void clearCurChatBuddyNoReadNum(Uin sender) override;
 

@@ -80,11 +80,15 @@ void WatchedPlayerService::watchOwnAccount() {
 }
 
 AchievementTally WatchedPlayerService::getAchievementInfo() {
+  VORN_CALL();
   const int all = DefMgr->getAchievementDefNum();
   return {std::min(record_.achievementsDone, all), all};
 }
 
-const BuddyWorldDesc* WatchedPlayerService::getWorldDesc(int index) { return EntryAt(worlds_, index); }
+const BuddyWorldDesc* WatchedPlayerService::getWorldDesc(int index) {
+  VORN_CALL(index);
+  return EntryAt(worlds_, index);
+}
 
 // Likes.
 

@@ -19,7 +19,10 @@ class WatchedPlayerService : public virtual IBuddyManager, public Service, priva
   void loadAccount(const Json& saved) override;
   void saveAccount(Json& saved) override;
 
-  BuddyInfo* getWatchBuddyInfo() override { return player_ ? this : nullptr; }
+  BuddyInfo* getWatchBuddyInfo() override {
+    VORN_CALL();
+    return player_ ? this : nullptr;
+  }
   void ClearWatchBuddy() override;
   int getCreditNumToday() override;
 
@@ -31,16 +34,43 @@ class WatchedPlayerService : public virtual IBuddyManager, public Service, priva
   std::vector<BuddyWorldDesc>& worlds() { return worlds_; }
 
  private:
-  Uin getUin() override { return player_->uin; }
-  std::string getNickName() override { return player_->nickname; }
-  int getModel() override { return player_->model; }
-  int getSkinMode() override { return player_->skinid; }
-  int getDiamond() override { return record_.diamonds; }
-  int getFlower() override { return record_.flowers; }
-  int getCredit() override { return record_.likes + likesGivenTo(player_->uin); }
-  int getAchievementScore() override { return record_.achievementPoints; }
+  Uin getUin() override {
+    VORN_CALL();
+    return player_->uin;
+  }
+  std::string getNickName() override {
+    VORN_CALL();
+    return player_->nickname;
+  }
+  int getModel() override {
+    VORN_CALL();
+    return player_->model;
+  }
+  int getSkinMode() override {
+    VORN_CALL();
+    return player_->skinid;
+  }
+  int getDiamond() override {
+    VORN_CALL();
+    return record_.diamonds;
+  }
+  int getFlower() override {
+    VORN_CALL();
+    return record_.flowers;
+  }
+  int getCredit() override {
+    VORN_CALL();
+    return record_.likes + likesGivenTo(player_->uin);
+  }
+  int getAchievementScore() override {
+    VORN_CALL();
+    return record_.achievementPoints;
+  }
   AchievementTally getAchievementInfo() override;
-  int getWorldNum() override { return static_cast<int>(worlds_.size()); }
+  int getWorldNum() override {
+    VORN_CALL();
+    return static_cast<int>(worlds_.size());
+  }
   const BuddyWorldDesc* getWorldDesc(int index) override;
 
   void watchOwnAccount();

@@ -23,6 +23,7 @@ class Furnace final : public FurnaceContainer, public Slots {
   explicit Furnace(Machine& machine) : Slots(FURNACE_START_INDEX, kFurnaceGridCount), machine_(machine) {}
 
   double getAttrib(FurnaceAttrib attrib) override {
+    VORN_CALL(attrib);
     if (attrib == FurnaceAttrib::Progress) return 1.0 * fire_.progress / kSmeltTicks;
     return fire_.fullHeat > 0 ? 1.0 * fire_.heat / fire_.fullHeat : 0;
   }
@@ -64,6 +65,8 @@ class Furnace final : public FurnaceContainer, public Slots {
   }
 
  private:
+  CallLog& calls() const { return machine_.calls(); }
+
   struct Fire {
     int heat = 0, fullHeat = 0;  // ticks: left, and when the fuel was lit
     ItemId smelting = 0;         // what the progress belongs to

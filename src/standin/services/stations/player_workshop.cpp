@@ -29,7 +29,10 @@ int LevelOfFamily(const Stack& stack, int family) {
 
 GridSpace& PlayerWorkshop::grids() const { return machine().get<GridSpace>(); }
 
-bool PlayerWorkshop::pay(int stars) { return machine().get<PlayerVitals>().spendStars(stars); }
+bool PlayerWorkshop::pay(int stars) {
+  VORN_CALL(stars);
+  return machine().get<PlayerVitals>().spendStars(stars);
+}
 
 void PlayerWorkshop::report(EventId result, GridIndex grid) {
   machine().post(result, {.backpack = {.grid_index = grid}});

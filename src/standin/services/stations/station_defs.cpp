@@ -36,6 +36,7 @@ StationDefs::StationDefs(Machine& machine) : Service(machine) {
 }
 
 const EnchantMentDef* StationDefs::getEnchantMentDef(int stuffType) {
+  VORN_CALL(stuffType);
   return FindIn(enchantPrices_, stuffType);
 }
 

@@ -119,6 +119,7 @@ void StoreDefs::addMount(const Json& mount) {
 }
 
 const RoleDef* StoreDefs::getRoleDef(int roleModel, int level) {
+  VORN_CALL(roleModel, level);
   return At(FindIn(roles_, roleModel), level);
 }
 
@@ -127,38 +128,55 @@ int StoreDefs::getRoleSkinNum() {
   return HighestId(skins_);
 }
 
-const RoleSkinDef* StoreDefs::getRoleSkinDef(int skin) { return FindIn(skins_, skin); }
+const RoleSkinDef* StoreDefs::getRoleSkinDef(int skin) {
+  VORN_CALL(skin);
+  return FindIn(skins_, skin);
+}
 
 int StoreDefs::getStoreHorseNum() {
   VORN_CALL();
   return static_cast<int>(mountLevels_.size());
 }
 
-const StoreHorseDef* StoreDefs::getStoreHorseByIndex(int index) { return EntryAt(mountLevels_, index); }
+const StoreHorseDef* StoreDefs::getStoreHorseByIndex(int index) {
+  VORN_CALL(index);
+  return EntryAt(mountLevels_, index);
+}
 
 const StoreHorseDef* StoreDefs::getStoreHorseByIDLevel(MobId mount, int level) {
+  VORN_CALL(mount, level);
   const auto found = std::ranges::find_if(
       mountLevels_, [=](const StoreHorseDef& def) { return def.HorseID == mount && def.Level == level; });
   return found == mountLevels_.end() ? nullptr : &*found;
 }
 
-const HorseDef* StoreDefs::getHorseDef(MobId mount) { return FindIn(mounts_, mount); }
+const HorseDef* StoreDefs::getHorseDef(MobId mount) {
+  VORN_CALL(mount);
+  return FindIn(mounts_, mount);
+}
 
 int StoreDefs::getVornCoinNum() {
   VORN_CALL();
   return HighestId(coinPacks_);
 }
 
-const VornCoinDef* StoreDefs::getVornCoinDef(int pack) { return FindIn(coinPacks_, pack); }
+const VornCoinDef* StoreDefs::getVornCoinDef(int pack) {
+  VORN_CALL(pack);
+  return FindIn(coinPacks_, pack);
+}
 
 int StoreDefs::getStorePropNum() {
   VORN_CALL();
   return static_cast<int>(props_.size());
 }
 
-const StorePropDef* StoreDefs::getStorePropByIndex(int index) { return EntryAt(props_, index); }
+const StorePropDef* StoreDefs::getStorePropByIndex(int index) {
+  VORN_CALL(index);
+  return EntryAt(props_, index);
+}
 
 const SignInDef* StoreDefs::getSignInDef(SignInKind kind, int day) {
+  VORN_CALL(kind, day);
   return At(FindIn(signIn_, kind), day - 1);
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "host/lookup.h"
 #include "standin/machine.h"
@@ -19,12 +20,19 @@ constexpr auto kWalletFields = [](auto& wallet, auto visit) {
   visit("renames", wallet.renames, kCounts);
 };
 
+// A balance or a count, which is never negative and never wraps.
+int ClampedSum(int held, std::int64_t added) {
+  return static_cast<int>(std::clamp<std::int64_t>(held + added, 0, std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 void WalletService::start() {
-  machine().registry().expose("Standin_SetCoins", [this](int coins) { addCoins(coins - wallet_.coins); });
-  machine().registry().expose("Standin_SetStash",
-                              [this](ItemId item, int count) { grant(item, count - stashed(item)); });
+  machine().registry().expose("Standin_SetCoins",
+                              [this](int coins) { addCoins(std::int64_t{coins} - wallet_.coins); });
+  machine().registry().expose("Standin_SetStash", [this](ItemId item, int count) {
+    grant(item, std::int64_t{count} - stashed(item));
+  });
 }
 
 void WalletService::loadAccount(const Json& saved) {
@@ -50,8 +58,8 @@ int WalletService::notifyServerConsumeVornCoin(int coins) {
   return spendCoins(coins) ? kServerOk : kServerDeclines;
 }
 
-void WalletService::addCoins(int coins) {
-  wallet_.coins += coins;
+void WalletService::addCoins(std::int64_t coins) {
+  wallet_.coins = ClampedSum(wallet_.coins, coins);
   machine().changed();
   machine().post(GIE_VORNCOIN_CHANGE);
 }
@@ -78,16 +86,17 @@ int WalletService::getBagSize() {
 }
 
 std::optional<AccountItem> WalletService::getAccountItem(int index) {
-  if (index < 0 || index >= std::ssize(wallet_.stash)) return std::nullopt;
+  if (calls().note(__func__, index) || index < 0 || index >= std::ssize(wallet_.stash)) return std::nullopt;
   const auto& [item, count] = *std::next(wallet_.stash.begin(), index);
   return AccountItem{item, count};
 }
 
 int WalletService::stashed(ItemId item) const { return ValueIn(wallet_.stash, item); }
 
-void WalletService::grant(ItemId item, int count) {
+void WalletService::grant(ItemId item, std::int64_t count) {
   if (item == kCoinItem) return addCoins(count);
-  if ((wallet_.stash[item] += count) <= 0) wallet_.stash.erase(item);
+  int& stashed = wallet_.stash[item];
+  if ((stashed = ClampedSum(stashed, count)) == 0) wallet_.stash.erase(item);
   machine().changed();
 }
 

@@ -1,6 +1,7 @@
 // What the account owns: its coins, its stash and its scores.
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "host/account_data.h"
@@ -39,10 +40,10 @@ class WalletService : public virtual AccountData, public Service {
   int getOWScore(WorldId world) override;
   int getOWHighestScore() override;
 
-  void addCoins(int coins);  // GIE_VORNCOIN_CHANGE
+  void addCoins(std::int64_t coins);  // GIE_VORNCOIN_CHANGE; the balance stays within 0 and INT_MAX
   bool spendCoins(int coins);
   int stashed(ItemId item) const;
-  void grant(ItemId item, int count);  // into the stash, or the balance for `kCoinItem`
+  void grant(ItemId item, std::int64_t count);  // into the stash, or the balance for `kCoinItem`
   bool spendItems(ItemId item, int count);
   void setScore(WorldId world, int score);
 

@@ -78,14 +78,38 @@ void BlockWorld::onWorldClosed() {
   customGame_ = false;
 }
 
-WorldId BlockWorld::getOWID() { return machine().world()->id; }
-bool BlockWorld::isCreativeMode() { return machine().world()->type == WorldType::Creative; }
-bool BlockWorld::isExtremityMode() { return machine().world()->type == WorldType::Extreme; }
-bool BlockWorld::isCreateRunMode() { return machine().world()->type == WorldType::CreateRun; }
-bool BlockWorld::isCustomGame() { return customGame_; }
-int BlockWorld::getCustonGameTime() { return machine().get<Match>().seconds(); }
-ActorMgr* BlockWorld::getActorMgr() { return &machine().get<Actors>(); }
-ContainerMgr* BlockWorld::getContainerMgr() { return &machine().get<BlockContainers>(); }
+WorldId BlockWorld::getOWID() {
+  VORN_CALL();
+  return machine().world()->id;
+}
+bool BlockWorld::isCreativeMode() {
+  VORN_CALL();
+  return machine().world()->type == WorldType::Creative;
+}
+bool BlockWorld::isExtremityMode() {
+  VORN_CALL();
+  return machine().world()->type == WorldType::Extreme;
+}
+bool BlockWorld::isCreateRunMode() {
+  VORN_CALL();
+  return machine().world()->type == WorldType::CreateRun;
+}
+bool BlockWorld::isCustomGame() {
+  VORN_CALL();
+  return customGame_;
+}
+int BlockWorld::getCustonGameTime() {
+  VORN_CALL();
+  return machine().get<Match>().seconds();
+}
+ActorMgr* BlockWorld::getActorMgr() {
+  VORN_CALL();
+  return &machine().get<Actors>();
+}
+ContainerMgr* BlockWorld::getContainerMgr() {
+  VORN_CALL();
+  return &machine().get<BlockContainers>();
+}
 
 // Every map has the same ground here.
 void BlockWorld::enterMap(int mapId) {

@@ -35,13 +35,31 @@ class BlockWorld : public virtual World, public Service {
   bool isCreateRunMode() override;
   bool isCustomGame() override;
   int getCustonGameTime() override;
-  int getCurMapID() override { return mapId_; }
+  int getCurMapID() override {
+    VORN_CALL();
+    return mapId_;
+  }
 
-  BlockId getBlockID(BlockPos cell) override { return blockAt(cell).id; }
-  int getBlockData(BlockPos cell) override { return blockAt(cell).data; }
-  bool isBlockSolid(BlockPos cell) override { return traitsAt(cell).solid(); }
-  bool isBlockLiquid(BlockPos cell) override { return traitsAt(cell).shape == BlockShape::Liquid; }
-  bool isBlockNormalCube(BlockPos cell) override { return traitsAt(cell).shape == BlockShape::Cube; }
+  BlockId getBlockID(BlockPos cell) override {
+    VORN_CALL(cell);
+    return blockAt(cell).id;
+  }
+  int getBlockData(BlockPos cell) override {
+    VORN_CALL(cell);
+    return blockAt(cell).data;
+  }
+  bool isBlockSolid(BlockPos cell) override {
+    VORN_CALL(cell);
+    return traitsAt(cell).solid();
+  }
+  bool isBlockLiquid(BlockPos cell) override {
+    VORN_CALL(cell);
+    return traitsAt(cell).shape == BlockShape::Liquid;
+  }
+  bool isBlockNormalCube(BlockPos cell) override {
+    VORN_CALL(cell);
+    return traitsAt(cell).shape == BlockShape::Cube;
+  }
   bool canPlaceBlockAt(BlockPos cell, BlockId block) override;
   void setBlockAll(BlockPos cell, BlockId block, int data) override;
   void setBlockData(BlockPos cell, int data) override;

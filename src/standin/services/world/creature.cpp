@@ -63,7 +63,10 @@ void Creature::endBuff(BuffId buff) {
   onBuffsChanged();
 }
 
-const BuffInfo* Creature::getBuffInfo(int position) { return EntryAt(buffs_, position); }
+const BuffInfo* Creature::getBuffInfo(int position) {
+  VORN_CALL(position);
+  return EntryAt(buffs_, position);
+}
 
 void Creature::attackedByBuff(double element, double damage) {
   VORN_VOID_CALL(element, damage);

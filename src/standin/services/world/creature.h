@@ -10,12 +10,21 @@ namespace vorn::standin {
 
 class Creature : public virtual Actor {
  public:
-  double getHP() override { return hp_; }
-  double getMaxHP() override { return maxHp(); }
+  double getHP() override {
+    VORN_CALL();
+    return hp_;
+  }
+  double getMaxHP() override {
+    VORN_CALL();
+    return maxHp();
+  }
   void addHP(double amount) override;
   void addBuff(BuffId buff, int level) override;
   void removeBuff(BuffId buff) override;
-  int getBuffNum() override { return static_cast<int>(buffs_.size()); }
+  int getBuffNum() override {
+    VORN_CALL();
+    return static_cast<int>(buffs_.size());
+  }
   const BuffInfo* getBuffInfo(int position) override;
   void attackedByBuff(double element, double damage) override;
   void setFire(int ticks, int level) override;

@@ -67,7 +67,10 @@ void PlayerBody::saveWorld(Json& saved) {
                    {"mount", state_.mount}};
 }
 
-Uin PlayerBody::getUin() { return machine().account().value_or(0); }
+Uin PlayerBody::getUin() {
+  VORN_CALL();
+  return machine().account().value_or(0);
+}
 
 void PlayerBody::starConvert(int stars) {
   VORN_VOID_CALL(stars);
@@ -140,7 +143,10 @@ void PlayerBody::endTrace() {
 }
 
 WorldMob* PlayerBody::mountMob() { return machine().get<Actors>().mobWithSerial(state_.mount); }
-Mob* PlayerBody::getRidingHorse() { return mountMob(); }
+Mob* PlayerBody::getRidingHorse() {
+  VORN_CALL();
+  return mountMob();
+}
 
 void PlayerBody::mount(WorldMob& mob) {
   setFlying(false);

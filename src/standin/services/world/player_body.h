@@ -23,11 +23,23 @@ class PlayerBody : public virtual Player, public Service {
   void changePlayerModel(int model) override { VORN_VOID_CALL(model); }
   void changeGameMode() override;
 
-  int getBlockX() override { return state_.cell.x; }
-  int getBlockY() override { return state_.cell.y; }
-  int getBlockZ() override { return state_.cell.z; }
+  int getBlockX() override {
+    VORN_CALL();
+    return state_.cell.x;
+  }
+  int getBlockY() override {
+    VORN_CALL();
+    return state_.cell.y;
+  }
+  int getBlockZ() override {
+    VORN_CALL();
+    return state_.cell.z;
+  }
   Direction getCurPlaceDir() override;
-  bool getFlying() override { return state_.flying; }
+  bool getFlying() override {
+    VORN_CALL();
+    return state_.flying;
+  }
   void setFlying(bool flying) override;
   void setMoveUp(int direction) override;
   void cancelMoveUp(int direction) override;
@@ -36,7 +48,10 @@ class PlayerBody : public virtual Player, public Service {
   void setUIHide(bool hidden, bool forMap) override;
   bool beginTraceBlock(BlockId block) override;
 
-  bool isMounting() override { return getRidingHorse() != nullptr; }
+  bool isMounting() override {
+    VORN_CALL();
+    return getRidingHorse() != nullptr;
+  }
   Mob* getRidingHorse() override;
   void dismountActor() override;
 

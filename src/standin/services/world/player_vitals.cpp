@@ -86,8 +86,10 @@ bool PlayerVitals::spendStars(int stars) {
 }
 
 void PlayerVitals::feed(int food, int saturation) {
-  state_.food = std::clamp(state_.food + food, 0, kMaxFoodLevel);
-  state_.saturation = std::clamp(state_.saturation + saturation, 0, state_.food);
+  state_.food =
+      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{state_.food} + food, 0, kMaxFoodLevel));
+  state_.saturation = static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{state_.saturation} + saturation, 0, state_.food));
   announce();
 }
 

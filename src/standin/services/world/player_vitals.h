@@ -21,9 +21,18 @@ class PlayerVitals : public PlayerAttrib, public Creature, public Service {
   int getExp() override;
   void addExp(int amount) override;
   bool spendStars(int stars) override;
-  int getFoodLevel() override { return state_.food; }
-  int getFoodSatLevel() override { return state_.saturation; }
-  int getOxygen() override { return state_.oxygen; }
+  int getFoodLevel() override {
+    VORN_CALL();
+    return state_.food;
+  }
+  int getFoodSatLevel() override {
+    VORN_CALL();
+    return state_.saturation;
+  }
+  int getOxygen() override {
+    VORN_CALL();
+    return state_.oxygen;
+  }
   double getArmorPointVal(int damageKind) override;
 
   void feed(int food, int saturation);

@@ -26,9 +26,13 @@ void WorldClockService::loadWorld(const Json& saved) { hours_ = saved.value("hou
 
 void WorldClockService::saveWorld(Json& saved) { saved["hours"] = hours_; }
 
-int WorldClockService::getGameTimeHour() { return static_cast<int>(hours_) % kHoursPerDay; }
+int WorldClockService::getGameTimeHour() {
+  VORN_CALL();
+  return static_cast<int>(hours_) % kHoursPerDay;
+}
 
 int WorldClockService::getGameTimeMinute() {
+  VORN_CALL();
   return static_cast<int>(hours_ * kMinutesPerHour) % kMinutesPerHour;
 }
 

@@ -12,7 +12,7 @@ constexpr ItemId kFirstPlainItem = 1000;  // lower ids are blocks
 
 constexpr int kLevelsPerBuff = 100;  // room for a buff's levels in the key that joins id and level
 
-int BuffKey(BuffId id, int level) { return id * kLevelsPerBuff + level; }
+std::int64_t BuffKey(BuffId id, int level) { return std::int64_t{id} * kLevelsPerBuff + level; }
 
 BlockShape ReadShape(const std::string& name) {
   static const NameMap<BlockShape> kShapes = {{"air", BlockShape::Air},
@@ -106,6 +106,7 @@ WorldDefs::WorldDefs(Machine& machine) : Service(machine) {
 }
 
 const MonsterDef* WorldDefs::getMonsterDef(MobId id) {
+  VORN_CALL(id);
   const MobTraits* traits = mob(id);
   return traits ? &traits->def : nullptr;
 }

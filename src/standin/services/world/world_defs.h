@@ -73,7 +73,7 @@ class WorldDefs : public virtual IDefMgr, public Service {
  private:
   std::map<MobId, MobTraits> mobs_;
   std::map<ItemId, FoodTraits> foods_;
-  std::map<int, BuffDef> buffs_;
+  std::map<std::int64_t, BuffDef> buffs_;
   std::map<BlockId, BlockTraits> blocks_;
 };
 

@@ -101,7 +101,10 @@ void WorldMob::mobTamed(Uin owner, MobId becomes) {
 
 void WorldMob::playTameEffect(bool succeeded) { VORN_VOID_CALL(succeeded); }
 
-bool WorldMob::isBreedItem(ItemId item) { return host_.get<Actors>().isBreedingFood(id(), item); }
+bool WorldMob::isBreedItem(ItemId item) {
+  VORN_CALL(item);
+  return host_.get<Actors>().isBreedingFood(id(), item);
+}
 
 void WorldMob::dropItem(ItemId item, int count) {
   VORN_VOID_CALL(item, count);
@@ -120,10 +123,12 @@ void WorldMob::detachUIModelView(Frame* view, int slot) {
 }
 
 ItemId WorldMob::getEquipItem(int slot) {
+  VORN_CALL(slot);
   return slot >= 0 && slot < std::ssize(state_.equipment) ? state_.equipment[slot] : 0;
 }
 
 void WorldMob::addInitEquip(int slot, ItemId item) {
+  VORN_VOID_CALL(slot, item);
   if (slot >= 0 && slot < std::ssize(state_.equipment)) edit().equipment[slot] = item;
 }
 

@@ -54,40 +54,109 @@ class WorldMob final : public Mob, public Creature, private MobBody {
   void strike(Creature& target);
   void fall(double blocks);
 
-  void staminaUsed(double) override {}  // mobs don't go hungry
-  const MonsterDef* getDef() override { return &traits_->def; }
-  MobBody* getBody() override { return this; }
+  void staminaUsed(double) override { VORN_VOID_CALL(); }  // mobs don't go hungry
+  const MonsterDef* getDef() override {
+    VORN_CALL();
+    return &traits_->def;
+  }
+  MobBody* getBody() override {
+    VORN_CALL();
+    return this;
+  }
 
-  bool getTamed() override { return state_.owner != 0; }
-  Uin getTamedOwnerID() override { return state_.owner; }
-  bool getAngry() override { return state_.angry; }
+  bool getTamed() override {
+    VORN_CALL();
+    return state_.owner != 0;
+  }
+  Uin getTamedOwnerID() override {
+    VORN_CALL();
+    return state_.owner;
+  }
+  bool getAngry() override {
+    VORN_CALL();
+    return state_.angry;
+  }
   void mobTamed(Uin owner, MobId becomes) override;
   void playTameEffect(bool succeeded) override;
-  bool getSitting() override { return state_.sitting; }
-  void setAISitting(bool sitting) override { edit().sitting = sitting; }
-  int getCollarColor() override { return state_.collarColor; }
-  void setCollarColor(int color) override { edit().collarColor = color; }
+  bool getSitting() override {
+    VORN_CALL();
+    return state_.sitting;
+  }
+  void setAISitting(bool sitting) override {
+    VORN_VOID_CALL(sitting);
+    edit().sitting = sitting;
+  }
+  int getCollarColor() override {
+    VORN_CALL();
+    return state_.collarColor;
+  }
+  void setCollarColor(int color) override {
+    VORN_VOID_CALL(color);
+    edit().collarColor = color;
+  }
 
-  bool isAdult() override { return state_.growingAge >= 0; }
+  bool isAdult() override {
+    VORN_CALL();
+    return state_.growingAge >= 0;
+  }
   bool isBreedItem(ItemId item) override;
-  int getColor() override { return state_.color; }
-  void setColor(int color) override { edit().color = color; }
-  bool getSheared() override { return state_.sheared; }
-  void setSheared(bool sheared) override { edit().sheared = sheared; }
+  int getColor() override {
+    VORN_CALL();
+    return state_.color;
+  }
+  void setColor(int color) override {
+    VORN_VOID_CALL(color);
+    edit().color = color;
+  }
+  bool getSheared() override {
+    VORN_CALL();
+    return state_.sheared;
+  }
+  void setSheared(bool sheared) override {
+    VORN_VOID_CALL(sheared);
+    edit().sheared = sheared;
+  }
   void dropItem(ItemId item, int count) override;
 
   ItemId getEquipItem(int slot) override;
   void addInitEquip(int slot, ItemId item) override;
-  void setCanPickUpLoot(bool picksUp) override { edit().picksUpLoot = picksUp; }
-  bool isBurning() override { return burning(); }
-  double getTimeSinceIgnited() override { return state_.fuse; }
-  void setTimeSinceIgnited(double ticks) override { edit().fuse = ticks; }
+  void setCanPickUpLoot(bool picksUp) override {
+    VORN_VOID_CALL(picksUp);
+    edit().picksUpLoot = picksUp;
+  }
+  bool isBurning() override {
+    VORN_CALL();
+    return burning();
+  }
+  double getTimeSinceIgnited() override {
+    VORN_CALL();
+    return state_.fuse;
+  }
+  void setTimeSinceIgnited(double ticks) override {
+    VORN_VOID_CALL(ticks);
+    edit().fuse = ticks;
+  }
 
-  double getCurCharge() override { return state_.charge; }
-  double getMaxCharge() override { return kFullCharge; }
-  const HorseDef* getHorseDef() override { return DefMgr->getHorseDef(id()); }
-  int getRiddenLandSpeed() override { return getHorseDef() ? getHorseDef()->MinLandSpeed : 0; }
-  int getMaxJumpHeight() override { return getHorseDef() ? getHorseDef()->MinJumpHeight : 0; }
+  double getCurCharge() override {
+    VORN_CALL();
+    return state_.charge;
+  }
+  double getMaxCharge() override {
+    VORN_CALL();
+    return kFullCharge;
+  }
+  const HorseDef* getHorseDef() override {
+    VORN_CALL();
+    return DefMgr->getHorseDef(id());
+  }
+  int getRiddenLandSpeed() override {
+    VORN_CALL();
+    return getHorseDef() ? getHorseDef()->MinLandSpeed : 0;
+  }
+  int getMaxJumpHeight() override {
+    VORN_CALL();
+    return getHorseDef() ? getHorseDef()->MinJumpHeight : 0;
+  }
   void attachUIModelView(Frame* view, int slot) override;
   void detachUIModelView(Frame* view, int slot) override;
 
@@ -124,7 +193,10 @@ class WorldMob final : public Mob, public Creature, private MobBody {
   void addAiTaskTargetNonTamed(int priority, MobId prey, int chance) override;
 
  private:
-  void setHeadRotRange(int degrees) override { edit().headRotRange = degrees; }
+  void setHeadRotRange(int degrees) override {
+    VORN_VOID_CALL(degrees);
+    edit().headRotRange = degrees;
+  }
   double maxHp() const override { return traits_->def.Life; }
   bool fireproof() override { return fireproof_; }
   bool accepts(BuffId buff) override;
