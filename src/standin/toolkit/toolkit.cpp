@@ -51,7 +51,8 @@ Frame* Toolkit::reportMissingFrame(std::string_view name) {
 }
 
 void Toolkit::reportLayoutFault(const Frame& frame, std::string_view fault) {
-  log_.error(fmt::format("the frame \"{}\" {}", frame.GetName(), fault));
+  const std::string& name = static_cast<const Widget&>(frame).name;
+  if (!calls_.note(__func__, name)) log_.error(fmt::format("the frame \"{}\" {}", name, fault));
 }
 
 void Toolkit::frameShow(Frame* frame) {
