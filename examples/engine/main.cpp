@@ -39,7 +39,7 @@ class EngineFrame final : public vorn::DefaultLayoutFrame {
     }
   }
 
-  // Runs the update handler once for each whole period that has passed, while the frame is shown.
+  // Runs the update handler once for each whole period that has passed while the frame was shown.
   void tick(double seconds) {
     if (!handlers_[OnUpdate] || !IsShown()) return;
     sinceUpdate_ += seconds;
@@ -58,7 +58,7 @@ class EngineFrame final : public vorn::DefaultLayoutFrame {
   void RegisterEvent(EventId event) override { events_.push_back(event); }
 
   void Show() override {
-    shown_ = true;
+    if (!std::exchange(shown_, true)) sinceUpdate_ = 0;
     run(OnShow);
   }
   void Hide() override {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "host/account_data.h"
 #include "host/account_manager.h"
@@ -859,5 +860,24 @@ class DefaultPlayerAttrib : public PlayerAttrib {
   int getOxygen() override { return {}; }
   double getArmorPointVal(int /*damageKind*/) override { return {}; }
 };
+
+// A default answers every operation of its interface: one added without its default fails to build here.
+namespace detail {
+template <class Default>
+struct Complete {
+  static_assert(!std::is_abstract_v<Default>, "an operation of this default's interface has no default");
+  static constexpr bool value = true;
+};
+template <class... Defaults>
+inline constexpr bool kAllComplete = (Complete<Defaults>::value && ...);
+}  // namespace detail
+static_assert(detail::kAllComplete<
+              DefaultLayoutFrame, DefaultUIFrameMgr, DefaultGameEventQue, DefaultPlatform, DefaultDefMgr,
+              DefaultClientMgr, DefaultModelActor, DefaultClientCurGame, DefaultAccountData, DefaultWorldList,
+              DefaultAccountManager, DefaultBuddyInfo, DefaultBuddyManager, DefaultAchievementMgr,
+              DefaultHomeChestMgr, DefaultSdkManager, DefaultSnapshot, DefaultClientBackpack, DefaultMobRules,
+              DefaultVehicleClass, DefaultContainerMgr, DefaultStorageContainer, DefaultFurnaceContainer,
+              DefaultActorMgr, DefaultWorld, DefaultLivingAttrib, DefaultActor, DefaultMobAi, DefaultMobBody,
+              DefaultMob, DefaultPlayer, DefaultPlayerAttrib>);
 
 }  // namespace vorn

@@ -47,10 +47,12 @@ void MultiGameFrameBackBtn_OnClick() {
 }
 
 void WorldListItem_OnClick(Frame* self) {
-  const std::optional<int> id = LayoutId(self, 1, kOpenRowIdBase + WORLDLIST_MAX_ROWS);
+  // Each list's rows count up from its own base: 1 for the player's worlds, 101 for the open ones.
+  const bool mine = self->GetClientID() <= kOpenRowIdBase;
+  const int base = mine ? 0 : kOpenRowIdBase;
+  const std::optional<int> id = LayoutId(self, base + 1, base + WORLDLIST_MAX_ROWS);
   if (!id) return;
-  const bool mine = *id <= kOpenRowIdBase;
-  const WorldDesc* world = ListOf(mine)->getWorldDesc(*id % kOpenRowIdBase - 1);
+  const WorldDesc* world = ListOf(mine)->getWorldDesc(*id - base - 1);
   if (!world) return;
   if (state.LastCheckedWorldItem) state.LastCheckedWorldItem->DisChecked();
   self->Checked();

@@ -9,7 +9,8 @@ namespace vorn::mobile {
 void RegisterFrontEnd(Registry& registry);
 
 // In its place, beside another front end: only the pause menu, the options window and the settings, with the
-// boxes, toasts and the charge road that they need, and the account items that a world uses and hands out.
+// boxes, toasts, countdowns and the charge road that they need, and the account items that a world uses and
+// hands out.
 // `menuClosed` runs whenever the pause menu or the settings have closed.
 void RegisterMenus(Registry& registry, void (*menuClosed)());
 

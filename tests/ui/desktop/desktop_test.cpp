@@ -117,6 +117,20 @@ TEST_F(DesktopLobby, ASelectionFollowsItsWorldAndADialogOutlivesIt) {
   EXPECT_EQ(UnpackAuthSetting(13), (AuthFlags{true, false, true}));
 }
 
+// A row's id must be one of its own list's: the ninth world mustn't be chosen through a row that shows none.
+TEST_F(DesktopLobby, AWorldRowWithAnIdOutsideItsListIsALoggedFaultAndChoosesNothing) {
+  play("start lobby");
+  for (int i = 0; i < 10; ++i) play(fmt::format("call Standin_AddWorld w{} 0 0 0 0 1", i));
+  play("tap TitleBarMultiGameBtn");
+  Frame* row = Ui("MyWorldListItem1");
+  for (const int id : {0, 9, 100, 109}) {
+    row->SetClientID(id);
+    registry().findHandler("WorldListItem_OnClick")->run({.self = row});
+    EXPECT_THAT(machine().log().takeErrors(), ElementsAre(HasSubstr(fmt::format("has the id {},", id))));
+    play("tap LobbyEnterWorldBtn\nexpect-no-call requestEnterWorld");
+  }
+}
+
 TEST_F(DesktopLobby, TheBarsComeHomeFromASlideThatWasTurnedRound) {
   play("start lobby\ntap SingleGameFrameCreateBtn\nwait 0.2");
   EXPECT_LT(Ui("LobbyFrameTitleBar")->GetRealTop(), 0);
