@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 
 #include "host/account_manager.h"
@@ -132,6 +133,11 @@ TEST_F(Grids, DefinitionsFitTheirScreens) {
   }
 }
 
+// Two colours that a player can't tell apart under a glyph.
+bool Alike(Color one, Color other) {
+  return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) < 60;
+}
+
 // At a slot's size a player tells every item from its neighbours, and a tool's rank by more than its colour.
 TEST_F(Grids, EveryItemHasALookOfItsOwn) {
   const ItemDefs& defs = service<ItemDefs>();
@@ -151,6 +157,13 @@ TEST_F(Grids, EveryItemHasALookOfItsOwn) {
           one->second->tool && other->second->tool && one->second->tool->Type == other->second->tool->Type;
       if (sameKind && look.glyph == recoloured.glyph && look.tile != other->second->icon.tile) {
         EXPECT_NE(look, recoloured) << one->first << " and " << other->first << " differ only in colour";
+      }
+      // A glyph hides most of its tile, so two tiles of a like colour, whatever their grain, look the same.
+      Icon retiled = recoloured;
+      retiled.pattern = look.pattern;
+      if (!look.glyph.empty() && look.tile && other->second->icon.tile && look == retiled) {
+        EXPECT_FALSE(Alike(*look.tile, *other->second->icon.tile))
+            << one->first << " and " << other->first << " differ only in a tile of a like colour";
       }
     }
   }

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "host/account_manager.h"
+#include "standin/toolkit/input.h"
+#include "standin/toolkit/toolkit.h"
+#include "standin/toolkit/widget.h"
 #include "support/item_test.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/hooks.h"
@@ -26,6 +29,19 @@ TEST(ProductDescription, LosesOnlyARealFirstColourCode) {
       {"木板#cff", "木板#cff"},
       {"木板", "木板"}};
   for (const auto& [text, shown] : cases) EXPECT_EQ(WithoutFirstColor(text), shown);
+}
+
+// Where the HUD's shortcut bar and backpack button show through an item screen, the screen's own ground lies
+// under them; with the interface hidden, that ground is seen and takes the touch.
+TEST_F(ItemScreens, TheWindowsOntoTheHudShowNoWorldWhenItIsHidden) {
+  Hide("PlayShortcut", "PlayMainFrameBackpack");
+  Show("CraftingTableFrame");
+  standin::Toolkit& toolkit = machine().toolkit();
+  for (const standin::Point window : {standin::Point{400, 674}, standin::Point{900, 674}}) {
+    const standin::Widget* target = toolkit.input().targetAt(window);
+    ASSERT_NE(target, nullptr) << window.x;
+    EXPECT_TRUE(target->isWithin(*toolkit.find("CraftingTableFrame"))) << window.x;
+  }
 }
 
 TEST_F(ItemScreens, TheCraftingTablesChoiceFollowsItsRecipeThroughTheList) {

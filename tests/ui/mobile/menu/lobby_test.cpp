@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "host/account_manager.h"
 #include "host/platform.h"
+#include "standin/toolkit/toolkit.h"
 #include "support/game_test.h"
 #include "ui/mobile/menu/archive_list.h"
 #include "ui/mobile/menu/archive_row.h"
@@ -193,6 +196,28 @@ TEST_F(Lobby, TheMenuAndItsWindowsLieAboveTheCreateHint) {
           tap SetMenuFrameContinueBtn
           expect SetMenuFrame hidden
           expect LobbyNovice shown)");
+}
+
+// The whole hint, its bubble too, is drawn under the menu and the window that it opens.
+TEST_F(Lobby, TheMenuAndItsWindowsAreDrawnOverTheWholeCreateHint) {
+  AccountManager->setNoviceGuideState("createworld", false);
+  Ui("LobbyFrameArchiveFrame")->Show();
+  const auto expectOverHint = [&](std::string_view window) {
+    SCOPED_TRACE(window);
+    const std::vector<standin::Widget*>& layers = machine().toolkit().layers();
+    const auto depth = [&](std::string_view name) {
+      const auto found = std::ranges::find(layers, machine().toolkit().find(name));
+      EXPECT_NE(found, layers.end()) << name;
+      return found - layers.begin();
+    };
+    for (const char* hint : {"LobbyNovice", "LobbyFrameArchiveFrameArrow", "GuideTipsFrame"}) {
+      EXPECT_LT(depth(hint), depth(window)) << hint;
+    }
+  };
+  play("wait 2\nkey Escape");
+  expectOverHint("SetMenuFrame");
+  play("tap SetMenuFrameGameSetBtn");
+  expectOverHint("GameSetFrame");
 }
 
 // Showing the lobby again while a login to the room server is under way ends that login, and its spinner.
