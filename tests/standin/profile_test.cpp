@@ -52,6 +52,10 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
   paddedKey["accounts"]["0100001"] = Json::object();
 
   constexpr const char* kStack = "/accounts/100001/saves/1001/grids/1000/stacks/0";
+  constexpr const char* kActors = "/accounts/100001/saves/1001/actors";
+  const auto inActors = [&](const char* member, std::string_view value) {
+    return with(fmt::format("{}/{}", kActors, member).c_str(), value);
+  };
   const auto inStack = [&](const char* member, std::string_view value) {
     return with(fmt::format("{}/{}", kStack, member).c_str(), value);
   };
@@ -71,6 +75,20 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {with("/device/account", "100002"), ": device.account: the profile holds no account 100002"},
       {with("/device/account", R"("100001")"), ": device.account: a whole number is expected"},
       {strangeKey.dump(1), ": accounts.me: an account number is expected"},
+      {"{\"version\": 1, \"device\": {\"account\": 0,\n\"account\": 100001}}",
+       R"(:2: "account" stands twice)"},
+      {with("/accounts/100001/coins", '"' + std::string(100000, 'x') + '"'),
+       R"(: accounts.100001.coins: a whole number is expected, not "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…)"},
+      {with("/accounts/100001/followedPlayers", "{}"),
+       ": accounts.100001.followedPlayers: type must be array"},
+      {with("/device/lastTrade", "2147483647"),
+       ": device.lastTrade: 2147483647 is not a whole number from 0 to"},
+      {with("/device/paidTrades", "[]"), ": device.paidTrades: type must be object"},
+      {with("/device/paidTrades", R"({"T1": {"pack": "1", "payer": 100001}})"),
+       ": device.paidTrades.T1.pack: a whole number is expected"},
+      {with("/device/owedTrades", R"({"T1": 2.5})"), ": device.owedTrades.T1: 2.5 is not a whole number"},
+      {with("/device/owedTrades", R"({"T1": [1]})"), ": device.owedTrades.T1: cannot use at() with array"},
+      {with("/device/paidTrades", R"({"T1": {"pack": 1}})"), ": device.paidTrades.T1: key 'payer' not found"},
       {paddedKey.dump(1), ": accounts.0100001: an account number is expected"},
       {inStack("count", "2147483648"), ".saves.1001.grids.1000.stacks.0.count: 2147483648 is not", true},
       {inStack("count", "1e10"), ".stacks.0.count: 10000000000.0 is not a whole number from 1 to 64", true},
@@ -82,6 +100,16 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {inStack("slot", "1000"), ".stacks.0.slot: 1000 is not", true},
       {with("/accounts/100001/saves/1001/grids/1000/stacks/1", R"({"slot": 0, "item": 102, "count": 1})"),
        ".stacks.1.slot: slot 0 holds two stacks", true},
+      {with("/accounts/100001/saves/1001/grids/1000/stacks", "7"), ".grids.1000.stacks: a list is expected",
+       true},
+      {with("/accounts/100001/saves/1001/hours", R"("noon")"), ".saves.1001.hours: type must be number",
+       true},
+      {inActors("props", R"([{"item": -1, "count": 1, "x": 0, "z": 0}])"), ".props.0.item: -1 is not", true},
+      {inActors("props", R"([{"item": 0, "count": 1, "x": 0, "z": 0}])"), ".props.0.item: 0 is not", true},
+      {inActors("props", R"([{"count": 1, "x": 0, "z": 0}])"), ".props.0: key 'item' not found", true},
+      {inActors("props", R"([{"item": 101, "count": 0, "x": 0, "z": 0}])"), ".props.0.count: 0 is not", true},
+      {inActors("mobs/0/id", "999999"), ".actors.mobs.0.id: there is no mob 999999", true},
+      {inActors("lastSerial", "2147483647"), ".actors.lastSerial: 2147483647 is not", true},
   };
   for (const auto& [text, field, inWorld] : cases) {
     SCOPED_TRACE(field);
@@ -98,7 +126,10 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       EXPECT_THAT(errors[0],
                   AllOf(HasSubstr("初始之地"), HasSubstr(path + ": accounts.100001"), HasSubstr(field)));
       EXPECT_EQ(machine().world(), nullptr);
-      play(R"(expect GameTipsFrame1 text "profile.json: accounts.100001.saves.1001.grids.1000.stacks")");
+      // The second toast names the file and the whole field.
+      const std::size_t from = errors[0].find("accounts.100001.saves.1001.");
+      const std::string shown = errors[0].substr(from, errors[0].find(": ", from) - from);
+      play(fmt::format("expect GameTipsFrame1 text \"profile.json: {}\"", shown));
       play("expect LobbyFrame shown");
       restart();
     }
