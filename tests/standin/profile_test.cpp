@@ -20,9 +20,7 @@ using ::testing::ThrowsMessage;
 class Saving : public GameTest {};
 
 TEST(Profile, OneThatCannotBeReadIsLeftUntouched) {
-  for (const char* text :
-       {"", R"({"version": 1, "acc)", "[]", R"({"version": 2})", R"({"version": 1, "device": 3})",
-        R"({"version": 1, "accounts": {"100001": {"saves": 7}}})"}) {
+  for (const char* text : {"", R"({"version": 1, "acc)", "[]", R"({"version": 2})"}) {
     const TempFolder folder;
     const std::string path = folder.write("profile.json", text);
     EXPECT_THAT([&] { app::Game({.profileFolder = folder.path()}); },
@@ -75,6 +73,9 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {with("/device/account", "100002"), ": device.account: the profile holds no account 100002"},
       {with("/device/account", R"("100001")"), ": device.account: a whole number is expected"},
       {strangeKey.dump(1), ": accounts.me: an account number is expected"},
+      {R"({"version": 1, "device": 3})", ": device: an object is expected, not 3"},
+      {with("/accounts/100001/saves", "7"), ": accounts.100001.saves: an object is expected, not 7"},
+      {with("/accounts/100001", "[]"), ": accounts.100001: an object is expected, not []"},
       {"{\"version\": 1, \"device\": {\"account\": 0,\n\"account\": 100001}}",
        R"(:2: "account" stands twice)"},
       {with("/accounts/100001/coins", '"' + std::string(100000, 'x') + '"'),
@@ -104,6 +105,7 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
        true},
       {with("/accounts/100001/saves/1001/hours", R"("noon")"), ".saves.1001.hours: type must be number",
        true},
+      {with("/accounts/100001/saves/1001", "5"), ".saves.1001: an object is expected, not 5", true},
       {inActors("props", R"([{"item": -1, "count": 1, "x": 0, "z": 0}])"), ".props.0.item: -1 is not", true},
       {inActors("props", R"([{"item": 0, "count": 1, "x": 0, "z": 0}])"), ".props.0.item: 0 is not", true},
       {inActors("props", R"([{"count": 1, "x": 0, "z": 0}])"), ".props.0: key 'item' not found", true},
@@ -127,7 +129,7 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
                   AllOf(HasSubstr("初始之地"), HasSubstr(path + ": accounts.100001"), HasSubstr(field)));
       EXPECT_EQ(machine().world(), nullptr);
       // The second toast names the file and the whole field.
-      const std::size_t from = errors[0].find("accounts.100001.saves.1001.");
+      const std::size_t from = errors[0].find("accounts.100001.saves.1001");
       const std::string shown = errors[0].substr(from, errors[0].find(": ", from) - from);
       play(fmt::format("expect GameTipsFrame1 text \"profile.json: {}\"", shown));
       play("expect LobbyFrame shown");
