@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -23,8 +25,15 @@ struct Flaw {
   std::string what;
 };
 
-// The text's first flaw that the parser lets pass: lists and objects nested deeper than that, or a member
-// that stands twice in one object, of which the parser would keep one and drop the other.
+// Whether a number as written is beyond what a double holds; the parser refuses it without saying where.
+bool Overflows(std::string_view number) {
+  if (number.find_first_of("eE") == std::string_view::npos && number.size() < 300) return false;
+  return std::isinf(std::strtod(std::string(number).c_str(), nullptr));
+}
+
+// The text's first flaw that the parser lets pass or can't place: lists and objects nested deeper than
+// that, a member that stands twice in one object, of which the parser would keep one and drop the other, or
+// a number too large for a double.
 std::optional<Flaw> FindFlaw(std::string_view text) {
   std::vector<std::optional<std::set<std::string>>> open;  // each open object's keys; none for a list
   for (std::size_t at = 0; at < text.size(); ++at) {
@@ -48,6 +57,11 @@ std::optional<Flaw> FindFlaw(std::string_view text) {
       open.emplace_back(c == '{' ? std::make_optional<std::set<std::string>>() : std::nullopt);
     } else if ((c == '}' || c == ']') && !open.empty()) {
       open.pop_back();
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+      const std::string_view number = text.substr(at, end - at);
+      if (Overflows(number)) return Flaw{at, fmt::format("{} is too large a number", Shown(Json(number)))};
+      at = end - 1;
     }
   }
   return std::nullopt;

@@ -82,6 +82,7 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {with("/accounts/100001", "[]"), ": accounts.100001: an object is expected, not []"},
       {"{\"version\": 1, \"device\": {\"account\": 0,\n\"account\": 100001}}",
        R"(:2: "account" stands twice)"},
+      {"{\"version\": 1,\n\"device\": {\"volume\": -1e999}}", R"(:2: "-1e999" is too large a number)"},
       {with("/accounts/100001/coins", '"' + std::string(100000, 'x') + '"'),
        R"(: accounts.100001.coins: a whole number is expected, not "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…)"},
       {with("/accounts/100001/followedPlayers", "{}"),
