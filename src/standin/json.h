@@ -101,6 +101,17 @@ decltype(auto) ReadingValue(const Json& json, Read read) {
   }
 }
 
+// The number that `json` holds when it is from `least` to `most`. Any other is refused.
+template <class Json>
+double RealNumber(const Json& json, double least, double most) {
+  if (!json.is_number()) RefuseValue(json, fmt::format("a number is expected, not {}", Shown(json)));
+  const double real = json.template get<double>();
+  if (real < least || real > most) {
+    RefuseValue(json, fmt::format("{} is not a number from {} to {}", Shown(json), least, most));
+  }
+  return real;
+}
+
 // How values become JSON and back: as the library does, except that whole numbers are checked and an error
 // can name the value.
 template <class T, class = void>
