@@ -117,6 +117,9 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {inActors("props", R"([{"count": 1, "x": 0, "z": 0}])"), ".props.0: key 'item' not found", true},
       {inActors("props", R"([{"item": 101, "count": 0, "x": 0, "z": 0}])"), ".props.0.count: 0 is not", true},
       {inActors("mobs/0/id", "999999"), ".actors.mobs.0.id: there is no mob 999999", true},
+      {with("/accounts/100001/saves/1001/body/x", "2147483647"), ".saves.1001.body.x: 2147483647 is not",
+       true},
+      {inActors("mobs/0/cell/z", "-2147483648"), ".actors.mobs.0.cell.z: -2147483648 is not", true},
       {inActors("lastSerial", "2147483647"), ".actors.lastSerial: 2147483647 is not", true},
   };
   for (const auto& [text, field, inWorld] : cases) {

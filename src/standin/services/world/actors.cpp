@@ -13,8 +13,8 @@ namespace vorn::standin {
 void from_json(const Json& saved, Prop& prop) {
   prop.item = WholeNumber<ItemId>(saved.at("item"), kItemIds);
   prop.count = WholeNumber<int>(saved.at("count"), {1, std::numeric_limits<int>::max()});
-  ReadSaved(saved, "x", prop.x);
-  ReadSaved(saved, "z", prop.z);
+  ReadSaved(saved, "x", prop.x, kCells);
+  ReadSaved(saved, "z", prop.z, kCells);
   ReadSaved(saved, "durability", prop.durability);
   ReadSaved(saved, "enchants", prop.enchants);
 }

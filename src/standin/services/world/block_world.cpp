@@ -53,7 +53,7 @@ void BlockWorld::loadWorld(const Json& saved) {
   lights_.clear();
   mapId_ = 0;
   for (const Json& entry : SavedList(saved, "columns")) {
-    const int x = entry.at("x"), z = entry.at("z");
+    const int x = WholeNumber<int>(entry.at("x"), kCells), z = WholeNumber<int>(entry.at("z"), kCells);
     Column& blocks = columns_[{x, z}];
     for (const Json& block : entry.at("blocks")) {
       const int light = defs_->block(block.at(0)).light;
