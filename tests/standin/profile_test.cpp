@@ -119,6 +119,11 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {inActors("mobs/0/id", "999999"), ".actors.mobs.0.id: there is no mob 999999", true},
       {with("/accounts/100001/saves/1001/body/x", "2147483647"), ".saves.1001.body.x: 2147483647 is not",
        true},
+      {with("/accounts/100001/saves/1001/columns",
+            R"([{"x": 1, "z": 2, "blocks": [[1, 0]]}, {"x": 1, "z": 2, "blocks": [[1, 0]]}])"),
+       ".saves.1001.columns.1: the column at 1, 2 stands twice", true},
+      {with("/accounts/100001/saves/1001/columns", R"([{"x": 1, "z": 2, "blocks": [7]}])"),
+       ".saves.1001.columns.0.blocks.0: a block is expected as [id, data], not 7", true},
       {inActors("mobs/0/cell/z", "-2147483648"), ".actors.mobs.0.cell.z: -2147483648 is not", true},
       {inActors("lastSerial", "2147483647"), ".actors.lastSerial: 2147483647 is not", true},
   };
