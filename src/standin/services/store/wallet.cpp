@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "host/lookup.h"
 #include "standin/machine.h"
@@ -22,7 +23,9 @@ constexpr auto kWalletFields = [](auto& wallet, auto visit) {
 }  // namespace
 
 void WalletService::start() {
-  machine().registry().expose("Standin_SetCoins", [this](int coins) { addCoins(coins - wallet_.coins); });
+  machine().registry().expose("Standin_SetCoins", [this](int coins) {
+    if (coins >= 0) addCoins(coins - wallet_.coins);
+  });
   machine().registry().expose("Standin_SetStash",
                               [this](ItemId item, int count) { grant(item, count - stashed(item)); });
 }
@@ -50,10 +53,12 @@ int WalletService::notifyServerConsumeVornCoin(int coins) {
   return spendCoins(coins) ? kServerOk : kServerDeclines;
 }
 
-void WalletService::addCoins(int coins) {
+bool WalletService::addCoins(int coins) {
+  if (coins < -wallet_.coins || coins > std::numeric_limits<int>::max() - wallet_.coins) return false;
   wallet_.coins += coins;
   machine().changed();
   machine().post(GIE_VORNCOIN_CHANGE);
+  return true;
 }
 
 bool WalletService::spendCoins(int coins) {
@@ -86,7 +91,10 @@ std::optional<AccountItem> WalletService::getAccountItem(int index) {
 int WalletService::stashed(ItemId item) const { return ValueIn(wallet_.stash, item); }
 
 void WalletService::grant(ItemId item, int count) {
-  if (item == kCoinItem) return addCoins(count);
+  if (item == kCoinItem) {
+    addCoins(count);
+    return;
+  }
   if ((wallet_.stash[item] += count) <= 0) wallet_.stash.erase(item);
   machine().changed();
 }
