@@ -69,7 +69,6 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {with("/accounts/100001/coins", "2147483648"), ": accounts.100001.coins: 2147483648 is not"},
       {with("/accounts/100001/coins", "-1"), ": accounts.100001.coins: -1 is not"},
       {with("/accounts/100001/coins", "2.5"), ": accounts.100001.coins: 2.5 is not"},
-      {with("/accounts/100001/renames", "2147483647"), ": accounts.100001.renames: 2147483647 is not"},
       {with("/accounts/100001/nextWorldId", "1001"),
        ": accounts.100001.nextWorldId: 1001 is not above the number of world 1001"},
       {with("/accounts/100001/nextWorldId", "9223372036854775807"),

@@ -3,9 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdint>
 #include <limits>
-#include <utility>
 
 #include "host/lookup.h"
 #include "standin/machine.h"
@@ -19,7 +17,7 @@ constexpr auto kWalletFields = [](auto& wallet, auto visit) {
   visit("stash", wallet.stash);
   visit("scores", wallet.scores);
   visit("highestScore", wallet.highestScore);
-  visit("renames", wallet.renames, kCounters);
+  visit("renames", wallet.renames, kCounts);
 };
 
 }  // namespace
@@ -97,14 +95,7 @@ void WalletService::grant(ItemId item, int count) {
     addCoins(count);
     return;
   }
-  // A count that the stash can't hold leaves it as it is.
-  const std::int64_t held = std::int64_t{stashed(item)} + count;
-  if (!std::in_range<int>(held)) return;
-  if (held <= 0) {
-    wallet_.stash.erase(item);
-  } else {
-    wallet_.stash[item] = static_cast<int>(held);
-  }
+  if ((wallet_.stash[item] += count) <= 0) wallet_.stash.erase(item);
   machine().changed();
 }
 

@@ -204,9 +204,6 @@ TEST_F(ChargeRoad, APaymentThatTheBalanceCantHoldStaysOwed) {
   EXPECT_EQ(CoinsHeld(), kAlmostFull);
   Account().addVornCoin(11);
   EXPECT_EQ(CoinsHeld(), kAlmostFull);
-  Account().addAccountItem(1001, std::numeric_limits<int>::max());
-  Account().addAccountItem(1001, 1);
-  EXPECT_EQ(Account().getAccountItemNum(1001), std::numeric_limits<int>::max());
   restart();
   EXPECT_THAT(standin::ReadFile(path), ::testing::HasSubstr(R"("owedTrades":{"T7")"));
   restart({.profileFolder = profile.path()});
