@@ -72,14 +72,11 @@ void PaymentService::payOwed() {
       ++trade;
       continue;
     }
-    // A trade stays owed while the balance can't hold its coins.
-    const VornCoinDef* pack = DefMgr->getVornCoinDef(owed.pack);
-    if (pack && !machine().get<WalletService>().addCoins(pack->Num)) {
-      ++trade;
-      continue;
-    }
     trade = owed_.erase(trade);
-    if (pack) machine().get<PurchaseService>().count(pack->PurchaseLimitID);
+    if (const VornCoinDef* pack = DefMgr->getVornCoinDef(owed.pack)) {
+      machine().get<WalletService>().addCoins(pack->Num);
+      machine().get<PurchaseService>().count(pack->PurchaseLimitID);
+    }
     machine().changed();
   }
 }

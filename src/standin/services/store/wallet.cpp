@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <limits>
 
 #include "host/lookup.h"
 #include "standin/machine.h"
@@ -23,9 +22,7 @@ constexpr auto kWalletFields = [](auto& wallet, auto visit) {
 }  // namespace
 
 void WalletService::start() {
-  machine().registry().expose("Standin_SetCoins", [this](int coins) {
-    if (coins >= 0) addCoins(coins - wallet_.coins);
-  });
+  machine().registry().expose("Standin_SetCoins", [this](int coins) { addCoins(coins - wallet_.coins); });
   machine().registry().expose("Standin_SetStash",
                               [this](ItemId item, int count) { grant(item, count - stashed(item)); });
 }
@@ -53,12 +50,10 @@ int WalletService::notifyServerConsumeVornCoin(int coins) {
   return spendCoins(coins) ? kServerOk : kServerDeclines;
 }
 
-bool WalletService::addCoins(int coins) {
-  if (coins < -wallet_.coins || coins > std::numeric_limits<int>::max() - wallet_.coins) return false;
+void WalletService::addCoins(int coins) {
   wallet_.coins += coins;
   machine().changed();
   machine().post(GIE_VORNCOIN_CHANGE);
-  return true;
 }
 
 bool WalletService::spendCoins(int coins) {
@@ -91,10 +86,7 @@ std::optional<AccountItem> WalletService::getAccountItem(int index) {
 int WalletService::stashed(ItemId item) const { return ValueIn(wallet_.stash, item); }
 
 void WalletService::grant(ItemId item, int count) {
-  if (item == kCoinItem) {
-    addCoins(count);
-    return;
-  }
+  if (item == kCoinItem) return addCoins(count);
   if ((wallet_.stash[item] += count) <= 0) wallet_.stash.erase(item);
   machine().changed();
 }

@@ -39,9 +39,7 @@ class WalletService : public virtual AccountData, public Service {
   int getOWScore(WorldId world) override;
   int getOWHighestScore() override;
 
-  // With GIE_VORNCOIN_CHANGE. False, changing nothing, when the balance would fall below 0 or past what it
-  // holds.
-  bool addCoins(int coins);
+  void addCoins(int coins);  // GIE_VORNCOIN_CHANGE
   bool spendCoins(int coins);
   int stashed(ItemId item) const;
   void grant(ItemId item, int count);  // into the stash, or the balance for `kCoinItem`

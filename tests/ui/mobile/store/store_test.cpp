@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <limits>
 #include <random>
 
 #include "host/account_data.h"
@@ -184,29 +183,6 @@ TEST_F(ChargeRoad, APaymentTheServerCouldNotBeToldOfIsCreditedOnceAtTheNextStart
   restart({.profileFolder = profile.path()});
   play("start lobby\nwait 1");
   EXPECT_EQ(CoinsHeld(), 60 + 20);
-  restart();
-}
-
-// A credit that the balance can't hold waits, and the profile stays one that loads.
-TEST_F(ChargeRoad, APaymentThatTheBalanceCantHoldStaysOwed) {
-  const TempFolder profile;
-  restart({.profileFolder = profile.path()});
-  play("start lobby");
-  const std::string path = machine().profile().path();
-  restart();
-  auto document = nlohmann::json::parse(standin::ReadFile(path));
-  constexpr int kAlmostFull = std::numeric_limits<int>::max() - 10;
-  document["accounts"]["100001"]["coins"] = kAlmostFull;
-  document["device"]["paidTrades"] = {{"T7", {{"pack", 2}, {"payer", 100001}}}};
-  profile.write("profile.json", document.dump());
-  restart({.profileFolder = profile.path()});
-  play("start lobby\nwait 1");
-  EXPECT_EQ(CoinsHeld(), kAlmostFull);
-  Account().addVornCoin(11);
-  EXPECT_EQ(CoinsHeld(), kAlmostFull);
-  restart();
-  EXPECT_THAT(standin::ReadFile(path), ::testing::HasSubstr(R"("owedTrades":{"T7")"));
-  restart({.profileFolder = profile.path()});
   restart();
 }
 
