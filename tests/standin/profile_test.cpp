@@ -5,9 +5,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "host/client_mgr.h"
 #include "standin/bad_data.h"
+#include "standin/services/store/wallet.h"
 #include "support/game_test.h"
 
 namespace vorn::standin {
@@ -186,6 +188,24 @@ TEST(Profile, ASaveThatFailsHalfWayLeavesNoDraft) {
   EXPECT_EQ(profile.write(), std::strerror(ENOSPC));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
   EXPECT_EQ(ReadFile(profile.path()), good);
+}
+
+// A count at its greatest stays there, so that the profile that holds it still loads.
+TEST_F(Saving, ACountAtItsGreatestStaysThere) {
+  const TempFolder folder;
+  restart({.profileFolder = folder.path()});
+  play("start lobby");
+  restart();
+  Json played = Json::parse(ReadFile(folder.path() + "/profile.json"));
+  played["accounts"]["100001"]["renames"] = std::numeric_limits<int>::max();
+  folder.write("profile.json", played.dump());
+  restart({.profileFolder = folder.path()});
+  play("start lobby");
+  EXPECT_EQ(machine().get<WalletService>().notifyServerAddNickModify(0), kServerOk);
+  EXPECT_EQ(machine().get<WalletService>().getNickModify(), std::numeric_limits<int>::max());
+  restart();
+  EXPECT_NO_THROW(restart({.profileFolder = folder.path()}));
+  restart();
 }
 
 TEST_F(Saving, AFailureIsShownAndTheSaveIsTriedAgain) {
