@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "host/markup.h"
@@ -14,19 +17,51 @@ namespace vorn::standin {
 namespace {
 
 // Deeper documents are refused: writing them back would take more stack than a thread has.
-constexpr int kDeepestNesting = 100;
+constexpr std::size_t kDeepestNesting = 100;
 
-// Where the text first opens more lists and objects than that, if it does.
-std::optional<std::size_t> TooDeep(std::string_view text) {
-  int depth = 0;
+// What makes a text that parses unfit to read, and where it stands.
+struct Flaw {
+  std::size_t at = 0;
+  std::string what;
+};
+
+// Whether a number as written is beyond what a double holds; the parser refuses it without saying where.
+bool Overflows(std::string_view number) {
+  if (number.find_first_of("eE") == std::string_view::npos && number.size() < 300) return false;
+  return std::isinf(std::strtod(std::string(number).c_str(), nullptr));
+}
+
+// The text's first flaw that the parser lets pass or can't place: lists and objects nested deeper than
+// that, a member that stands twice in one object, of which the parser would keep one and drop the other, or
+// a number too large for a double.
+std::optional<Flaw> FindFlaw(std::string_view text) {
+  std::vector<std::optional<std::set<std::string>>> open;  // each open object's keys; none for a list
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
     if (c == '"') {
+      const std::size_t start = at;
       for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\';
-    } else if ((c == '{' || c == '[') && ++depth > kDeepestNesting) {
-      return at;
-    } else if (c == '}' || c == ']') {
-      --depth;
+      const std::size_t next = text.find_first_not_of(" \t\r\n", at + 1);
+      if (open.empty() || !open.back() || next == std::string_view::npos || text[next] != ':') continue;
+      const std::string_view spelt = text.substr(start + 1, at - start - 1);
+      const Json key = spelt.find('\\') == std::string_view::npos
+                           ? Json(spelt)
+                           : Json::parse(text.substr(start, at + 1 - start), nullptr, false);
+      if (key.is_string() && !open.back()->insert(key.get<std::string>()).second) {
+        return Flaw{start, fmt::format("\"{}\" stands twice", key.get<std::string>())};
+      }
+    } else if (c == '{' || c == '[') {
+      if (open.size() == kDeepestNesting) {
+        return Flaw{at, fmt::format("lists and objects nest more than {} deep", kDeepestNesting)};
+      }
+      open.emplace_back(c == '{' ? std::make_optional<std::set<std::string>>() : std::nullopt);
+    } else if ((c == '}' || c == ']') && !open.empty()) {
+      open.pop_back();
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+      const std::string_view number = text.substr(at, end - at);
+      if (Overflows(number)) return Flaw{at, fmt::format("{} is too large a number", Shown(Json(number)))};
+      at = end - 1;
     }
   }
   return std::nullopt;
@@ -108,7 +143,7 @@ const Json& SavedMember(const Json& object, const char* key, const Json& nothing
   if (found == object.end()) return nothing;
   if (found->type() != nothing.type()) {
     RefuseValue(*found, fmt::format("{} is expected, not {}", nothing.is_object() ? "an object" : "a list",
-                                    found->dump()));
+                                    Shown(*found)));
   }
   return *found;
 }
@@ -130,10 +165,8 @@ int LineAt(std::string_view text, std::size_t offset) {
 }
 
 Json ParseJson(const std::string& path, std::string_view text) {
-  if (const auto at = TooDeep(text)) {
-    throw BadData(path, LineAt(text, *at),
-                  fmt::format("lists and objects nest more than {} deep", kDeepestNesting));
-  }
+  if (const std::optional<Flaw> flaw = FindFlaw(text))
+    throw BadData(path, LineAt(text, flaw->at), flaw->what);
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& error) {
@@ -150,7 +183,6 @@ void ForEachEntry(const std::string& path,
   if (!document.is_structured()) throw BadData(path, 1, "an object or a list is expected");
 
   const std::vector<Member> members = SplitMembers(text);
-  std::vector<const Json*> seen;
   for (std::size_t i = 0; i < members.size(); ++i) {
     const Member& member = members[i];
     try {
@@ -159,12 +191,7 @@ void ForEachEntry(const std::string& path,
         continue;
       }
       const std::string key = Json::parse(text.substr(member.start, member.colon - member.start));
-      const Json& value = document.at(key);
-      if (members.size() != document.size()) {
-        if (std::ranges::count(seen, &value) > 0) throw std::invalid_argument("\"" + key + "\" stands twice");
-        seen.push_back(&value);
-      }
-      read(key, value);
+      read(key, document.at(key));
     } catch (const std::exception& error) {
       throw BadData(path, LineAt(text, member.start), error.what());
     }

@@ -48,11 +48,7 @@ void ReadSaved(const Object& object, const char* key, T& value, Range range = {}
   if constexpr (std::integral<T> && !std::same_as<T, bool>) {
     value = WholeNumber<T>(*found, range);
   } else {
-    try {
-      value = found->template get<T>();
-    } catch (const typename Object::type_error& error) {
-      RefuseValue(*found, error.what());
-    }
+    value = found->template get<T>();
   }
 }
 

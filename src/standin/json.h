@@ -26,6 +26,8 @@ struct Range {
 };
 
 inline constexpr Range kCounts{0, std::numeric_limits<int>::max()};
+// A number that the program counts on from, such as the last serial that it gave: one more must still fit.
+inline constexpr Range kCounters{0, std::numeric_limits<int>::max() - 1};
 
 // A value that was read and can't be used. `DescribeReadError` finds where it stands in its document.
 class BadValue : public std::invalid_argument {
@@ -40,6 +42,18 @@ class BadValue : public std::invalid_argument {
 template <class Json>
 [[noreturn]] void RefuseValue(const Json& value, const std::string& why) {
   throw BadValue(&value, why);
+}
+
+// A value as an error shows it: a long one is cut short, so that the error stays readable.
+template <class Json>
+std::string Shown(const Json& value) {
+  constexpr std::size_t kLongest = 40;
+  std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (text.size() <= kLongest) return text;
+  std::size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  text.resize(cut);
+  return text + "…";
 }
 
 // The number that `json` holds when it is a whole number in the range of `T` and in `range`. Any other is
@@ -65,28 +79,53 @@ T WholeNumber(const Json& json, Range range = {}) {
   if (number && std::cmp_greater_equal(*number, range.least) && std::cmp_less_equal(*number, range.most)) {
     return *number;
   }
-  if (!json.is_number()) RefuseValue(json, fmt::format("a whole number is expected, not {}", json.dump()));
+  if (!json.is_number()) RefuseValue(json, fmt::format("a whole number is expected, not {}", Shown(json)));
   const auto least = std::cmp_greater(range.least, std::numeric_limits<T>::min())
                          ? std::to_string(range.least)
                          : std::to_string(std::numeric_limits<T>::min());
   const auto most = std::cmp_less(range.most, std::numeric_limits<T>::max())
                         ? std::to_string(range.most)
                         : std::to_string(std::numeric_limits<T>::max());
-  RefuseValue(json, fmt::format("{} is not a whole number from {} to {}", json.dump(), least, most));
+  RefuseValue(json, fmt::format("{} is not a whole number from {} to {}", Shown(json), least, most));
 }
 
-// How values become JSON and back: as the library does, except that whole numbers are checked.
+// Runs `read` on `json`, and turns the library's error about it, such as a value of the wrong type or a
+// missing member, into a `BadValue` that knows where it stands. An error about a value inside it was turned
+// where that was read.
+template <class Json, class Read>
+decltype(auto) ReadingValue(const Json& json, Read read) {
+  try {
+    return read();
+  } catch (const typename Json::exception& error) {
+    RefuseValue(json, error.what());
+  }
+}
+
+// The number that `json` holds when it is from `least` to `most`. Any other is refused.
+template <class Json>
+double RealNumber(const Json& json, double least, double most) {
+  if (!json.is_number()) RefuseValue(json, fmt::format("a number is expected, not {}", Shown(json)));
+  const double real = json.template get<double>();
+  if (real < least || real > most) {
+    RefuseValue(json, fmt::format("{} is not a number from {} to {}", Shown(json), least, most));
+  }
+  return real;
+}
+
+// How values become JSON and back: as the library does, except that whole numbers are checked and an error
+// can name the value.
 template <class T, class = void>
 struct JsonValues {
   template <class Json, class Value>
   static auto from_json(Json&& json, Value& value)
       -> decltype(nlohmann::adl_serializer<T>::from_json(std::forward<Json>(json), value), void()) {
-    nlohmann::adl_serializer<T>::from_json(std::forward<Json>(json), value);
+    ReadingValue(json, [&] { nlohmann::adl_serializer<T>::from_json(std::forward<Json>(json), value); });
   }
   template <class Json>
   static auto from_json(Json&& json)
       -> decltype(nlohmann::adl_serializer<T>::from_json(std::forward<Json>(json))) {
-    return nlohmann::adl_serializer<T>::from_json(std::forward<Json>(json));
+    return ReadingValue(json,
+                        [&] { return nlohmann::adl_serializer<T>::from_json(std::forward<Json>(json)); });
   }
   template <class Json, class Value>
   static auto to_json(Json& json, Value&& value)

@@ -22,16 +22,24 @@ Json& Section(Json& parent, const std::string& key) {
   return section;
 }
 
-bool HoldsObjects(const Json& section) {
-  return section.is_object() && std::ranges::all_of(section, &Json::is_object);
-}
-
-// Whether every section that `Profile` hands out is an object. What they hold is for the services to check.
-bool HasProfileShape(Json& document) {
-  if (!document.is_object() || document["version"] != kFormatVersion) return false;
+// Refuses a document unless every section that `Profile` hands out, but the worlds, is an object. What
+// they hold is for the services to check, a world's when it is opened.
+void CheckShape(const std::string& path, Json& document) {
+  if (!document.is_object() || document["version"] != kFormatVersion) {
+    throw BadData(path, 1, "this is not a profile that this version can read");
+  }
+  const auto check = [&path](const Json& section, std::string_view field) {
+    if (!section.is_object()) {
+      throw BadData(fmt::format("{}: {}: an object is expected, not {}", path, field, Shown(section)));
+    }
+  };
+  check(Section(document, "device"), "device");
   Json& accounts = Section(document, "accounts");
-  return Section(document, "device").is_object() && HoldsObjects(accounts) &&
-         std::ranges::all_of(accounts, [](Json& account) { return HoldsObjects(Section(account, "saves")); });
+  check(accounts, "accounts");
+  for (auto& [uin, account] : accounts.items()) {
+    check(account, "accounts." + uin);
+    check(Section(account, "saves"), fmt::format("accounts.{}.saves", uin));
+  }
 }
 
 // Accounts and their worlds are kept by number, written as `std::to_string` writes it.
@@ -57,7 +65,7 @@ void CheckKeys(const std::string& path, const Json& accounts) {
 Json ReadDocument(const std::string& path) {
   if (!std::filesystem::exists(path)) return {{"version", kFormatVersion}};
   Json document = ParseJson(path, ReadFile(path));
-  if (!HasProfileShape(document)) throw BadData(path, 1, "this is not a profile that this version can read");
+  CheckShape(path, document);
   CheckKeys(path, document.at("accounts"));
   return document;
 }

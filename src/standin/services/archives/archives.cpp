@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 #include "host/lookup.h"
 #include "host/platform.h"
@@ -38,7 +39,16 @@ void ArchiveService::start() {
 void ArchiveService::loadAccount(const Json& saved) {
   worlds_ = saved.value("archives", std::vector<WorldDesc>{});
   lockedThumbnails_ = saved.value("lockedThumbnails", std::set<WorldId>{});
-  nextId_ = saved.value("nextWorldId", kFirstWorldId);
+  nextId_ =
+      SavedValue(saved, "nextWorldId", kFirstWorldId, {.most = std::numeric_limits<WorldId>::max() - 1});
+  // Every world but the tutorial's took its number from here, so this stands above them all; a lower one
+  // would give a new world the number, and the saved state, of one that is kept.
+  for (const WorldDesc& world : worlds_) {
+    if (world.worldid == NewbieWorldId || world.worldid < nextId_) continue;
+    const auto next = saved.find("nextWorldId");
+    RefuseValue(next != saved.end() ? *next : saved,
+                fmt::format("{} is not above the number of world {}", nextId_, world.worldid));
+  }
 }
 
 void ArchiveService::saveAccount(Json& saved) {

@@ -7,12 +7,6 @@
 #include "host/def_mgr.h"
 
 namespace vorn::standin {
-namespace {
-
-constexpr Range kItemIds{1, std::numeric_limits<ItemId>::max()};
-
-}  // namespace
-
 Stack Stack::Of(ItemId item, int count) {
   Stack stack;
   stack.item = std::max(item, 0);
@@ -42,9 +36,7 @@ Slots::Slots(GridIndex base, int count, Access access) : base_(base), access_(ac
 // of an item, and no more than the item stacks to.
 void Slots::load(const Json& saved) {
   std::ranges::fill(stacks_, Stack{});
-  const auto found = saved.find("stacks");
-  if (found == saved.end()) return;
-  for (const Json& entry : *found) {
+  for (const Json& entry : SavedList(saved, "stacks")) {
     const int slot = WholeNumber<int>(entry.at("slot"), {0, std::ssize(stacks_) - 1});
     if (!stacks_[slot].empty()) RefuseValue(entry.at("slot"), fmt::format("slot {} holds two stacks", slot));
     Stack stack = Stack::Of(WholeNumber<ItemId>(entry.at("item"), kItemIds), 1);

@@ -1,12 +1,16 @@
 // A stack of items, and a row of slots that hold stacks.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "host/types.h"
 #include "standin/data_files.h"
 
 namespace vorn::standin {
+
+// The item ids that a saved stack may hold: an item, not the nothing of an empty slot.
+inline constexpr Range kItemIds{1, std::numeric_limits<ItemId>::max()};
 
 struct Stack {
   ItemId item = 0;

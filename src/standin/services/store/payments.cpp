@@ -39,9 +39,9 @@ void PaymentService::start() {
 }
 
 void PaymentService::loadDevice(const Json& saved) {
-  lastTrade_ = saved.value("lastTrade", 0);
-  paid_ = saved.value("paidTrades", Trades{});
-  owed_ = saved.value("owedTrades", Trades{});
+  lastTrade_ = SavedValue(saved, "lastTrade", 0, kCounters);
+  paid_ = SavedValue(saved, "paidTrades", Trades{});
+  owed_ = SavedValue(saved, "owedTrades", Trades{});
   // The program ended before these were reported.
   while (!paid_.empty()) credit(paid_.extract(paid_.begin()));
 }

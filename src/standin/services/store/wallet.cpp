@@ -129,7 +129,7 @@ int WalletService::getNickModifyCost() {
 int WalletService::notifyServerAddNickModify(int cost) {
   VORN_CALL(cost);
   const int answer = notifyServerConsumeVornCoin(cost);
-  if (answer == kServerOk) ++wallet_.renames;
+  if (answer == kServerOk && wallet_.renames < kCounts.most) ++wallet_.renames;  // stays where it is saved
   return answer;
 }
 

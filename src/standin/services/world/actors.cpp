@@ -9,7 +9,20 @@
 
 namespace vorn::standin {
 
-VORN_JSON_FIELDS_WITH_DEFAULT(Prop, item, count, x, z, durability, enchants)
+// A prop is what was dropped: some of an item, however many.
+void from_json(const Json& saved, Prop& prop) {
+  prop.item = WholeNumber<ItemId>(saved.at("item"), kItemIds);
+  prop.count = WholeNumber<int>(saved.at("count"), {1, std::numeric_limits<int>::max()});
+  ReadSaved(saved, "x", prop.x, kCells);
+  ReadSaved(saved, "z", prop.z, kCells);
+  ReadSaved(saved, "durability", prop.durability);
+  ReadSaved(saved, "enchants", prop.enchants);
+}
+
+void to_json(Json& saved, const Prop& prop) {
+  saved = {{"item", prop.item}, {"count", prop.count},           {"x", prop.x},
+           {"z", prop.z},       {"durability", prop.durability}, {"enchants", prop.enchants}};
+}
 
 Stack Prop::stack() const {
   Stack lying = Stack::Of(item, count);
@@ -46,12 +59,13 @@ void Actors::letFall(WorldMob& mob) {
 void Actors::loadWorld(const Json& saved) {
   onWorldClosed();
   const Json& actors = SavedObject(saved, "actors");
-  lastSerial_ = actors.value("lastSerial", 0);
-  props_ = actors.value("props", std::vector<Prop>{});
+  lastSerial_ = SavedValue(actors, "lastSerial", 0, kCounters);
+  for (const Json& prop : SavedList(actors, "props")) props_.push_back(prop.get<Prop>());
   for (const Json& mob : SavedList(actors, "mobs")) {
-    if (const MobTraits* traits = machine().get<WorldDefs>().mob(mob.at("id"))) {
-      mobs_.emplace_back(std::make_unique<WorldMob>(machine(), *traits))->load(mob);
-    }
+    const Json& id = mob.at("id");
+    const MobTraits* traits = machine().get<WorldDefs>().mob(id.get<MobId>());
+    if (!traits) RefuseValue(id, fmt::format("there is no mob {}", id.get<MobId>()));
+    mobs_.emplace_back(std::make_unique<WorldMob>(machine(), *traits))->load(mob);
   }
 }
 

@@ -53,9 +53,14 @@ void BlockWorld::loadWorld(const Json& saved) {
   lights_.clear();
   mapId_ = 0;
   for (const Json& entry : SavedList(saved, "columns")) {
-    const int x = entry.at("x"), z = entry.at("z");
-    Column& blocks = columns_[{x, z}];
-    for (const Json& block : entry.at("blocks")) {
+    const int x = WholeNumber<int>(entry.at("x"), kCells), z = WholeNumber<int>(entry.at("z"), kCells);
+    const auto [column, first] = columns_.try_emplace({x, z});
+    if (!first) RefuseValue(entry, fmt::format("the column at {}, {} stands twice", x, z));
+    Column& blocks = column->second;
+    for (const Json& block : SavedList(entry, "blocks")) {
+      if (!block.is_array() || block.size() != 2) {
+        RefuseValue(block, fmt::format("a block is expected as [id, data], not {}", Shown(block)));
+      }
       const int light = defs_->block(block.at(0)).light;
       if (light > 0) lights_[{x, static_cast<int>(blocks.size()), z}] = light;
       blocks.push_back({block.at(0), block.at(1)});

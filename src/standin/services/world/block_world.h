@@ -1,6 +1,7 @@
 // The open world's rules and blocks: an endless flat ground, of which only the changed columns are stored.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -13,6 +14,10 @@ namespace vorn::standin {
 inline constexpr int kWorldHeight = 256;
 inline constexpr int kGroundY = 7;  // the grass of untouched ground
 inline constexpr BlockPos kHome{0, kGroundY + 1, 0};
+// The cells that saved state may name: far beyond any that a player reaches, and near enough that the sums of
+// their distances, and their places in world units, stay in an `int`.
+inline constexpr Range kCells{-std::numeric_limits<int>::max() / BLOCK_SIZE / 4,
+                              std::numeric_limits<int>::max() / BLOCK_SIZE / 4};
 inline constexpr int kFullLight = 15;
 
 class BlockWorld : public virtual World, public Service {

@@ -53,7 +53,8 @@ void PlayerBody::climb(double seconds) {
 
 void PlayerBody::loadWorld(const Json& saved) {
   const Json& body = SavedObject(saved, "body");
-  state_ = {.cell = {body.value("x", kHome.x), body.value("y", kHome.y), body.value("z", kHome.z)},
+  state_ = {.cell = {SavedValue(body, "x", kHome.x, kCells), SavedValue(body, "y", kHome.y, kCells),
+                     SavedValue(body, "z", kHome.z, kCells)},
             .facing = body.value("facing", DIR_NEG_Z),
             .mount = body.value("mount", 0)};
   CurMainPlayer = this;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "standin/machine.h"
 
 namespace vorn::standin {
@@ -22,7 +24,12 @@ void WorldClockService::tick(double seconds) {
   if (machine().world()) hours_ += seconds / kSecondsPerHour;
 }
 
-void WorldClockService::loadWorld(const Json& saved) { hours_ = saved.value("hours", kFirstMorning); }
+// The clock's hours and minutes are counted in whole numbers of the type `int`.
+void WorldClockService::loadWorld(const Json& saved) {
+  constexpr double kLatest = std::numeric_limits<int>::max() / kMinutesPerHour;
+  const auto found = saved.find("hours");
+  hours_ = found == saved.end() ? kFirstMorning : RealNumber(*found, -kLatest, kLatest);
+}
 
 void WorldClockService::saveWorld(Json& saved) { saved["hours"] = hours_; }
 

@@ -9,8 +9,18 @@
 #include "standin/toolkit/toolkit.h"
 
 namespace vorn {
-VORN_JSON_FIELDS(BlockPos, x, y, z)
+
+void to_json(standin::Json& saved, const BlockPos& cell) {
+  saved = {{"x", cell.x}, {"y", cell.y}, {"z", cell.z}};
 }
+
+void from_json(const standin::Json& saved, BlockPos& cell) {
+  using standin::kCells;
+  cell = {standin::WholeNumber<int>(saved.at("x"), kCells), standin::WholeNumber<int>(saved.at("y"), kCells),
+          standin::WholeNumber<int>(saved.at("z"), kCells)};
+}
+
+}  // namespace vorn
 
 namespace vorn::standin {
 
