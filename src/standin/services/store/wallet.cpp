@@ -20,6 +20,9 @@ constexpr auto kWalletFields = [](auto& wallet, auto visit) {
   visit("renames", wallet.renames, kCounts);
 };
 
+constexpr Range kStashedItems{1, std::numeric_limits<ItemId>::max()};
+constexpr Range kStashedCounts{1, std::numeric_limits<int>::max()};
+
 // A balance or a count, which is never negative and never wraps.
 int ClampedSum(int held, std::int64_t added) {
   return static_cast<int>(std::clamp<std::int64_t>(held + added, 0, std::numeric_limits<int>::max()));
@@ -38,6 +41,13 @@ void WalletService::start() {
 void WalletService::loadAccount(const Json& saved) {
   wallet_ = {};
   ReadSavedFields(saved, wallet_, kWalletFields);
+  // The stash keeps each item once, and only while it holds at least one.
+  const Json& stash = SavedList(saved, "stash");
+  for (const Json& entry : stash) {
+    WholeNumber<ItemId>(entry.at(0), kStashedItems);
+    WholeNumber<int>(entry.at(1), kStashedCounts);
+  }
+  if (wallet_.stash.size() != stash.size()) RefuseValue(stash, "an item stands twice");
 }
 
 void WalletService::saveAccount(Json& saved) { WriteSavedFields(saved, wallet_, kWalletFields); }
