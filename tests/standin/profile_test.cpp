@@ -212,6 +212,21 @@ TEST_F(Saving, ACountAtItsGreatestStaysThere) {
   restart();
 }
 
+// The clock that a script sets as late as it can is saved where the next start can read it.
+TEST_F(Saving, AWorldClockSetToItsLatestStillOpens) {
+  const TempFolder folder;
+  restart({.profileFolder = folder.path()});
+  play("start world\nwait 1\ncall Standin_SetHour 2147483647\nwait 1\ngive 101 1");
+  machine().advance(3);
+  restart();
+  restart({.profileFolder = folder.path()});
+  play("start lobby\ntap ArchiveBtn1SlidingFrameContent\ntap LobbyFrameArchiveFrameStartBtn");
+  machine().advance(2.5);
+  EXPECT_THAT(machine().log().takeErrors(), testing::IsEmpty());
+  EXPECT_NE(machine().world(), nullptr);
+  restart();
+}
+
 TEST_F(Saving, AFailureIsShownAndTheSaveIsTriedAgain) {
   const TempFolder folder;
   restart({.profileFolder = folder.path()});

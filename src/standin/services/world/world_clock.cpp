@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 
 #include "standin/machine.h"
@@ -13,6 +14,8 @@ constexpr double kFirstMorning = 8;
 constexpr double kSecondsPerHour = 50;  // a day lasts twenty minutes
 constexpr int kHoursPerDay = 24;
 constexpr int kMinutesPerHour = 60;
+// The clock's hours and minutes are counted in whole numbers of the type `int`.
+constexpr double kLatest = std::numeric_limits<int>::max() / kMinutesPerHour;
 
 }  // namespace
 
@@ -21,12 +24,12 @@ void WorldClockService::start() {
 }
 
 void WorldClockService::tick(double seconds) {
-  if (machine().world()) hours_ += seconds / kSecondsPerHour;
+  if (machine().world()) hours_ = std::min(hours_ + seconds / kSecondsPerHour, kLatest);
 }
 
-// The clock's hours and minutes are counted in whole numbers of the type `int`.
+void WorldClockService::setHour(int hour) { hours_ = std::clamp<double>(hour, -kLatest, kLatest); }
+
 void WorldClockService::loadWorld(const Json& saved) {
-  constexpr double kLatest = std::numeric_limits<int>::max() / kMinutesPerHour;
   const auto found = saved.find("hours");
   hours_ = found == saved.end() ? kFirstMorning : RealNumber(*found, -kLatest, kLatest);
 }

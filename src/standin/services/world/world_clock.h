@@ -19,7 +19,7 @@ class WorldClockService : public virtual IClientCurGame, public Service {
   int getGameTimeMinute() override;
 
   int day() const;  // from 1
-  void setHour(int hour) { hours_ = hour; }
+  void setHour(int hour);
 
  private:
   double hours_ = 0;  // since midnight of the world's first day
