@@ -15,7 +15,8 @@ constexpr double kSecondsPerHour = 50;  // a day lasts twenty minutes
 constexpr int kHoursPerDay = 24;
 constexpr int kMinutesPerHour = 60;
 // The clock's hours and minutes are counted in whole numbers of the type `int`.
-constexpr double kLatest = std::numeric_limits<int>::max() / kMinutesPerHour;
+constexpr int kLatestWholeHour = std::numeric_limits<int>::max() / kMinutesPerHour;
+constexpr double kLatest = kLatestWholeHour;
 
 }  // namespace
 
