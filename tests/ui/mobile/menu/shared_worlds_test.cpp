@@ -339,5 +339,12 @@ TEST_F(LobbyPages, AccountInfoShowsTheChosenHead) {
   EXPECT_EQ(Ui("HeadBoxPlane")->GetHeight(), 615);
 }
 
+TEST_F(LobbyPages, HeadBoxIsNoLongerThanItsHeadsWhateverTheHostCounts) {
+  Hide("LobbyFrameArchiveFrame");
+  Show("AccountInfoFrame");
+  play("answer getHeadIconNum 2147483647\ntap AccountInfoFrameHeadInfoBtn");
+  EXPECT_EQ(Ui("HeadBoxPlane")->GetHeight(), 403 + 212 * 6);  // eight rows of three
+}
+
 }  // namespace
 }  // namespace vorn::mobile
