@@ -117,6 +117,21 @@ TEST_F(DesktopLobby, ASelectionFollowsItsWorldAndADialogOutlivesIt) {
   EXPECT_EQ(UnpackAuthSetting(13), (AuthFlags{true, false, true}));
 }
 
+// Whatever the host answers for a record of the others' open worlds, the lookup stays sound.
+TEST_F(DesktopLobby, TheOpenWorldsAreLookedUpAsTheHostAnswers) {
+  play(R"(start lobby
+          tap TitleBarMultiGameBtn
+          tap OpenWorldListItem1
+          answer getWorldDesc 0
+          tap LobbyEnterWorldBtn
+          expect-no-call requestEnterWorld
+          answer findWorldDesc 0
+          tap LobbyEnterWorldBtn
+          expect-no-call requestEnterWorld
+          tap LobbyEnterWorldBtn
+          expect-call requestEnterWorld)");
+}
+
 TEST_F(DesktopLobby, TheBarsComeHomeFromASlideThatWasTurnedRound) {
   play("start lobby\ntap SingleGameFrameCreateBtn\nwait 0.2");
   EXPECT_LT(Ui("LobbyFrameTitleBar")->GetRealTop(), 0);

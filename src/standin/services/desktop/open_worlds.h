@@ -34,6 +34,10 @@ class OpenWorlds : public virtual IAccountManager, public Service {
       VORN_CALL(position);
       return EntryAt(worlds, position);
     }
+    const WorldDesc* findWorldDesc(WorldId world) override {
+      VORN_CALL(world);
+      return WorldList::findWorldDesc(world);
+    }
     int getMyCreateWorldNum() override {
       VORN_CALL();
       return 0;
