@@ -132,6 +132,19 @@ TEST_F(DesktopLobby, TheOpenWorldsAreLookedUpAsTheHostAnswers) {
           expect-call requestEnterWorld)");
 }
 
+// A buddy's record may be gone by the time the list is drawn or a buddy is chosen.
+TEST_F(DesktopLobby, TheBuddyListSkipsARecordThatTheHostDoesntHave) {
+  play("start lobby\ntap BottomBarBuddyBtn");
+  for (const char* record : {"getNormalBuddy", "getCloseBuddy"}) {
+    play(fmt::format("answer {0} 0\nanswer {0} 0\nanswer {0} 0\nevent GE_BUDDYLIST_CHANGE", record));
+  }
+  play(R"(expect NormalBuddyItem4 shown
+          answer getCloseBuddy 0
+          press NormalBuddyItem4 right
+          release
+          expect BuddyOptionTalkBtn shown)");
+}
+
 TEST_F(DesktopLobby, TheBarsComeHomeFromASlideThatWasTurnedRound) {
   play("start lobby\ntap SingleGameFrameCreateBtn\nwait 0.2");
   EXPECT_LT(Ui("LobbyFrameTitleBar")->GetRealTop(), 0);
