@@ -16,7 +16,7 @@ class OpenWorlds : public virtual IAccountManager, public Service {
   void start() override;
 
   WorldList* getOpenWorldList() override {
-    VORN_CALL();
+    VORN_OBJECT_CALL();
     return &list_;
   }
 
