@@ -89,7 +89,8 @@ class WorldList {
 
   virtual const WorldDesc* findWorldDesc(WorldId world) {
     for (int position = 0; position < getNumWorld(); ++position) {
-      if (getWorldDesc(position)->worldid == world) return getWorldDesc(position);
+      const WorldDesc* desc = getWorldDesc(position);
+      if (desc && desc->worldid == world) return desc;
     }
     return nullptr;
   }

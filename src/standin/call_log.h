@@ -114,5 +114,9 @@ class CallLog {
   if (const auto scripted = calls().note(__func__ __VA_OPT__(, ) __VA_ARGS__)) return *scripted
 #define VORN_VOID_CALL(...) \
   if (calls().note(__func__ __VA_OPT__(, ) __VA_ARGS__)) return
+// The same for an operation that never answers null: an answer, which could only be null, is a misfit, and
+// the operation answers as it would without one.
+#define VORN_OBJECT_CALL(...) \
+  if (const auto scripted = calls().note(__func__ __VA_OPT__(, ) __VA_ARGS__)) scripted->misfit = true
 
 }  // namespace vorn::standin

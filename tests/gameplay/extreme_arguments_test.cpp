@@ -105,5 +105,17 @@ TEST_F(ExtremeArguments, NoCallbackOfTheStandInMisbehavesForAnyValueOfItsTypes) 
   EXPECT_GT(sweep(names), 100);
 }
 
+// What the engine calls of the front end itself, such as a used item's grant or a stack that it moves.
+TEST_F(ExtremeArguments, NoCallbackOfTheFrontEndMisbehavesForAnyValueOfItsTypes) {
+  Registry gameplay;
+  gameplay::RegisterGameplay(gameplay);
+  const std::vector<std::string_view> others = gameplay.callbackNames();
+  std::vector<std::string_view> names = registry().callbackNames();
+  std::erase_if(names, [&](std::string_view name) {
+    return name.starts_with("Standin_") || std::ranges::find(others, name) != others.end();
+  });
+  EXPECT_GT(sweep(names), 100);
+}
+
 }  // namespace
 }  // namespace vorn

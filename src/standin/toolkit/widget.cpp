@@ -80,8 +80,9 @@ bool Widget::isWithin(const Widget& ancestor) const {
   return widget;
 }
 
+// Every frame of a layout has one.
 Frame* Widget::GetParentFrame() const {
-  VORN_CALL();
+  VORN_OBJECT_CALL();
   return &namedParent();
 }
 

@@ -32,7 +32,8 @@ const BuddyEntry* BuddyAt(Group group, int position) {
 
 bool IsCloseBuddy(Uin buddy) {
   for (int position = 0; position < CountOf(kCloseGroup); ++position) {
-    if (BuddyAt(kCloseGroup, position)->uin == buddy) return true;
+    const BuddyEntry* close = BuddyAt(kCloseGroup, position);
+    if (close && close->uin == buddy) return true;
   }
   return false;
 }
@@ -53,8 +54,9 @@ void UpdateBuddyList(Frame* list) {
   for (const Group group : {kCloseGroup, kNormalGroup}) {
     list->Resize(group, CountOf(group));
     for (int position = 0; position < CountOf(group); ++position) {
-      if (Frame* row = list->GetItemFrame(group, position))
-        UpdateBuddyItemFrame(row, *BuddyAt(group, position));
+      Frame* row = list->GetItemFrame(group, position);
+      const BuddyEntry* buddy = row ? BuddyAt(group, position) : nullptr;
+      if (buddy) UpdateBuddyItemFrame(row, *buddy);
     }
   }
   const double range = std::max(list->GetTotalHeight() - list->GetHeight(), 0.0);

@@ -131,6 +131,34 @@ TEST_F(DesktopLobby, AWorldRowWithAnIdOutsideItsListIsALoggedFaultAndChoosesNoth
   }
 }
 
+// Whatever the host answers for a record of the others' open worlds, the lookup stays sound.
+TEST_F(DesktopLobby, TheOpenWorldsAreLookedUpAsTheHostAnswers) {
+  play(R"(start lobby
+          tap TitleBarMultiGameBtn
+          tap OpenWorldListItem1
+          answer getWorldDesc 0
+          tap LobbyEnterWorldBtn
+          expect-no-call requestEnterWorld
+          answer findWorldDesc 0
+          tap LobbyEnterWorldBtn
+          expect-no-call requestEnterWorld
+          tap LobbyEnterWorldBtn
+          expect-call requestEnterWorld)");
+}
+
+// A buddy's record may be gone by the time the list is drawn or a buddy is chosen.
+TEST_F(DesktopLobby, TheBuddyListSkipsARecordThatTheHostDoesntHave) {
+  play("start lobby\ntap BottomBarBuddyBtn");
+  for (const char* record : {"getNormalBuddy", "getCloseBuddy"}) {
+    play(fmt::format("answer {0} 0\nanswer {0} 0\nanswer {0} 0\nevent GE_BUDDYLIST_CHANGE", record));
+  }
+  play(R"(expect NormalBuddyItem4 shown
+          answer getCloseBuddy 0
+          press NormalBuddyItem4 right
+          release
+          expect BuddyOptionTalkBtn shown)");
+}
+
 TEST_F(DesktopLobby, TheBarsComeHomeFromASlideThatWasTurnedRound) {
   play("start lobby\ntap SingleGameFrameCreateBtn\nwait 0.2");
   EXPECT_LT(Ui("LobbyFrameTitleBar")->GetRealTop(), 0);

@@ -267,7 +267,7 @@ int AccountService::getFlower() {
 }
 
 AccountData* AccountService::getAccountData() {
-  VORN_CALL();
+  VORN_OBJECT_CALL();
   return &machine().get<WalletService>();
 }
 

@@ -24,7 +24,7 @@ class ArchiveService : public virtual IAccountManager, public Service, private W
   void saveWorld(Json& saved) override;
 
   WorldList* getMyWorldList() override {
-    VORN_CALL();
+    VORN_OBJECT_CALL();
     return this;
   }
   const WorldDesc* findWorldDesc(WorldId world) override {

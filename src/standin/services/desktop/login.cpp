@@ -95,7 +95,7 @@ void DesktopLogin::welcome() {
 }
 
 ModelActor* DesktopLogin::getSelectRole() {
-  VORN_CALL();
+  VORN_OBJECT_CALL();
   ModelActor* own = BuddyManager->getSelectRole(AccountManager->getRoleModel() - 1);
   return own ? own : BuddyManager->getSelectRole(0);
 }

@@ -16,7 +16,7 @@ class OpenWorlds : public virtual IAccountManager, public Service {
   void start() override;
 
   WorldList* getOpenWorldList() override {
-    VORN_CALL();
+    VORN_OBJECT_CALL();
     return &list_;
   }
 
@@ -33,6 +33,10 @@ class OpenWorlds : public virtual IAccountManager, public Service {
     const WorldDesc* getWorldDesc(int position) override {
       VORN_CALL(position);
       return EntryAt(worlds, position);
+    }
+    const WorldDesc* findWorldDesc(WorldId world) override {
+      VORN_CALL(world);
+      return WorldList::findWorldDesc(world);
     }
     int getMyCreateWorldNum() override {
       VORN_CALL();

@@ -147,7 +147,7 @@ void PlayerItems::setCurShortcut(int slot) {
 }
 
 IClientBackpack* PlayerItems::getBackPack() {
-  VORN_CALL();
+  VORN_OBJECT_CALL();
   return &grids();
 }
 

@@ -1,4 +1,5 @@
 // The social panel's list of followed players.
+#include <algorithm>
 #include <array>
 
 #include "host/account_manager.h"
@@ -38,7 +39,7 @@ void PaintRow(const AttentionRow& row, Uin uin) {
 }
 
 void UpdateAttentionList() {
-  const int count = AccountManager->getBuddyNum();
+  const int count = std::min(AccountManager->getBuddyNum(), FRIEND_NUM_MAX);
   Ui("AttentionBoxPlane")->SetSize(kPlaneWidth, kList.of(count));
   Frame* tip = Ui("FriendUIFrameLeftAttentionTips");
   tip->SetShown(count == 0);

@@ -1,6 +1,7 @@
 // The friend list, whose rows lead to each friend's profile and are swiped to unfollow.
 #include "ui/mobile/social/friend_list.h"
 
+#include <algorithm>
 #include <array>
 
 #include "host/account_manager.h"
@@ -42,7 +43,7 @@ void PaintRow(const FriendRow& row, Uin uin) {
 }
 
 void UpdateFriendInfo() {
-  const int count = AccountManager->getBuddyNum();
+  const int count = std::min(AccountManager->getBuddyNum(), FRIEND_NUM_MAX);
   Ui("FriendBoxPlane")->SetSize(kPlaneWidth, kList.of(count));
   Ui("FriendFrameTipsDesc")->SetShown(count <= 0);
   for (int i = 0; i < FRIEND_NUM_MAX; ++i) {

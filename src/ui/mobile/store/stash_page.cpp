@@ -58,7 +58,8 @@ bool CanLoadStash(ItemId item) {
 void LoadStashPropList() {
   AccountData* account = AccountManager->getAccountData();
   state.t_StashProp.clear();
-  for (int i = 0, size = account->getBagSize(); i < size; ++i) {
+  // Each record holds an item of its own, and every item's id is below the count of items.
+  for (int i = 0, size = std::min(account->getBagSize(), DefMgr->getItemNum()); i < size; ++i) {
     const std::optional<AccountItem> held = account->getAccountItem(i);
     const ItemDef* item = held && held->num > 0 ? DefMgr->getItemDef(held->itemId) : nullptr;
     if (item && CanLoadStash(item->ID)) state.t_StashProp.push_back(item);

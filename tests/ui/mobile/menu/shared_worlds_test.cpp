@@ -105,6 +105,18 @@ TEST_F(LobbyPages, ListHoldsOpenWorldsOnlyAndEndsInAButtonWhenLong) {
   EXPECT_EQ(KeyOfRow(Ui("ShareBtn15")), ShareKey{});
 }
 
+// Whatever length the host gives its list, the rows end with its records.
+TEST_F(LobbyPages, ListLengthFromTheHostIsNoMoreThanItsRecords) {
+  openBrowser();
+  server().watched().resize(3);
+  machine().calls().clear();
+  play(R"(answer getWarchOwNum 2147483647
+          event GE_WORLDLIST_CHANGE
+          expect ShareBtn3 shown
+          expect ShareBtn4 hidden)");
+  EXPECT_LE(callsOf("getWarchOwDesc").size(), 4u);
+}
+
 TEST_F(LobbyPages, StrangersTextsAreDrawnWhateverTheyHold) {
   WorldDesc& world = server().catalogue().front();
   world.worldname = world.memo = world.realNickName = "#c12#n\xff\xfe#cff0000" + std::string(20000, 'W');
@@ -325,6 +337,13 @@ TEST_F(LobbyPages, AccountInfoShowsTheChosenHead) {
           tap AccountInfoFrameCloseBtn
           expect LobbyFrameArchiveFrame shown)");
   EXPECT_EQ(Ui("HeadBoxPlane")->GetHeight(), 615);
+}
+
+TEST_F(LobbyPages, HeadBoxIsNoLongerThanItsHeadsWhateverTheHostCounts) {
+  Hide("LobbyFrameArchiveFrame");
+  Show("AccountInfoFrame");
+  play("answer getHeadIconNum 2147483647\ntap AccountInfoFrameHeadInfoBtn");
+  EXPECT_EQ(Ui("HeadBoxPlane")->GetHeight(), 403 + 212 * 6);  // eight rows of three
 }
 
 }  // namespace

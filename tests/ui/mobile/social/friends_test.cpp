@@ -48,6 +48,16 @@ class Friends : public GameTest {
   IconHandle head(int number) { return service<standin::RoleService>().head(number); }
 };
 
+// However many the host counts, a list's plane is as long as its thirty rows at most.
+TEST_F(Friends, ListsAreNoLongerThanTheirRowsWhateverTheHostCounts) {
+  followStrangers(FRIEND_NUM_MAX);
+  constexpr const char* kHugeCount = "answer getBuddyNum 2147483647\n";
+  play(fmt::format("{0}{0}{0}tap InteractiveBtn\nwait 1", kHugeCount));
+  EXPECT_EQ(Ui("AttentionBoxPlane")->GetHeight(), 460 + 92 * 25);
+  play(fmt::format("tap FriendUIFrameLeftArrow\n{0}{0}{0}tap GongNengFrameFriendGNBtn", kHugeCount));
+  EXPECT_EQ(Ui("FriendBoxPlane")->GetHeight(), 453 + 114 * 26);
+}
+
 TEST_F(Friends, ASearchNeedsTheNumberOfSomebodyNotYetFollowed) {
   openPanelOn(200001);
   const std::pair<std::string, StringId> refused[] = {

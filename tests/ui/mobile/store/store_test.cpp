@@ -245,6 +245,16 @@ TEST_F(Store, AnItemStaysInTheStashWhenThePackIsFullOrTheServerIsGone) {
   EXPECT_EQ(StashCount(kBasket), 1);
 }
 
+// A record holds an item of its own, so the host's count of them is no longer than the items.
+TEST_F(Store, TheStashListsWhatItHoldsWhateverCountTheHostGives) {
+  openInWorld("Ride");
+  play(fmt::format(R"(call Standin_SetStash {} 1
+                      answer getBagSize 2147483647
+                      tap StoreFrameStashBtn
+                      expect StashItem1 shown)",
+                   kBasket));
+}
+
 TEST_F(Store, OutsideAWorldThePlayerHasNoStars) {
   play("start lobby\ntap LobbyFrameCollectBtn\ntap StoreFramePropBtn\ntap PropItem3\ntap BuyItemFrameBuyBtn");
   play("wait 0.1\nexpect GameTipsFrame1Tips1Text text 星星不足");

@@ -51,7 +51,7 @@ void OpenTab(const Tab& chosen) {
 }
 
 void UpdateHeadBox() {
-  const int count = DefMgr->getHeadIconNum();
+  const int count = std::min(DefMgr->getHeadIconNum(), HEAD_MAX_NUM);
   Ui("HeadBoxPlane")->SetSize(kPlaneWidth, kList.of(RowsOf(count, kColumns)));
   for (int number = 1; number <= HEAD_MAX_NUM; ++number) {
     const HeadIconDef* head = number <= count ? DefMgr->getHeadIconDef(number) : nullptr;

@@ -51,13 +51,15 @@ void Paint(ShareList list) {
   Ui("ShareListBoxPlane")->SetSize(kRowWidth, std::max((count + 1) * kRowPitch - kRowGap, kLeastPlaneHeight));
 }
 
-// Overwrites the old records in place, which spares their texts a new allocation each.
+// Overwrites the old records in place, which spares their texts a new allocation each. The host's list ends
+// at its first null record, whatever length it gave, and a list keeps no more than its rows can show.
 void Refill(Worlds& worlds, int count, auto recordAt, auto belongs) {
-  worlds.resize(std::max(count, 0));
+  worlds.resize(std::clamp(count, 0, SHARE_LIST_MAX_NUM));
   auto next = worlds.begin();
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && next != worlds.end(); ++i) {
     const WorldDesc* world = (AccountManager->*recordAt)(i);
-    if (world && belongs(world->open)) *next++ = *world;
+    if (!world) break;
+    if (belongs(world->open)) *next++ = *world;
   }
   worlds.erase(next, worlds.end());
 }
