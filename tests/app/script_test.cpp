@@ -53,6 +53,7 @@ TEST(Script, StopsAtTheLineThatDoesNotHold) {
       {"event GE_NOTHING", BadInput, "no event"},
       {"event GE_LOAD_PROGRESS loadprogress.speed=1", BadInput, "field"},
       {"wait 1\nkey Banana", BadInput, "script:2: there is no key named \"Banana\""},
+      {"key \"\"", BadInput, "there is no key named \"\""},
       {"wait 1\nanswer nothing 1", BadInput, "script:2: the host has no operation named \"nothing\""},
       {"wait 1\nexpect-no-call nothing", BadInput, "script:2: the host has no operation named"},
       {"start lobby\nanswer getWarchOwNum 2147483648\ntap LobbyFrameArchiveFrameDownBtn\nwait 1", BadInput,
