@@ -60,6 +60,8 @@ TEST(Script, StopsAtTheLineThatDoesNotHold) {
        "script:3: getWarchOwNum can't answer \"2147483648\""},
       {"start lobby\nanswer getAccountData 0\ntap GongNengFrameStoreGNBtn", BadInput,
        "script:3: getAccountData can't answer \"0\""},
+      {"start world\nanswer getContainerMgr 0\ntap 896 360", BadInput,
+       "script:3: getContainerMgr can't answer \"0\""},
       {"start world\ncall CraftingTable_OnClick 0 0 0 2147483648", BadInput,
        "script:2: the arguments don't fit"},
       {"start world\ncall AccountItem_OnUse 1 99999999999999999999", BadInput,
