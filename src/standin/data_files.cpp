@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -26,8 +27,10 @@ struct Flaw {
 };
 
 // Whether a number as written is beyond what a double holds; the parser refuses it without saying where.
+// Without an exponent, one that has fewer digits than the largest double can't be.
 bool Overflows(std::string_view number) {
-  if (number.find_first_of("eE") == std::string_view::npos && number.size() < 300) return false;
+  constexpr std::size_t kDigitsThatFit = std::numeric_limits<double>::max_exponent10;
+  if (number.find_first_of("eE") == std::string_view::npos && number.size() <= kDigitsThatFit) return false;
   return std::isinf(std::strtod(std::string(number).c_str(), nullptr));
 }
 

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "standin/toolkit/utf8.h"
+
 namespace vorn::standin {
 
 // The whole numbers that a member may hold: those of its type, and perhaps fewer.
@@ -50,9 +52,7 @@ std::string Shown(const Json& value) {
   constexpr std::size_t kLongest = 40;
   std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
   if (text.size() <= kLongest) return text;
-  std::size_t cut = kLongest;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-  text.resize(cut);
+  text.resize(CharacterStart(text, kLongest));
   return text + "…";
 }
 

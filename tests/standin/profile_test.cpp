@@ -91,6 +91,8 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {"{\"version\": 1,\n\"device\": {\"volume\": -1e999}}", R"(:2: "-1e999" is too large a number)"},
       {with("/accounts/100001/coins", '"' + std::string(100000, 'x') + '"'),
        R"(: accounts.100001.coins: a whole number is expected, not "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…)"},
+      {with("/accounts/100001/coins", R"("x家家家家家家家家家家家家家家")"),
+       R"(: accounts.100001.coins: a whole number is expected, not "x家家家家家家家家家家家家…)"},
       {with("/accounts/100001/followedPlayers", "{}"),
        ": accounts.100001.followedPlayers: type must be array"},
       {with("/device/lastTrade", "2147483647"),

@@ -84,10 +84,10 @@ bool IsKeyName(std::string_view name) {
   constexpr std::string_view kNamed[] = {"Enter", "Escape", "Backspace", "Delete", "Left",  "Right", "Up",
                                          "Down",  "Home",   "End",       "Tab",    "Space", "Shift", "/"};
   const auto function = [&] {
+    if (name.size() < 2 || name[0] != 'F' || name[1] == '0') return false;
     int number = 0;
     const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
-    return name.size() > 1 && name[0] == 'F' && error == std::errc() && end == name.data() + name.size() &&
-           name[1] != '0' && number >= 1 && number <= 12;
+    return error == std::errc() && end == name.data() + name.size() && number >= 1 && number <= 12;
   };
   const bool plain =
       name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'));

@@ -45,7 +45,7 @@ void Toolkit::SetLayoutFrameToGlobal(std::string_view name) {
 }
 
 Frame* Toolkit::reportMissingFrame(std::string_view name) {
-  VORN_CALL(name);
+  VORN_OBJECT_CALL(name);
   log_.error(fmt::format("there is no frame named \"{}\"", name));
   return inert_.get();
 }

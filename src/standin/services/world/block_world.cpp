@@ -108,11 +108,11 @@ int BlockWorld::getCustonGameTime() {
   return machine().get<Match>().seconds();
 }
 ActorMgr* BlockWorld::getActorMgr() {
-  VORN_CALL();
+  VORN_OBJECT_CALL();
   return &machine().get<Actors>();
 }
 ContainerMgr* BlockWorld::getContainerMgr() {
-  VORN_CALL();
+  VORN_OBJECT_CALL();
   return &machine().get<BlockContainers>();
 }
 

@@ -56,11 +56,11 @@ class WorldMob final : public Mob, public Creature, private MobBody {
 
   void staminaUsed(double) override { VORN_VOID_CALL(); }  // mobs don't go hungry
   const MonsterDef* getDef() override {
-    VORN_CALL();
+    VORN_OBJECT_CALL();
     return &traits_->def;
   }
   MobBody* getBody() override {
-    VORN_CALL();
+    VORN_OBJECT_CALL();
     return this;
   }
 
