@@ -95,9 +95,9 @@ std::string_view Obstacle(standin::Machine& machine) {
 }  // namespace
 
 Point Monkey::anywhere() {
-  const standin::Size screen = machine_.toolkit().screen();
+  const standin::Rect window = machine_.toolkit().window();  // the bars beside the screen too
   lastTarget_ = "the screen";
-  return {1.0 * below(static_cast<int>(screen.w)), 1.0 * below(static_cast<int>(screen.h))};
+  return {window.x + below(static_cast<int>(window.w)), window.y + below(static_cast<int>(window.h))};
 }
 
 // Mostly a control that a touch can reach, so that few steps are wasted.

@@ -10,6 +10,7 @@
 #include "app/monkey.h"
 #include "app/script_call.h"
 #include "standin/display/display.h"
+#include "standin/display/viewport.h"
 #include "standin/toolkit/input.h"
 #include "standin/toolkit/toolkit.h"
 #include "standin/toolkit/widget.h"
@@ -59,7 +60,11 @@ bool SameArgument(const std::string& expected, const std::string& actual) {
 class Runner {
  public:
   Runner(standin::Machine& machine, const ScriptOptions& options)
-      : machine_(machine), input_(machine.toolkit().input()), options_(options), monkey_(machine) {}
+      : machine_(machine), input_(machine.toolkit().input()), options_(options), monkey_(machine) {
+    // A point is given in design units, and may lie in the bars beside the screen, as in a window.
+    if (options.shotSize)
+      machine.toolkit().setWindow(standin::Viewport::Window(machine.toolkit().screen(), *options.shotSize));
+  }
 
   void start(Words words) {
     const std::string mode = words.size() > 1 ? words[1] : "";
@@ -235,10 +240,10 @@ class Runner {
     words = words.subspan(place.size());
     if (place.size() == 1) return reach(place[0]);
     const Point point{ToReal(place[0]), ToReal(place[1])};
-    const standin::Size screen = machine_.toolkit().screen();
-    if (point.x < 0 || point.y < 0 || point.x > screen.w || point.y > screen.h) {
-      throw BadCommand(
-          fmt::format("{} {} is off the screen of {}x{}", place[0], place[1], screen.w, screen.h));
+    const standin::Rect window = machine_.toolkit().window();
+    if (point.x < window.x || point.y < window.y || point.x > window.right() || point.y > window.bottom()) {
+      throw BadCommand(fmt::format("{} {} is off the screen, which runs from {} {} to {} {}", place[0],
+                                   place[1], window.x, window.y, window.right(), window.bottom()));
     }
     return point;
   }

@@ -19,7 +19,7 @@ struct ScriptResult {
 
 struct ScriptOptions {
   std::string name = "script";            // for messages
-  std::optional<standin::Size> shotSize;  // pixels; the design size by default
+  std::optional<standin::Size> shotSize;  // pixels of the window and its pictures; the design size by default
   std::string shotFolder;                 // where relative picture names lead; the current folder by default
 };
 

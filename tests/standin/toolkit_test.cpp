@@ -188,6 +188,28 @@ TEST_F(ToolkitTest, TouchesInTheBarsBesideTheScreenReachNothing) {
   toolkit->setBackdrop(nullptr);
 }
 
+// Each bar of a window of another shape shows the world, which takes its touches; no frame reaches into them.
+TEST_F(ToolkitTest, TouchesInTheBarsOfAWiderWindowReachOnlyTheWorld) {
+  load(R"(<Button name="Edge" layer="hud" fill="0" OnClick="Note"/>
+          <Frame name="Modal" layer="dialog" anchor="center" size="50 50" modal="true" hidden="true" OnClick="Note"/>)");
+  NotingBackdrop world;
+  toolkit->setBackdrop(&world);
+  toolkit->setWindow({-160, 0, 1600, 720});
+  for (const Point bar : {Point{-160, 360}, Point{-1, 0}, Point{1280, 719}, Point{1439, 360}}) tap(bar);
+  input().wheel(1);
+  tap({-161, 360});
+  tap({1440, 360});
+  tap({640, 360});
+  EXPECT_THAT(taken(), ElementsAre("world -160 360", "world -1 0", "world 1280 719", "world 1439 360",
+                                   "world wheel", "Edge"));
+
+  frame("Modal").Show();
+  tap({-100, 100});
+  input().wheel(1);
+  EXPECT_THAT(taken(), IsEmpty());
+  toolkit->setBackdrop(nullptr);
+}
+
 TEST_F(ToolkitTest, ListsScrollSwipeAndClip) {
   load(R"(<Scroll name="List" layer="hud" size="300 200"><Frame size="300 1000">
             <Frame name="Row{i}" size="300 100" repeat="10" step="0 100">

@@ -1,6 +1,7 @@
 #include "standin/display/display.h"
 
 #include "standin/display/pixel_canvas.h"
+#include "standin/display/viewport.h"
 #include "standin/toolkit/toolkit.h"
 
 namespace vorn::standin {
@@ -33,6 +34,8 @@ bool Display::hasStyle(std::string_view texture, const std::optional<TexRect>& r
 }
 
 Image Display::draw(Toolkit& toolkit, int width, int height) {
+  const Size pixels{static_cast<double>(std::max(width, 1)), static_cast<double>(std::max(height, 1))};
+  toolkit.setWindow(Viewport::Window(toolkit.screen(), pixels));
   return draw(toolkit.screen(), width, height, [&](Canvas& canvas) { toolkit.paint(canvas); });
 }
 

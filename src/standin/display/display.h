@@ -28,7 +28,7 @@ class Display final : public Metrics {
   int lineCount(std::string_view text, const Font& font, double width) override;
   bool hasStyle(std::string_view texture, const std::optional<TexRect>& region) const override;
 
-  // The design size is scaled to fit the pixels, and centred.
+  // The design size is scaled to fit the pixels, and centred. The toolkit's window becomes these pixels.
   Image draw(Toolkit& toolkit, int width, int height);
   Image draw(Size design, int width, int height, const std::function<void(Canvas&)>& paint);
   // Writes the last drawing. False when the file can't be written.

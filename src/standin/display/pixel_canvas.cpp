@@ -111,7 +111,7 @@ void PixelCanvas::finish() {
 }
 
 void PixelCanvas::setClip(const Rect& clip) {
-  clip_ = viewport_.toPixels(clip).intersect(screen_);
+  clip_ = viewport_.toPixels(clip).intersect({0, 0, pixels_.w, pixels_.h});
   if (clip_.empty()) clip_ = {};
 }
 

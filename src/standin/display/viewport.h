@@ -18,6 +18,13 @@ struct Viewport {
             {std::round((pixels.w - design.w * scale) / 2), std::round((pixels.h - design.h * scale) / 2)}};
   }
 
+  // The whole of a screen of these pixels in design units, bars and all.
+  static Rect Window(Size design, Size pixels) {
+    const Viewport viewport = Fit(design, pixels);
+    const Point corner = viewport.toDesign(Point{0, 0});
+    return {corner.x, corner.y, pixels.w / viewport.scale, pixels.h / viewport.scale};
+  }
+
   Point toDesign(Point pixel) const { return {(pixel.x - origin.x) / scale, (pixel.y - origin.y) / scale}; }
   Point toPixels(Point point) const { return {origin.x + point.x * scale, origin.y + point.y * scale}; }
 

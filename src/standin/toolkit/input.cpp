@@ -74,11 +74,14 @@ void TurnScrollBar(Frame* bar, double notches) {
 
 }  // namespace
 
-// A window of another shape than the screen shows bars beside it, which are no part of it.
+// The frames keep to the screen. In the bars that a window of another shape shows beside it lies only the
+// backdrop, which a modal frame still keeps from touches.
 bool Input::onScreen(Point point) const {
   const Size screen = toolkit_.screen();
   return Rect{0, 0, screen.w, screen.h}.contains(point);
 }
+
+bool Input::inWindow(Point point) const { return toolkit_.window().contains(point); }
 
 bool IsKeyName(std::string_view name) {
   constexpr std::string_view kNamed[] = {"Enter", "Escape", "Backspace", "Delete", "Left",  "Right", "Up",
@@ -95,10 +98,12 @@ bool IsKeyName(std::string_view name) {
 }
 
 Widget* Input::targetAt(Point point) const {
-  if (!onScreen(point)) return nullptr;
+  if (!inWindow(point)) return nullptr;
+  const bool onTheScreen = onScreen(point);
   const std::vector<Widget*>& layers = toolkit_.layers();
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-    if (Widget* hit = HitTest(**layer, point)) return hit;
+    Widget* hit = HitTest(**layer, point);
+    if (hit && (onTheScreen || hit->modal)) return hit;
   }
   return nullptr;
 }
@@ -138,7 +143,7 @@ void Input::press(Point at, MouseButton button, bool shift) {
   if (press_) return;
   move(at);
   const Mouse mouse{button, button == MouseButton::Left, button == MouseButton::Right, shift};
-  if (!onScreen(at)) {
+  if (!inWindow(at)) {
     press_ = Press{.mouse = mouse, .origin = at};
     return;
   }
@@ -213,7 +218,7 @@ void Input::click(Widget& widget, const HandlerContext& context) {
 }
 
 void Input::wheel(double notches) {
-  if (!onScreen(cursor_)) return;
+  if (!inWindow(cursor_)) return;
   Widget* target = targetAt(cursor_);
   if (!target && toolkit_.backdrop()) return toolkit_.backdrop()->wheel(notches);
   const HandlerContext context{.mouse = {.wheel = notches}};

@@ -64,6 +64,7 @@ class Input {
   };
 
   bool onScreen(Point point) const;
+  bool inWindow(Point point) const;
   void hover(Widget* widget);
   void dragPress();
   void click(Widget& widget, const HandlerContext& context);

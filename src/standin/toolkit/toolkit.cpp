@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "standin/toolkit/input.h"
 #include "standin/toolkit/paint_layer.h"
@@ -27,6 +28,7 @@ void AddOnce(std::vector<Widget*>& list, Widget& widget) {
 
 Toolkit::Toolkit(Size screen, Metrics& metrics, Log& log, CallLog& calls)
     : screen_(screen),
+      window_{0, 0, screen.w, screen.h},
       metrics_(metrics),
       log_(log),
       calls_(calls),
@@ -127,6 +129,10 @@ void Toolkit::setBackdrop(Backdrop* backdrop) {
   invalidate();
 }
 
+void Toolkit::setWindow(const Rect& window) {
+  if (std::exchange(window_, window) != window) invalidate();
+}
+
 void Toolkit::runLoadHandlers() {
   for (const auto& widget : widgets_) {
     if (widget->layer) layered_.push_back(widget.get());
@@ -167,7 +173,7 @@ void Toolkit::checkStyles() {
 }
 
 void Toolkit::paint(Canvas& canvas) {
-  canvas.setClip(root().rect());
+  canvas.setClip(window_);
   if (backdrop_) backdrop_->paint(canvas);
   for (const Widget* layer : layers()) PaintLayer(*layer, canvas);
   dirty_ = false;

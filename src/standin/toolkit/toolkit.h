@@ -67,6 +67,10 @@ class Toolkit final : public IUIFrameMgr {
   void setPortrait(Frame* view, int slot, IconHandle portrait);
   void setBackdrop(Backdrop* backdrop);
   void invalidate() { dirty_ = true; }
+  // The whole window in design units: the screen, and the bars that a window of another shape has beside
+  // it. The backdrop is drawn and touched all over it; the frames keep to the screen.
+  Rect window() const { return window_; }
+  void setWindow(const Rect& window);
 
   // For the machine and the window.
   Size screen() const { return screen_; }
@@ -109,6 +113,7 @@ class Toolkit final : public IUIFrameMgr {
   void refreshShownLists();
 
   Size screen_;
+  Rect window_;
   Metrics& metrics_;
   Log& log_;
   CallLog& calls_;

@@ -1,6 +1,10 @@
 #include "support/world_test.h"
 
+#include <cstring>
+
+#include "app/script.h"
 #include "host/client_cur_game.h"
+#include "standin/display/display.h"
 #include "standin/services/world/interaction.h"
 #include "standin/services/world/player_body.h"
 #include "standin/toolkit/input.h"
@@ -191,6 +195,45 @@ TEST_F(FlatWorld, ComesBackAsItWasLeft) {
   EXPECT_EQ(MainPlayerAttrib->getExp(), exp);
   EXPECT_EQ(MainPlayerAttrib->getBuffInfo(0)->ticks, 20);
 }
+
+// On either front end, a window wider than the screen: 2400x1080 pixels.
+class WideWindow : public GameTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  WideWindow() : GameTest({.desktop = GetParam()}) {
+    play("start world");
+    service<Interaction>().observeDeeds(
+        [this](Deed deed, int subject) { deeds.emplace_back(deed, subject); });
+  }
+
+  void playWide(const std::string& script) {
+    const app::ScriptResult result = app::RunScript(game(), script, {.shotSize = Size{2400, 1080}});
+    EXPECT_EQ(result.status, app::ExitStatus::Held) << result.message;
+  }
+
+  std::vector<Done> deeds;
+};
+
+TEST_P(WideWindow, TheWorldFillsTheBarsAndTakesTheirTaps) {
+  // Both ways from the player, the cells under the window's first and last pixels, and the hens in the bars.
+  const int edge = GetParam() ? 16 : 12, middle = static_cast<int>(machine().toolkit().screen().h / 2);
+  std::string script;
+  for (const int x : {-edge, edge}) script += fmt::format("call Standin_SetBlock {} {} 0 3 0\n", x, kGroundY);
+  script += "call Standin_SpawnMob 3400 -12 0\ncall Standin_SpawnMob 3400 12 0\n";
+  script += fmt::format("tap -100 {}\ntap 1380 {}", middle, middle);
+  playWide(script);
+  EXPECT_THAT(deeds, ElementsAre(Done(Deed::Killed, 3400), Done(Deed::Killed, 3400)));
+
+  const Image image = machine().display().draw(machine().toolkit(), 2400, 1080);
+  for (const int x : {0, 2399}) {
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, image.pixels + 540 * image.stride + x * sizeof pixel, sizeof pixel);
+    const int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+    EXPECT_TRUE(blue > red + 60 && blue > green)
+        << "at " << x << ": " << fmt::format("{:06x}", pixel & 0xFFFFFF);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnds, WideWindow, ::testing::Bool());
 
 }  // namespace
 }  // namespace vorn::standin

@@ -110,7 +110,8 @@ BlockPos WorldPainter::topCellAt(Point point) const {
 
 template <class Visit>
 void WorldPainter::forEachVisibleColumn(Visit visit) const {
-  const BlockPos first = topCellAt({0, 0}), last = topCellAt({screen_.w, screen_.h});
+  const Rect window = machine_.toolkit().window();
+  const BlockPos first = topCellAt({window.x, window.y}), last = topCellAt({window.right(), window.bottom()});
   for (int z = first.z; z <= last.z; ++z) {
     for (int x = first.x; x <= last.x; ++x) visit(world_.topCell(x, z));
   }

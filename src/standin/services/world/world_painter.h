@@ -21,6 +21,7 @@ class WorldPainter {
   Icon thumbnail() const;
 
  private:
+  // Over the toolkit's whole window, bars and all.
   template <class Visit>
   void forEachVisibleColumn(Visit visit) const;
 
