@@ -59,6 +59,11 @@ void HideAllFrame(std::string_view except) {
   }
 }
 
+void HideBeforeMainMenu() {
+  HideAllFrame();
+  HideDeclared(t_BackMainMenuNeedHideFrame);
+}
+
 void ClearPlayScreen() {
   HideDeclared(t_UIName);
   HideAllFrame();

@@ -56,6 +56,9 @@ void HideAllFrame(std::string_view except = {});
 // The same for a change that a dead player must still answer after.
 void HideAllFrameButDeathScreens(std::string_view except = {});
 
+// Hides every large panel and every overlay that closes on the way back to the main menu.
+void HideBeforeMainMenu();
+
 // Takes the HUD and every large panel off the screen, and puts the HUD back.
 void ClearPlayScreen();
 void ShowPlayInterface();

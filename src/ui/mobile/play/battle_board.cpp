@@ -198,7 +198,7 @@ void BattleFrameCloseBtn_OnClick() { Hide("BattleFrame"); }
 
 void BattleFrameBackMenu_OnClick() {
   if (IsRoomOwner()) return MessageBox(BoxType::Confirm, "关闭房间将踢出所有玩家", confirm::kCloseRoom);
-  Hide("BattleFrame");
+  HideBeforeMainMenu();
   ClientMgr->gotoGame(kMainMenuStage);
 }
 
