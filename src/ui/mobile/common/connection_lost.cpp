@@ -56,8 +56,7 @@ void RSConnectLostFrame_OnShow() {
 void RSConnectLostFrameConfirmBtn_OnClick() {
   Frame* dialog = Ui("RSConnectLostFrame");
   if (ClientCurGame->isInGame()) {
-    HideAllFrame();
-    HideDeclared(t_BackMainMenuNeedHideFrame);
+    HideBeforeMainMenu();
     ClientMgr->gotoGame(kMainMenuStage);
   } else if (LostCause{dialog->GetClientUserData(kCauseSlot)} != LostCause::LoadFailed) {
     dialog->SetClientUserData(kCauseSlot, 0);

@@ -59,6 +59,11 @@ void HideAllFrame(std::string_view except) {
   }
 }
 
+void HideBeforeMainMenu() {
+  HideAllFrame();
+  HideDeclared(t_BackMainMenuNeedHideFrame);
+}
+
 void ClearPlayScreen() {
   HideDeclared(t_UIName);
   HideAllFrame();
@@ -74,9 +79,9 @@ void ShowFunctionsBarInPlay() {
   if (Frame* bar = getglobal("GongNengFrame"); bar && !InTutorialWorld()) bar->Show();
 }
 
-void HideAllFrameButDeathScreens() {
+void HideAllFrameButDeathScreens(std::string_view except) {
   for (const std::string_view name : t_allFrame) {
-    Frame* panel = getglobal(name);
+    Frame* panel = name == except ? nullptr : getglobal(name);
     if (panel && std::ranges::find(kDeathScreens, name) == std::end(kDeathScreens)) panel->Hide();
   }
 }

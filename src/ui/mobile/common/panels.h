@@ -28,8 +28,8 @@ inline constexpr std::string_view t_allFrame[] = {
     "ExtremityTipsFrame", "ArchiveGradeFrame",   "RideFrame",        "BattleDeathFrame",
     "BattleFrame"};
 
-// The panels that ask a dead player how to go on. Hiding the interface or switching the game mode leaves
-// them open, since nothing else would bring them back.
+// The panels that ask a dead player how to go on. Hiding the interface, switching the game mode or opening
+// the achievement screen over them leaves them open, since nothing else would bring them back.
 inline constexpr std::string_view kDeathScreens[] = {"DeathFrame", "ExtremityDeathFrame", "BattleDeathFrame"};
 
 // The overlays that close on the way back to the main menu.
@@ -54,7 +54,10 @@ inline constexpr std::string_view t_DeathNeedHideFrame[] = {"MItemTipsFrame",
 // Hides every large panel but the named one.
 void HideAllFrame(std::string_view except = {});
 // The same for a change that a dead player must still answer after.
-void HideAllFrameButDeathScreens();
+void HideAllFrameButDeathScreens(std::string_view except = {});
+
+// Hides every large panel and every overlay that closes on the way back to the main menu.
+void HideBeforeMainMenu();
 
 // Takes the HUD and every large panel off the screen, and puts the HUD back.
 void ClearPlayScreen();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "host/account_manager.h"
@@ -51,9 +52,10 @@ struct State {
 
 // The score.
 
+// The host's counters are added without wrapping: every player's counter at its greatest still fits.
 struct Side {
   std::vector<int> players;  // indexes of their records, the local player first
-  int kills = 0;
+  std::int64_t kills = 0;
 };
 
 struct Score {
@@ -78,7 +80,7 @@ struct Verdict {
   Color color = kWhite;
 };
 
-constexpr Verdict VerdictFor(int team, int redKills, int blueKills) {
+constexpr Verdict VerdictFor(int team, std::int64_t redKills, std::int64_t blueKills) {
   if (redKills == blueKills) return {kDraw};
   if (redKills > blueKills)
     return team == kRedTeam ? Verdict{kVictory, kRedTeamColor} : Verdict{kDefeat, kBlueTeamColor};
@@ -91,8 +93,8 @@ constexpr bool JustEnded(MatchStage stage, int gameTime) {
 
 // The score button.
 
-std::string MatchClock(int seconds) {
-  seconds = std::max(seconds, 0);
+std::string MatchClock(std::int64_t seconds) {
+  seconds = std::max<std::int64_t>(seconds, 0);
   return fmt::format("{}m{}s", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
@@ -108,7 +110,8 @@ void BattleBtn_OnEvent(Frame* self) {
   if (!self->IsShown() || !CurWorld) return;
   const auto [stage, gameTime] = CurEventBody().cgstage;
   if (stage == MatchStage::Running) {
-    PaintScoreButton(CurrentScore(), MatchClock(CurWorld->getCustonGameTime() - gameTime / kTicksPerSecond));
+    PaintScoreButton(CurrentScore(),
+                     MatchClock(std::int64_t{CurWorld->getCustonGameTime()} - gameTime / kTicksPerSecond));
   } else if (stage != MatchStage::Over) {
     PaintScoreButton({}, MatchClock(CurWorld->getCustonGameTime()));
   } else if (gameTime == 0) {
@@ -198,7 +201,7 @@ void BattleFrameCloseBtn_OnClick() { Hide("BattleFrame"); }
 
 void BattleFrameBackMenu_OnClick() {
   if (IsRoomOwner()) return MessageBox(BoxType::Confirm, "关闭房间将踢出所有玩家", confirm::kCloseRoom);
-  Hide("BattleFrame");
+  HideBeforeMainMenu();
   ClientMgr->gotoGame(kMainMenuStage);
 }
 

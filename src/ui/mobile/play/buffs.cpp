@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "host/def_mgr.h"
 #include "host/player_attrib.h"
@@ -47,8 +48,11 @@ const BuffInfo* BuffAt(int position) {
   return buff && buff->def ? buff : nullptr;
 }
 
+// Worked out wide, so that no length and elapsed time that the host gives wraps; what is left of any of them
+// fits again once it is in seconds.
 int SecondsLeft(const BuffInfo& buff) {
-  return (std::max(buff.def->EffectTicks - buff.ticks, 0) + kTicksPerSecond - 1) / kTicksPerSecond;
+  const std::int64_t ticksLeft = std::max<std::int64_t>(std::int64_t{buff.def->EffectTicks} - buff.ticks, 0);
+  return static_cast<int>((ticksLeft + kTicksPerSecond - 1) / kTicksPerSecond);
 }
 
 std::string StripTime(int seconds) {

@@ -12,6 +12,7 @@
 #include "ui/mobile/play/hud_layout.h"
 #include "ui/mobile/play/instance_goals.h"
 #include "ui/mobile/play/play_frame.h"
+#include "ui/mobile/play/player_list.h"
 #include "ui/shared/frames.h"
 
 namespace vorn::mobile {
@@ -78,12 +79,14 @@ void ResetHud() {
 }
 
 // A lost connection ends play from any state, and nothing that needs the world may be left over the lobby:
-// no question about it, no toast that opens one of its screens, and no leave of a room that is gone.
+// no question about it, no toast that opens one of its screens, and no leave of a room or kick from it that
+// is gone.
 void SurviveGame_Quit() {
   Hide("MapFrame", "BattleFrame", "BattleDeathFrame", "ChatInputFrame", "ChatContentFrame");
   Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame");
   Hide("StoreMsgboxFrame", "AchievementFinishTipsFrame");
   roomState.SendMsgWaitTime = 0;
+  DropQueuedKicks();
   CloseWorldQuestions();
   ResetHud();
   if (InTutorialWorld()) {

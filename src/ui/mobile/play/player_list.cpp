@@ -151,6 +151,8 @@ void MultiChatBtn_OnClick() { AccelKey_Enter(); }
 
 }  // namespace
 
+void DropQueuedKicks() { state.kicks.clear(); }
+
 PlayerGauges FindPlayerGauges(const Frame* row) {
   return {
       Ui(row, "Hp"), Ui(row, "HpBkg"), {Ui(row, "NetWeak"), Ui(row, "NetMiddle"), Ui(row, "NetStrength")}};

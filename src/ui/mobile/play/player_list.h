@@ -31,5 +31,7 @@ void PaintSignal(const PlayerGauges& gauges, std::optional<SignalBand> band);
 void PaintKickButton(Frame* button, int row);
 // Asks, and then kicks the player who is on that button's row now.
 void AskToKickPlayer(const Frame* button);
+// The kicks still waiting for their half second belong to the room's game, and end with it.
+void DropQueuedKicks();
 
 }  // namespace vorn::mobile

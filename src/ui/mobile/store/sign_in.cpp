@@ -132,13 +132,17 @@ void LoginReward_OnShow() {
   UpdateLoginRewardList();
 }
 
-void LoginRewardBtnGetBtn_OnClick(Frame* self) {
+// The server grants the reward of the day that it counts the claim for, which need not be the one that the
+// page showed: the page may have been open since before midnight. So the pop-up shows the day that the
+// account now holds as claimed today.
+void LoginRewardBtnGetBtn_OnClick() {
   if (AccountManager->getAccountData()->notifyServerSignReward() != kServerOk)
     return ShowGameTips(kServerRefused);
-  const ItemId item = self->GetClientUserData(kItemSlot);
-  if (item > 0)
-    SetGameRewardFrameInfo(Str(kSignInReward), item, self->GetClientUserData(kCountSlot),
-                           self->GetClientString());
+  const SignInProgress progress = ReadProgress();
+  if (!progress.claimedToday) return;
+  const SignInDef* reward = DefMgr->getSignInDef(KindOf(progress), DayToShow(progress));
+  if (reward && reward->RewardID > 0)
+    SetGameRewardFrameInfo(Str(kSignInReward), reward->RewardID, reward->RewardNum, reward->RewardTips);
 }
 
 void LoginRewardBtnIconBtn_MouseDownUpdate(Frame* self, double seconds) {

@@ -122,8 +122,9 @@ void AchievementFrame_OnLoad(Frame* self) {
   FindAchievementButtons();
 }
 
+// A death screen stays beneath, to be answered once the screen closes.
 void AchievementFrame_OnShow(Frame* self) {
-  HideAllFrame(self->GetName());
+  HideAllFrameButDeathScreens(self->GetName());
   const bool extreme = CurWorld && CurWorld->isExtremityMode();
   for (const Tab& tab : t_achievementLabelBtnInfo) {
     Ui(tab.button)->SetShown((tab.group == AchievementGroup::Extremity) == extreme);

@@ -8,6 +8,7 @@
 #include "standin/profile.h"
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"
+#include "ui/mobile/common/panels.h"
 #include "ui/mobile/menu/archive_list.h"
 #include "ui/mobile/menu/shared_worlds/rating.h"
 #include "ui/mobile/menu/shared_worlds/share_lists.h"
@@ -105,7 +106,8 @@ TEST_F(LobbyPages, ListHoldsOpenWorldsOnlyAndEndsInAButtonWhenLong) {
   EXPECT_EQ(KeyOfRow(Ui("ShareBtn15")), ShareKey{});
 }
 
-// Whatever length the host gives its list, the rows end with its records.
+// Whatever length the host gives its list, the rows end with its records, and the list is read no further
+// than a rowful of missing records.
 TEST_F(LobbyPages, ListLengthFromTheHostIsNoMoreThanItsRecords) {
   openBrowser();
   server().watched().resize(3);
@@ -114,7 +116,7 @@ TEST_F(LobbyPages, ListLengthFromTheHostIsNoMoreThanItsRecords) {
           event GE_WORLDLIST_CHANGE
           expect ShareBtn3 shown
           expect ShareBtn4 hidden)");
-  EXPECT_LE(callsOf("getWarchOwDesc").size(), 4u);
+  EXPECT_LE(callsOf("getWarchOwDesc").size(), 3u + SHARE_LIST_MAX_NUM);
 }
 
 TEST_F(LobbyPages, StrangersTextsAreDrawnWhateverTheyHold) {

@@ -2,9 +2,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "host/account_manager.h"
 #include "host/client_cur_game.h"
 #include "host/def_mgr.h"
+#include "host/player_attrib.h"
 #include "host/screen_state.h"
 #include "standin/toolkit/toolkit.h"
 #include "support/game_test.h"
@@ -77,6 +80,15 @@ TEST_F(Hud, ATickThatChangesNothingAsksForNoRedraw) {
   play("shot " + folder.path() + "/hud.png");
   machine().advance(5);
   EXPECT_FALSE(machine().toolkit().dirty());
+}
+
+// The host's length and elapsed time of a buff may be anything, and what is left of them never wraps.
+TEST_F(Hud, ABuffsTimeLeftIsWorkedOutWhateverTheHostCounts) {
+  play("call Standin_AddBuff 2");
+  auto* buff = const_cast<BuffInfo*>(MainPlayerAttrib->getBuffInfo(0));
+  const_cast<BuffDef*>(buff->def)->EffectTicks = std::numeric_limits<int>::max();
+  buff->ticks = std::numeric_limits<int>::min();
+  play("wait 0.2\nexpect PlayerBuff1RemainTime text 3579139m");  // (2^32 - 1) ticks, rounded up to seconds
 }
 
 TEST_F(Hud, TheBarsFollowThePlayerAndTheMount) {

@@ -425,6 +425,23 @@ TEST_F(Store, SignInGoesByTheWeekdayAfterSevenClaimsAndForgetsLastWeek) {
   claimAfter(3, 3);
 }
 
+// The page isn't redrawn at midnight, and a claim there gets the new day's reward, which is what it shows.
+TEST_F(Store, AClaimOnAPageLeftOpenPastMidnightShowsWhatTheServerGranted) {
+  play("start lobby");
+  for (int day = 1; day <= kDaysPerWeek; ++day) {
+    play(
+        fmt::format("call Standin_SkipDays 2\ntap GongNengFrameActivityGNBtn\ntap LoginReward{}GetBtn", day));
+    play("tap GameRewardFrameGetBtn\ntap ActivityFrameCloseBtn");  // the last on a Tuesday
+  }
+  play(R"(call Standin_SkipDays 7
+          tap GongNengFrameActivityGNBtn
+          expect LoginReward2GetBtnName text 领取
+          call Standin_SkipDays 1
+          tap LoginReward2GetBtn
+          expect GameRewardFrameIconName text 翡洛币×5
+          expect GameRewardFrameItemDesc text 积少成多)");
+}
+
 TEST_F(Store, TheGiftScreenTurnsBetweenItsTwoPages) {
   play("start lobby");
   Show("GiftFrame");

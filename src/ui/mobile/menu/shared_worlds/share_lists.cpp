@@ -51,15 +51,20 @@ void Paint(ShareList list) {
   Ui("ShareListBoxPlane")->SetSize(kRowWidth, std::max((count + 1) * kRowPitch - kRowGap, kLeastPlaneHeight));
 }
 
-// Overwrites the old records in place, which spares their texts a new allocation each. The host's list ends
-// at its first null record, whatever length it gave, and a list keeps no more than its rows can show.
+// Overwrites the old records in place, which spares their texts a new allocation each. A record that the
+// host no longer has (a followed world that is no longer shared) is skipped, and a list keeps no more than
+// its rows can show. However long the host says its list is, it has ended once as many records as there are
+// rows were missing.
 void Refill(Worlds& worlds, int count, auto recordAt, auto belongs) {
   worlds.resize(std::clamp(count, 0, SHARE_LIST_MAX_NUM));
   auto next = worlds.begin();
-  for (int i = 0; i < count && next != worlds.end(); ++i) {
+  for (int i = 0, missing = 0; i < count && next != worlds.end() && missing < SHARE_LIST_MAX_NUM; ++i) {
     const WorldDesc* world = (AccountManager->*recordAt)(i);
-    if (!world) break;
-    if (belongs(world->open)) *next++ = *world;
+    if (!world) {
+      ++missing;
+    } else if (belongs(world->open)) {
+      *next++ = *world;
+    }
   }
   worlds.erase(next, worlds.end());
 }
