@@ -9,6 +9,7 @@
 
 #include "app/game.h"
 #include "host/ui_frame_mgr.h"
+#include "standin/toolkit/widget.h"
 
 namespace vorn {
 
@@ -26,6 +27,11 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+// The stand-in's widget of a frame, with what it draws.
+inline const standin::Widget& Drawn(std::string_view name) {
+  return static_cast<const standin::Widget&>(*Ui(name));
+}
 
 class GameTest : public ::testing::Test {
  protected:

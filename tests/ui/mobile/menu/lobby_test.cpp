@@ -221,6 +221,11 @@ TEST_F(Lobby, TheMenuAndItsWindowsAreDrawnOverTheWholeCreateHint) {
 }
 
 // Showing the lobby again while a login to the room server is under way ends that login, and its spinner.
+TEST_F(Lobby, TheRoleInfoShowsNoActivityLevel) {
+  play("tap LobbyFrameHeadBtn");
+  EXPECT_EQ(Drawn("LobbyFrameRoleInfoActiveLevel").displayedText(), "活跃等级:");
+}
+
 TEST_F(Lobby, ALoginThatTheLobbyEndedLeavesNoSpinner) {
   addWorlds({1});
   play(R"(tap LobbyFrameHeadBtn

@@ -106,8 +106,8 @@ void LobbyFrameRoleInfo_OnShow() {
   SetSharpMapShowState(!state.t_shareMapInfo.empty());
   if (!state.t_shareMapInfo.empty()) UpdateShareMap(1);
   UpdateRoleInfo();
-  // The host serves no activity level: the yellow value is a placeholder.
-  Part("ActiveLevel")->SetText("活跃等级:#cffff000#n", kWhite);
+  // The host serves no activity level: the yellow value stays empty.
+  Part("ActiveLevel")->SetText("活跃等级:#cffff00#n", kWhite);
 
   const bool hint = !HasGuideFlag(guide_flag::kCreateWorld);
   Part("Arrow")->SetShown(hint);
