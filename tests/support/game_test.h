@@ -33,6 +33,9 @@ inline const standin::Widget& Drawn(std::string_view name) {
   return static_cast<const standin::Widget&>(*Ui(name));
 }
 
+// Whether a frame draws a player's text as it was typed: all of it, and in no colour of a code within it.
+testing::AssertionResult DrawsAsTyped(std::string_view name, std::string_view typed);
+
 class GameTest : public ::testing::Test {
  protected:
   // Starts the phone front end on a throw-away profile.
