@@ -1,5 +1,6 @@
 // How mobs are equipped, what their attacks and falls do, and which buffs can't touch them.
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/common.h"
 #include "gameplay/mobs.h"
@@ -55,10 +56,11 @@ bool PoisonBite(Mob& /*mob*/, Actor& target) {
   return true;
 }
 
-// A fall of no height, or of none that can be told, adds nothing.
+// Every fall brings a longer fuse down to the cap. A fall that can't be told, or one that leaves no time that
+// can be, changes nothing.
 bool BurnFuseByFalling(Mob& mob, double fall) {
-  if (!(fall > 0)) return true;
-  mob.setTimeSinceIgnited(std::min(mob.getTimeSinceIgnited() + fall * kFusePerFall, kLongestFuseByFalling));
+  const double fuse = std::min(mob.getTimeSinceIgnited() + fall * kFusePerFall, kLongestFuseByFalling);
+  if (std::isfinite(fuse)) mob.setTimeSinceIgnited(fuse);
   return true;
 }
 

@@ -51,7 +51,9 @@ class IClientBackpack {
   virtual bool getGridEnough(GridIndex grid) = 0;  // false: the player lacks the materials
   virtual int getGridSortId(GridIndex grid) = 0;   // a listed product's recipe
   virtual void updateProductContainer(GridIndex base) = 0;
-  virtual void updateCraftContainer(int recipe, GridIndex base, bool enough) = 0;  // recipe 0 empties it
+  // Recipe 0 empties it. `enough` is the chosen product's enough flag, 0 with none, or the mark of the
+  // screen that empties the preview.
+  virtual void updateCraftContainer(int recipe, GridIndex base, int enough) = 0;
 };
 
 inline IClientBackpack* ClientBackpack = nullptr;

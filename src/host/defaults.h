@@ -563,7 +563,7 @@ class DefaultClientBackpack : public IClientBackpack {
   bool getGridEnough(GridIndex /*grid*/) override { return {}; }
   int getGridSortId(GridIndex /*grid*/) override { return {}; }
   void updateProductContainer(GridIndex /*base*/) override {}
-  void updateCraftContainer(int /*recipe*/, GridIndex /*base*/, bool /*enough*/) override {}
+  void updateCraftContainer(int /*recipe*/, GridIndex /*base*/, int /*enough*/) override {}
 };
 
 class DefaultMobRules : public IMobRules {

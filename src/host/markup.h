@@ -20,8 +20,9 @@ std::string ColorCode(Color color);
 std::optional<Color> LeadingColorCode(std::string_view text);
 std::optional<Color> ColorFromHex(std::string_view sixDigits);
 
-// What another player typed, to be put into a text of ours with markup around it: it reads as typed, with no
-// code of its own, and a line break or any other control character shows as a space.
+// What a player typed, another or this one, to be shown alone or put into a text of ours with markup around
+// it: it reads as typed, with no code of its own, and a line break or any other control character shows as a
+// space.
 std::string LiteralText(std::string_view typed);
 
 }  // namespace vorn

@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "host/def_mgr.h"
 #include "support/world_test.h"
@@ -211,6 +212,27 @@ TEST_F(Mobs, AttacksFallsAndImmunities) {
   pig.fall(50);
   EXPECT_FALSE(hen.dead());
   EXPECT_TRUE(pig.dead());
+}
+
+// A fuse that is already longer than falling can make it is brought down to the cap by any fall.
+TEST_F(Mobs, AFallLeavesTheFuseAtMostAtItsCap) {
+  using Reals = std::numeric_limits<double>;
+  const struct {
+    double fuse, fall, stored;
+  } cases[] = {{28, 0, 25},
+               {28, -2, 25},
+               {10, -2, 7},
+               {10, 0, 10},
+               {0, Reals::infinity(), 25},
+               {10, Reals::quiet_NaN(), 10},
+               {10, -Reals::infinity(), 10}};
+  WorldMob& swelling = spawn(3109);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fuse << " " << c.fall);
+    swelling.setTimeSinceIgnited(c.fuse);
+    EXPECT_TRUE(ask("F3109_OnFall", static_cast<Mob*>(&swelling), c.fall));
+    EXPECT_EQ(swelling.getTimeSinceIgnited(), c.stored);
+  }
 }
 
 TEST_F(Mobs, FortyTwoBreedingPairs) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/script.h"
+#include "standin/toolkit/markup.h"
 
 namespace vorn {
 
@@ -19,6 +20,16 @@ std::string TempFolder::write(const std::string& name, std::string_view contents
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file) << contents;
   return file;
+}
+
+testing::AssertionResult DrawsAsTyped(std::string_view name, std::string_view typed) {
+  const standin::Widget& widget = Drawn(name);
+  if (widget.displayedText().find(typed) == std::string::npos)
+    return testing::AssertionFailure() << name << " draws " << widget.displayedText();
+  for (const standin::TextRun& run : standin::ParseMarkup(widget.label.text)) {
+    if (run.color) return testing::AssertionFailure() << name << " colours " << run.text;
+  }
+  return testing::AssertionSuccess();
 }
 
 GameTest::GameTest(standin::MachineOptions options) { restart(std::move(options)); }

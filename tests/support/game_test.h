@@ -9,6 +9,7 @@
 
 #include "app/game.h"
 #include "host/ui_frame_mgr.h"
+#include "standin/toolkit/widget.h"
 
 namespace vorn {
 
@@ -26,6 +27,14 @@ class TempFolder {
  private:
   std::string path_;
 };
+
+// The stand-in's widget of a frame, with what it draws.
+inline const standin::Widget& Drawn(std::string_view name) {
+  return static_cast<const standin::Widget&>(*Ui(name));
+}
+
+// Whether a frame draws a player's text as it was typed: all of it, and in no colour of a code within it.
+testing::AssertionResult DrawsAsTyped(std::string_view name, std::string_view typed);
 
 class GameTest : public ::testing::Test {
  protected:

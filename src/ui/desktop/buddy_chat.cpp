@@ -10,6 +10,7 @@
 #include "ui/desktop/buddies.h"
 #include "ui/desktop/helpers.h"
 #include "ui/shared/chat.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::desktop {
 namespace {
@@ -23,8 +24,7 @@ Frame* Conversation() { return Ui("BuddyChatFrameContent"); }
 
 // Without a speaker it is the player's own line.
 void AddOneLineToBuddyChat(const std::string* speaker, std::string_view text) {
-  const std::string name =
-      speaker ? "#c00C4FF" + LiteralText(*speaker) : "#cFFD100" + LiteralText(AccountManager->getNickName());
+  const std::string name = speaker ? "#c00C4FF" + LiteralText(*speaker) : "#cFFD100" + ShownNickname();
   Conversation()->AddText(fmt::format("{}: #n{}", name, LiteralText(text)), kWhite);
   ++state.CurDisplayedChatNum;
 }

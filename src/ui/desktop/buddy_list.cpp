@@ -9,6 +9,7 @@
 #include "host/registry.h"
 #include "ui/desktop/buddies.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::desktop {
 namespace {
@@ -83,7 +84,7 @@ void BuddyListFrame_OnLoad(Frame* self) {
 void BuddyListFrame_OnEvent() { UpdateBuddyList(List()); }
 
 void BuddyListFrame_OnShow() {
-  Ui("BuddyListFrameMyNick")->SetText(AccountManager->getNickName());
+  Ui("BuddyListFrameMyNick")->SetText(ShownNickname());
   UpdateBuddyList(List());
 }
 

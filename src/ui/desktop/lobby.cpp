@@ -5,6 +5,7 @@
 #include "host/registry.h"
 #include "ui/desktop/new_world.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::desktop {
 namespace {
@@ -42,7 +43,7 @@ void SelectGameMultiBtn_OnClick() {
 }
 
 void LobbyFrame_OnShow() {
-  Ui("TitleBarRoleNickName")->SetText(AccountManager->getNickName());
+  Ui("TitleBarRoleNickName")->SetText(ShownNickname());
   Dock(Ui("LobbyFrameTitleBar"), Anchor::Top);
   Dock(Ui("LobbyFrameBottomBar"), Anchor::Bottom);
   OpenPanel(lobby.IsFirstLogin ? "LobbyFrameSelectGame" : "SingleGameFrame");

@@ -23,7 +23,7 @@ TEST_F(Grids, NoMoveMakesOrLosesAnItem) {
                       MOUSE_PICKITEM_INDEX};
   const ItemCounts before = totals(bases);
   ClientBackpack->updateProductContainer(PRODUCT_LIST_TWO_INDEX);
-  ClientBackpack->updateCraftContainer(1, MINICRAFT_START_INDEX, true);
+  ClientBackpack->updateCraftContainer(1, MINICRAFT_START_INDEX, 1);
 
   // Also pictures, grids that don't exist and senseless counts.
   std::vector<GridIndex> ranges(bases);

@@ -100,6 +100,21 @@ TEST_F(DesktopLobby, ThePermissionsNameAWorldAsItsAuthorTypedIt) {
           expect AuthSettingFrameName text "#cff0000红#n")");
 }
 
+TEST_F(DesktopLobby, OnesOwnNicknameShowsAsTyped) {
+  constexpr std::string_view kTyped = "#cff0000红#n@";  // as long as a nickname may be
+  play(fmt::format(R"(type LoginFrameUserNameEdit mia
+          type LoginFramePasswordEdit open-sesame
+          tap RegisterBtn
+          wait 1
+          type CreateRoleFrameNickEdit {}
+          tap CreateRoleEnterBtn
+          wait 1
+          tap BottomBarBuddyBtn)",
+                   kTyped));
+  for (const char* label : {"TitleBarRoleNickName", "BuddyListFrameMyNick"})
+    EXPECT_TRUE(DrawsAsTyped(label, kTyped));
+}
+
 TEST_F(DesktopLobby, ASelectionFollowsItsWorldAndADialogOutlivesIt) {
   play("start lobby");
   for (int i = 0; i < 5; ++i) play(fmt::format("call Standin_AddWorld w{} 0 0 0 0 1", i));

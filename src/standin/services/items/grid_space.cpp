@@ -403,9 +403,10 @@ void GridSpace::updateProductContainer(GridIndex base) {
   machine().get<Crafting>().listProducts(base);
 }
 
-void GridSpace::updateCraftContainer(int recipe, GridIndex base, bool enough) {
+void GridSpace::updateCraftContainer(int recipe, GridIndex base, int enough) {
   VORN_VOID_CALL(recipe, base, enough);
-  machine().get<Crafting>().preview(recipe, base, enough);
+  // Only a product that the player has the materials for is pictured as one that can be made.
+  machine().get<Crafting>().preview(recipe, base, enough > 0);
 }
 
 }  // namespace vorn::standin

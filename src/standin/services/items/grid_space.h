@@ -73,7 +73,7 @@ class GridSpace final : public IClientBackpack, public Service {
     return stack(grid).userdata;
   }
   void updateProductContainer(GridIndex base) override;
-  void updateCraftContainer(int recipe, GridIndex base, bool enough) override;
+  void updateCraftContainer(int recipe, GridIndex base, int enough) override;
 
   // One grid.
   const Stack& stack(GridIndex grid) const;

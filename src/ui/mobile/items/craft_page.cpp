@@ -67,15 +67,16 @@ void UpdateProductTips(const CraftPage& page, GridIndex grid) {
   }
 }
 
-// Makes what a grid of the list holds the choice; `kNoGrid` chooses nothing.
-void SetChoice(CraftPage& page, GridIndex grid) {
+// Makes what a grid of the list holds the choice; `kNoGrid` chooses nothing, and the host is then told
+// `unchosen` in place of the choice's enough flag.
+void SetChoice(CraftPage& page, GridIndex grid, int unchosen = 0) {
   const bool chosen = grid != kNoGrid;
   chosen ? SetOnclikItemBoxTexture(SlotShowing(page.products, grid)->button->GetName())
          : HidePickFrames(page.products);
   page.selectProductId = chosen ? ClientBackpack->getGridItem(grid) : 0;
   page.productSortId = chosen ? ClientBackpack->getGridSortId(grid) : 0;
   ClientBackpack->updateCraftContainer(page.productSortId, page.setup->previewBase,
-                                       chosen && ClientBackpack->getGridEnough(grid));
+                                       chosen ? int{ClientBackpack->getGridEnough(grid)} : unchosen);
   PaintPreview(page);
   UpdateProductTips(page, grid);
 }
@@ -206,7 +207,7 @@ void ChooseProduct(CraftPage& page, Frame* button, GridIndex grid) {
   SetMTipsInfo(grid, button->GetName());
 }
 
-void ClearCraftChoice(CraftPage& page) { SetChoice(page, kNoGrid); }
+void ClearCraftChoice(CraftPage& page) { SetChoice(page, kNoGrid, page.setup->emptiedMark); }
 
 void TapMakeButton(CraftPage& page) {
   if (!std::exchange(state, {}).IsMakeLongPress) MakeProduct(page);

@@ -32,6 +32,7 @@ struct CraftPageSetup {
   std::string_view products;
   GridIndex previewBase;
   int materialCount;
+  int emptiedMark;  // what the host is told along with a preview that this screen empties
   bool makingHidesCard;
   void (*describe)(Frame* view, const std::string& description);
   CraftLesson lesson;
@@ -57,7 +58,7 @@ void RedrawCraftPage(CraftPage& page);
 void RefreshCraftPage(CraftPage& page, GridIndex list);  // after a change of the bags
 
 void ChooseProduct(CraftPage& page, Frame* button, GridIndex grid);
-void ClearCraftChoice(CraftPage& page);
+void ClearCraftChoice(CraftPage& page);  // and empties the preview
 
 // The make button: a tap makes one batch, and a hold one every half second.
 void TapMakeButton(CraftPage& page);

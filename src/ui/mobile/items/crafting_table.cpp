@@ -35,6 +35,7 @@ constexpr CraftPageSetup kSetup{
     .products = "NormalProductBoxItem",
     .previewBase = CRAFT_START_INDEX,
     .materialCount = CRAFT_GRID_MAX - 1,
+    .emptiedMark = -1,
     .makingHidesCard = false,
     .describe = [](Frame* view, const std::string& text) { view->SetText(WithoutFirstColor(text)); },
     .lesson = {.step = GuideStep::MakePickaxe,

@@ -22,6 +22,7 @@ constexpr CraftPageSetup kSetup{
     .products = "DiduProductBoxItem",
     .previewBase = MINICRAFT_START_INDEX,
     .materialCount = MINICRAFT_GRID_MAX - 1,
+    .emptiedMark = 1,
     .makingHidesCard = true,
     .describe = [](Frame* view, const std::string& description) { view->SetText(description, kDescColor); },
     .lesson = {.step = GuideStep::MakeTable,
@@ -59,7 +60,8 @@ void MakeFrame_OnLoad(Frame* self) {
 }
 
 void MakeFrame_OnShow() {
-  ClearCraftChoice(state.page);
+  state.page.selectProductId = 0;
+  state.page.productSortId = 0;
   ClientBackpack->updateProductContainer(PRODUCT_LIST_TWO_INDEX);
   RedrawCraftPage(state.page);
   if (AtGuideStep(GuideStep::ChooseMakeTab)) PassGuideStep(GuideStep::ChooseMakeTab);

@@ -22,6 +22,7 @@
 #include "ui/mobile/items/slots.h"
 #include "ui/shared/frames.h"
 #include "ui/shared/gear.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::mobile {
 namespace {
@@ -110,7 +111,7 @@ void AttachEquipActorView() {
   if (!player || player == state.EquipViewCurActor) return;
   state.EquipViewCurActor = player;
   player->attachUIModelView(Ui(kActorView));
-  Ui("BackpackFrameRoleFramePlayerNick")->SetText(AccountManager->getNickName());
+  Ui("BackpackFrameRoleFramePlayerNick")->SetText(ShownNickname());
 }
 
 void RoleFrame_OnLoad(Frame* self) {

@@ -23,6 +23,7 @@
 #include "ui/mobile/menu/shared_worlds/browser.h"
 #include "ui/mobile/menu/shared_worlds/share_lists.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::mobile {
 namespace {
@@ -188,7 +189,7 @@ void LeaveDisconnectedRoom() {
 
 void SetLobbyFrameHeadInfo() {
   SetMyHeadIcon(Ui("LobbyFrameHeadBtnIcon"));
-  Ui("LobbyFrameHeadInfoRoleName")->SetText(AccountManager->getNickName());
+  Ui("LobbyFrameHeadInfoRoleName")->SetText(ShownNickname());
   Ui("LobbyFrameHeadInfoUin")->SetText("翡洛号：" + GetMyUin());
   Ui("LobbyFrameJewelFont")->SetText(AccountManager->getDiamond());
 }

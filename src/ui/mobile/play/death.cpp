@@ -22,6 +22,7 @@
 #include "ui/mobile/common/shortfall_box.h"
 #include "ui/mobile/containers/station.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::mobile {
 namespace {
@@ -34,7 +35,7 @@ constexpr Color kScoreLabel{235, 182, 68};
 std::string CauseOfDeath(int id, std::string_view otherName) {
   if (id < 0) return {};
   if (id == 0) return "呃，野外冒险总是有点危险的...";
-  return DeathText(Str(StringId{id}), LiteralText(AccountManager->getNickName()),
+  return DeathText(Str(StringId{id}), ShownNickname(),
                    otherName.empty() ? "未知生物" : LiteralText(otherName));
 }
 

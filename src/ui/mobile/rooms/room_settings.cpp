@@ -4,6 +4,7 @@
 #include "host/account_manager.h"
 #include "host/client_mgr.h"
 #include "host/def_mgr.h"
+#include "host/markup.h"
 #include "host/platform.h"
 #include "host/registry.h"
 #include "ui/mobile/common/helpers.h"
@@ -43,7 +44,7 @@ void SetCapacity(int players) {
 
 void SetDescription(std::string text) {
   state.RoomDescTex = std::move(text);
-  Ui("CreateRoomFrameSetDescRich")->SetText(state.RoomDescTex, kWhite);
+  Ui("CreateRoomFrameSetDescRich")->SetText(LiteralText(state.RoomDescTex), kWhite);
 }
 
 void PaintTypeButton() {

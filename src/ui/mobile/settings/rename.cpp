@@ -4,12 +4,14 @@
 #include "host/account_data.h"
 #include "host/account_manager.h"
 #include "host/def_mgr.h"
+#include "host/markup.h"
 #include "host/registry.h"
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/shared_strings.h"
 #include "ui/mobile/common/shortfall_box.h"
 #include "ui/mobile/common/toasts.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::mobile {
 namespace {
@@ -42,11 +44,11 @@ void NickModifyFrameModifyBtn_OnClick() {
   if (AccountManager->getAccountData()->notifyServerAddNickModify(cost) != kServerOk)
     return ShowGameTips(kServerRefused);
 
-  ShowGameTips(fmt::format("{}为{}", Str(kRenamed), name));
+  ShowGameTips(fmt::format("{}为{}", Str(kRenamed), LiteralText(name)));
   Hide("NickModifyFrame");
   // Each front end's lobby has its own label.
   for (const char* label : {"LobbyFrameHeadInfoRoleName", "TitleBarRoleNickName", "GameSetFrameBaseName"}) {
-    if (Frame* frame = getglobal(label)) frame->SetText(AccountManager->getNickName());
+    if (Frame* frame = getglobal(label)) frame->SetText(ShownNickname());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/mobile/common/toasts.h"
 #include "ui/mobile/settings/setting_controls.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::mobile {
 namespace {
@@ -37,7 +38,7 @@ void ShowSwitchOnlyInWorld(std::string_view stem) {
 
 void UpdateBaseSet() {
   Ui("GameSetFrameBaseVorn")->SetText(GetMyUin());
-  Ui("GameSetFrameBaseName")->SetText(AccountManager->getNickName());
+  Ui("GameSetFrameBaseName")->SetText(ShownNickname());
   ShowSwitchOnlyInWorld("GameSetFrameBaseHideUI");
   ShowStoredSettings(kBasePage);
 }

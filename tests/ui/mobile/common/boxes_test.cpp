@@ -52,9 +52,7 @@ TEST_F(Boxes, AnAnswerGetsItsOwnQuestionsDataAndMayAskAnother) {
 }
 
 TEST_F(Boxes, ANoteReturnsFromItsMarkupToTheBoxsOwnColour) {
-  const auto baseOf = [](std::string_view name) {
-    return static_cast<const standin::Widget&>(*Ui(name)).label.color;
-  };
+  const auto baseOf = [](std::string_view name) { return Drawn(name).label.color; };
   MessageBox(BoxType::Confirm, "确定把#c00ff00某人#n踢出房间吗？");
   EXPECT_EQ(baseOf("MessageBoxFrameDesc"), (Color{255, 230, 67}));
   OfferStarTopUp(5, "test");

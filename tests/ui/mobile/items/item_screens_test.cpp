@@ -58,6 +58,23 @@ TEST_F(ItemScreens, TheCraftingTablesChoiceFollowsItsRecipeThroughTheList) {
   play("tap CraftingTableFrameCloseBtn\ngive 206 1\nexpect-no-call updateProductContainer");
 }
 
+// How each screen tells the host what its preview is for: a choice's enough flag, 0 with none, and its own
+// mark when it empties the preview.
+TEST_F(ItemScreens, EachCraftingScreenMarksItsEmptiedPreview) {
+  put(0, kPlanks, 4);
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"call Standin_TapBlock 800", {"0 4000 -1", "0 4000 0"}},
+      {"tap 240 115", {"1 4000 1"}},
+      {"tap CraftingTableFrameEquipBtn", {"0 4000 -1", "0 4000 0"}},
+      {"tap CraftingTableFrameCloseBtn", {"0 4000 -1"}},
+      {"tap PlayMainFrameBackpack\ntap BackpackFrameMakeBtn", {"0 2000 0"}},
+      {"tap BackpackFramePackBtn", {"0 2000 1"}}};
+  for (const auto& [script, calls] : cases) {
+    play(script);
+    EXPECT_EQ(callsOf("updateCraftContainer"), calls) << script;
+  }
+}
+
 TEST_F(ItemScreens, MakingIntoFullBagsIsRefusedAndCostsNothing) {
   fillWithStone(BACKPACK_START_INDEX);
   fillWithStone(SHORTCUT_START_INDEX);

@@ -221,6 +221,46 @@ TEST_F(Lobby, TheMenuAndItsWindowsAreDrawnOverTheWholeCreateHint) {
 }
 
 // Showing the lobby again while a login to the room server is under way ends that login, and its spinner.
+TEST_F(Lobby, TheRoleInfoShowsNoActivityLevel) {
+  play("tap LobbyFrameHeadBtn");
+  EXPECT_EQ(Drawn("LobbyFrameRoleInfoActiveLevel").displayedText(), "活跃等级:");
+}
+
+// One's own nickname, world and room show as everybody else sees them.
+TEST_F(Lobby, OnesOwnTextsShowAsTyped) {
+  constexpr std::string_view kTyped = "#cff0000红#n@";  // as long as a nickname may be
+  play(fmt::format(R"(key Escape
+          tap SetMenuFrameGameSetBtn
+          tap GameSetFrameBaseMotifyNameBtn
+          type NickModifyFrameContentNameEdit {0}
+          tap NickModifyFrameModifyBtn
+          wait 0.1)",
+                   kTyped));
+  for (const char* label : {"GameTipsFrame1Tips1Text", "LobbyFrameHeadInfoRoleName", "GameSetFrameBaseName"})
+    EXPECT_TRUE(DrawsAsTyped(label, kTyped));
+
+  play(fmt::format(R"(wait 3
+          tap GameSetFrameCloseBtn
+          call Standin_AddWorld {0} 0 1 0 0 0
+          tap LobbyFrameHeadBtn
+          type LobbyFrameRoleInfoEdit {0}
+          tap LobbyFrameRoleInfoModificationBtn)",
+                   kTyped));
+  for (const char* label : {"LobbyFrameRoleInfoMapName", "LobbyFrameRoleInfoRemark"})
+    EXPECT_TRUE(DrawsAsTyped(label, kTyped));
+
+  play(fmt::format(R"(tap LobbyFrameRoleInfoCloseBtn
+          tap LobbyFrameMultiPlayerBtn
+          tap LobbyFrameRoomBtn
+          wait 2
+          tap RoomFrameListCreateRoomBtn
+          tap CreateRoomArchiveBoxArchive1
+          type CreateRoomFrameSetDescEdit {0}
+          tap CreateRoomFrameSetNumType1)",
+                   kTyped));
+  EXPECT_TRUE(DrawsAsTyped("CreateRoomFrameSetDescRich", kTyped));
+}
+
 TEST_F(Lobby, ALoginThatTheLobbyEndedLeavesNoSpinner) {
   addWorlds({1});
   play(R"(tap LobbyFrameHeadBtn

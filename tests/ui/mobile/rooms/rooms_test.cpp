@@ -20,8 +20,6 @@ using Calls = std::vector<std::string>;
 
 constexpr Uin kOpenRoom = 200001, kLockedRoom = 200002;
 
-const standin::Widget& Drawn(std::string_view name) { return static_cast<const standin::Widget&>(*Ui(name)); }
-
 TEST(SignalBand, ChangesAtAHundredAndThreeHundredMilliseconds) {
   using enum SignalBand;
   const std::pair<int, SignalBand> cases[] = {{-1, Weak},    {0, Weak},     {1, Strong}, {99, Strong},

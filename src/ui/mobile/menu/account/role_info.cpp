@@ -6,6 +6,7 @@
 #include "host/account_data.h"
 #include "host/account_manager.h"
 #include "host/def_mgr.h"
+#include "host/markup.h"
 #include "host/platform.h"
 #include "host/registry.h"
 #include "ui/mobile/common/functions_bar.h"
@@ -65,7 +66,7 @@ std::string_view TypeName(WorldType type) {
 
 void SetRemark(std::string_view text) {
   state.LobbyFrameRoleInfoEditText = text;
-  Part("Remark")->SetText(text, kWhite);
+  Part("Remark")->SetText(LiteralText(text), kWhite);
   Part("Edit")->SetDefaultText(text.empty() ? "输入地图备注" : "");
 }
 
@@ -81,7 +82,7 @@ void UpdateShareMap(int index) {
     return Part("MapName")->Clear();
   }
   SetWorldTypeIcon(Part("GameModel"), world->worldtype);
-  Part("MapName")->SetText(world->worldname, kCarouselNameColor);
+  Part("MapName")->SetText(LiteralText(world->worldname), kCarouselNameColor);
   Part("HeadIcon")->SetTextureHuires(AccountManager->getRoleIcon(world->createdata.rolemodel));
   Part("Time")->SetText(
       fmt::format("{}：{}", TypeName(world->worldtype), DateOrTimeText(world->logintime, Platform->now())));
@@ -106,8 +107,8 @@ void LobbyFrameRoleInfo_OnShow() {
   SetSharpMapShowState(!state.t_shareMapInfo.empty());
   if (!state.t_shareMapInfo.empty()) UpdateShareMap(1);
   UpdateRoleInfo();
-  // The host serves no activity level: the yellow value is a placeholder.
-  Part("ActiveLevel")->SetText("活跃等级:#cffff000#n", kWhite);
+  // The host serves no activity level: the yellow value stays empty.
+  Part("ActiveLevel")->SetText("活跃等级:#cffff00#n", kWhite);
 
   const bool hint = !HasGuideFlag(guide_flag::kCreateWorld);
   Part("Arrow")->SetShown(hint);

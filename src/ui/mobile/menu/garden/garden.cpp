@@ -8,6 +8,7 @@
 #include "ui/mobile/common/helpers.h"
 #include "ui/mobile/common/roles.h"
 #include "ui/shared/frames.h"
+#include "ui/shared/nickname.h"
 
 namespace vorn::mobile {
 namespace {
@@ -62,7 +63,7 @@ void PlantInView() {
 void InitHomeChestInfo() {
   Part("FruitInfo")->Hide();
   SetMyHeadIcon(Part("RoleInfoHeadBtnIcon"));
-  Part("RoleInfoName")->SetText(AccountManager->getNickName());
+  Part("RoleInfoName")->SetText(ShownNickname());
   Part("RoleInfoUin")->SetText("翡洛号：" + GetMyUin());
   Part("VornBeanFont")->SetText("123456");
   Part("VornCoinFont")->SetText(AccountManager->getAccountData()->getVornCoin());
