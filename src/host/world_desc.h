@@ -19,6 +19,9 @@ enum class Transfer { Idle, Uploading, UploadPaused, NoLocalData, Downloading, W
 // What a room or a shared world is about. As a filter, All lets every label through.
 enum class GameLabel { None, All, Survival, Creative, Battle, Circuits, Puzzle, Parkour, Other };
 
+// A rating's grades run from 1 to this.
+inline constexpr int kBestGrade = 5;
+
 // `WorldDesc::flag` of an extreme world whose player has died.
 inline constexpr int kWorldFailedFlag = 32;
 
@@ -54,7 +57,7 @@ struct WorldDesc {
   int realModel = 0;
   int fileSize = 0;  // bytes
   int downloadNum = 0;
-  double creditfloat = 0;  // the average rating, up to 5
+  double creditfloat = 0;  // the average rating, up to `kBestGrade`
   GameLabel gameLabel = GameLabel::None;
 };
 

@@ -110,6 +110,15 @@ std::optional<std::string> PathTo(const Json& root, const void* value) {
   return std::nullopt;
 }
 
+// A place as the library writes it, with dots.
+std::string Dotted(const Json::json_pointer& pointer) {
+  std::string dotted;
+  for (Json::json_pointer rest = pointer; !rest.empty(); rest.pop_back()) {
+    dotted = dotted.empty() ? rest.back() : fmt::format("{}.{}", rest.back(), dotted);
+  }
+  return dotted;
+}
+
 }  // namespace
 
 std::vector<std::string> FilesBelow(const std::string& folder, std::string_view extension) {
@@ -131,11 +140,22 @@ std::string ReadFile(const std::string& path) {
   return std::move(text).str();
 }
 
-std::string DescribeReadError(const std::exception& error, const Json& document) {
+std::string DescribeReadError(const std::exception& error, const Json& document, const Json* reading) {
   std::string_view what = error.what();
   if (what.starts_with("[json.exception.")) what.remove_prefix(std::min(what.find("] ") + 2, what.size()));
+  // The library leads with the place of the value that it speaks of, from the root of its document.
+  std::optional<std::string> named;
+  if (const std::size_t end = what.find(") "); what.starts_with("(/") && end != std::string_view::npos) {
+    const Json::json_pointer pointer{std::string(what.substr(1, end - 1))};
+    if (document.contains(pointer)) named = Dotted(pointer);
+    what.remove_prefix(end + 2);
+  }
   const auto* bad = dynamic_cast<const BadValue*>(&error);
-  const std::optional<std::string> field = bad ? PathTo(document, bad->value()) : std::nullopt;
+  std::optional<std::string> field = bad ? PathTo(document, bad->value()) : std::nullopt;
+  // The library's place lies inside the refused value, or is the same.
+  if (named && (!field || field->empty() || named->starts_with(*field + ".") || *named == *field))
+    field = named;
+  if ((!field || field->empty()) && reading) field = PathTo(document, reading);
   return field && !field->empty() ? fmt::format("{}: {}", *field, what) : std::string(what);
 }
 

@@ -28,9 +28,10 @@ std::optional<T> DecimalNumber(std::string_view text) {
   return number;
 }
 
-// What an error from reading `document` says, led by the member it concerns when that is known:
-// "accounts.100001.coins: ...".
-std::string DescribeReadError(const std::exception& error, const Json& document);
+// What an error from reading `document` says, led by the member it concerns: "accounts.100001.coins: ...".
+// Where that isn't known, it names `reading`, the value that was being read.
+std::string DescribeReadError(const std::exception& error, const Json& document,
+                              const Json* reading = nullptr);
 int LineAt(std::string_view text, std::size_t offset);
 Json ParseJson(const std::string& path, std::string_view text);
 
@@ -39,14 +40,25 @@ Json ParseJson(const std::string& path, std::string_view text);
 void ForEachEntry(const std::string& path,
                   const std::function<void(const std::string& key, const Json& value)>& read);
 
-// Reads the member `key` of a JSON object into `value`, which stays as it is when there is none. A whole
-// number outside `range` is refused.
+// A map from numbers to whole numbers, which is saved as a list of [key, value] pairs.
+template <class T>
+concept NumberMap = std::integral<typename T::key_type> && std::integral<typename T::mapped_type>;
+
+// Reads the member `key` of a JSON object into `value`, which stays as it is when there is none. A number,
+// an enumeration's number, or a number that a map holds, outside `range` is refused.
 template <class Object, class T>
 void ReadSaved(const Object& object, const char* key, T& value, Range range = {}) {
   const auto found = object.find(key);
   if (found == object.end()) return;
   if constexpr (std::integral<T> && !std::same_as<T, bool>) {
     value = WholeNumber<T>(*found, range);
+  } else if constexpr (std::is_enum_v<T>) {
+    value = static_cast<T>(WholeNumber<std::underlying_type_t<T>>(*found, range));
+  } else if constexpr (std::floating_point<T>) {
+    value = static_cast<T>(RealNumber(*found, range));
+  } else if constexpr (NumberMap<T>) {
+    value = found->template get<T>();
+    for (const auto& pair : *found) (void)WholeNumber<typename T::mapped_type>(pair.at(1), range);
   } else {
     value = found->template get<T>();
   }

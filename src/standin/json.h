@@ -89,14 +89,20 @@ T WholeNumber(const Json& json, Range range = {}) {
   RefuseValue(json, fmt::format("{} is not a whole number from {} to {}", Shown(json), least, most));
 }
 
-// Runs `read` on `json`, and turns the library's error about it, such as a value of the wrong type or a
-// missing member, into a `BadValue` that knows where it stands. An error about a value inside it was turned
-// where that was read.
+// Runs `read` on `json`, and turns an error about it, such as a value of the wrong type, a missing member or
+// a text that doesn't spell what it should, into a `BadValue` that knows where it stands. An error about a
+// value inside it was turned where that was read. The library's own errors name their value besides.
 template <class Json, class Read>
 decltype(auto) ReadingValue(const Json& json, Read read) {
   try {
     return read();
+  } catch (const BadValue&) {
+    throw;
   } catch (const typename Json::exception& error) {
+    RefuseValue(json, error.what());
+  } catch (const std::logic_error& error) {
+    RefuseValue(json, error.what());
+  } catch (const std::runtime_error& error) {
     RefuseValue(json, error.what());
   }
 }
@@ -106,10 +112,23 @@ template <class Json>
 double RealNumber(const Json& json, double least, double most) {
   if (!json.is_number()) RefuseValue(json, fmt::format("a number is expected, not {}", Shown(json)));
   const double real = json.template get<double>();
-  if (real < least || real > most) {
+  if (!(real >= least && real <= most)) {
     RefuseValue(json, fmt::format("{} is not a number from {} to {}", Shown(json), least, most));
   }
   return real;
+}
+
+// The same, in a range of whole numbers.
+template <class Json>
+double RealNumber(const Json& json, Range range) {
+  return RealNumber(json, static_cast<double>(range.least), static_cast<double>(range.most));
+}
+
+// The numbers of an enumeration's values from `first` to `last`.
+template <class T>
+requires std::is_enum_v<T>
+constexpr Range Enumerators(T first, T last) {
+  return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
 }
 
 // How values become JSON and back: as the library does, except that whole numbers are checked and an error

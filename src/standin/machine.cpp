@@ -148,7 +148,8 @@ void Machine::load(void (Service::*level)(const Json&), const Json& saved) {
     if (!saved.is_object()) RefuseValue(saved, fmt::format("an object is expected, not {}", Shown(saved)));
     for (const Entry& entry : services_) (entry.service->*level)(saved);
   } catch (const std::exception& error) {
-    throw BadData(fmt::format("{}: {}", profile_->path(), DescribeReadError(error, profile_->document())));
+    throw BadData(
+        fmt::format("{}: {}", profile_->path(), DescribeReadError(error, profile_->document(), &saved)));
   }
 }
 

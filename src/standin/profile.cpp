@@ -42,11 +42,12 @@ void CheckShape(const std::string& path, Json& document) {
   }
 }
 
-// Accounts and their worlds are kept by number, written as `std::to_string` writes it.
+// Accounts and their worlds are kept by number, written as `std::to_string` writes it; accounts are
+// numbered from 1.
 template <class Number>
-bool IsNumberKey(const std::string& key) {
+bool IsNumberKey(const std::string& key, Range range = {}) {
   const std::optional<Number> number = DecimalNumber<Number>(key);
-  return number && std::to_string(*number) == key;
+  return number && std::to_string(*number) == key && *number >= range.least && *number <= range.most;
 }
 
 void CheckKeys(const std::string& path, const Json& accounts) {
@@ -54,7 +55,8 @@ void CheckKeys(const std::string& path, const Json& accounts) {
     throw BadData(fmt::format("{}: {}: {} is expected", path, field, what));
   };
   for (const auto& [uin, account] : accounts.items()) {
-    if (!IsNumberKey<Uin>(uin)) refuse("accounts." + uin, "an account number");
+    if (!IsNumberKey<Uin>(uin, {1, std::numeric_limits<Uin>::max()}))
+      refuse("accounts." + uin, "an account number");
     for (const auto& [world, saved] : account.at("saves").items()) {
       if (!IsNumberKey<WorldId>(world))
         refuse(fmt::format("accounts.{}.saves.{}", uin, world), "a world number");

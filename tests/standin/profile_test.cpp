@@ -19,7 +19,14 @@ using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
-class Saving : public GameTest {};
+class Saving : public GameTest {
+ protected:
+  // From the lobby, opens the account's first world as the player does.
+  void openFirstWorld() {
+    play("start lobby\ntap ArchiveBtn1SlidingFrameContent\ntap LobbyFrameArchiveFrameStartBtn");
+    machine().advance(2.5);
+  }
+};
 
 TEST(Profile, OneThatCannotBeReadIsLeftUntouched) {
   for (const char* text : {"", R"({"version": 1, "acc)", "[]", R"({"version": 2})"}) {
@@ -50,6 +57,14 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
   strangeKey["accounts"]["me"] = Json::object();
   Json paddedKey = played;
   paddedKey["accounts"]["0100001"] = Json::object();
+  const auto accountKey = [&played](const char* key) {
+    Json changed = played;
+    changed["accounts"][key] = Json::object();
+    return changed.dump(1);
+  };
+  Json twice = played;
+  Json& archives = twice["accounts"]["100001"]["archives"];
+  archives.push_back(archives[0]);
 
   constexpr const char* kStack = "/accounts/100001/saves/1001/grids/1000/stacks/0";
   constexpr const char* kActors = "/accounts/100001/saves/1001/actors";
@@ -58,6 +73,9 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
   };
   const auto inStack = [&](const char* member, std::string_view value) {
     return with(fmt::format("{}/{}", kStack, member).c_str(), value);
+  };
+  const auto inSave = [&](const char* member, std::string_view value) {
+    return with(fmt::format("/accounts/100001/saves/1001/{}", member).c_str(), value);
   };
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   const struct {
@@ -116,7 +134,7 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
        ".stacks.1.slot: slot 0 holds two stacks", true},
       {with("/accounts/100001/saves/1001/grids/1000/stacks", "7"), ".grids.1000.stacks: a list is expected",
        true},
-      {inActors("mobs/0/hp", R"("full")"), ".actors.mobs.0.hp: type must be number", true},
+      {inActors("mobs/0/hp", R"("full")"), R"(.actors.mobs.0.hp: a number is expected, not "full")", true},
       {with("/accounts/100001/saves/1001", "5"), ".saves.1001: an object is expected, not 5", true},
       {with("/accounts/100001/saves/1001/hours", "1e300"), ".saves.1001.hours: 1e+300 is not a number from",
        true},
@@ -134,6 +152,59 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
        ".saves.1001.columns.0.blocks.0: a block is expected as [id, data], not 7", true},
       {inActors("mobs/0/cell/z", "-2147483648"), ".actors.mobs.0.cell.z: -2147483648 is not", true},
       {inActors("lastSerial", "2147483647"), ".actors.lastSerial: 2147483647 is not", true},
+      // Numbers that the program converts or counts on, each in the range that it can use.
+      {with("/accounts/100001/roleModel", "-1"),
+       ": accounts.100001.roleModel: -1 is not a whole number from 1 to 10"},
+      {with("/accounts/100001/roleModel", "99999"), ": accounts.100001.roleModel: 99999 is not"},
+      {with("/accounts/100001/skin", "-1"), ": accounts.100001.skin: there is no skin -1"},
+      {with("/accounts/100001/archives/0/type", "99"),
+       ": accounts.100001.archives.0.type: 99 is not a whole number from 0 to 3"},
+      {with("/accounts/100001/archives/0/transfer", "-1"),
+       ": accounts.100001.archives.0.transfer: -1 is not"},
+      {with("/accounts/100001/archives/0/sharing", "9"), ": accounts.100001.archives.0.sharing: 9 is not"},
+      {with("/accounts/100001/archives/0/terrain", "99"), ": accounts.100001.archives.0.terrain: 99 is not"},
+      {with("/accounts/100001/archives/0/rating", "1e308"),
+       ": accounts.100001.archives.0.rating: 1e+308 is not a number from 0 to 5"},
+      {with("/accounts/100001/archives/0/id", "-3"),
+       ": accounts.100001.archives.0.id: -3 is not a world number"},
+      {twice.dump(1), ": accounts.100001.archives.1.id: world 1001 stands twice"},
+      {accountKey("-5"), ": accounts.-5: an account number is expected"},
+      {accountKey("0"), ": accounts.0: an account number is expected"},
+      {with("/accounts/100001/purchaseCounters", "[[3, -1]]"),
+       ": accounts.100001.purchaseCounters.0.1: -1 is not"},
+      {with("/accounts/100001/grades", "[[2001, 9]]"), ": accounts.100001.grades.0.1: 9 is not"},
+      // A value that doesn't fit names its field however it was read.
+      {with("/accounts/100001/buddies", R"([{"uin": 100002, "chat": ["hi"]}])"),
+       ": accounts.100001.buddies.0.chat.0: cannot use at() with string"},
+      {with("/accounts/100001/achievements", R"([{"id": 1, "count": 0}])"),
+       ": accounts.100001.achievements.0: key 'state' not found"},
+      {with("/accounts/100001/achievements", R"([{"id": 1, "state": 9, "count": 0}])"),
+       ": accounts.100001.achievements.0.state: 9 is not"},
+      {with("/accounts/100001/thumbnails", R"([{"world": 1001, "columns": 1, "cells": "#zz0000"}])"),
+       R"(: accounts.100001.thumbnails.0.cells: "#zz0000" is not a colour)"},
+      {inSave("vitals/hp", "1e308"), ".saves.1001.vitals.hp: 1e+308 is not a number from 0 to 20", true},
+      {inSave("vitals/hp", "-20"), ".saves.1001.vitals.hp: -20 is not", true},
+      {inActors("mobs/0/hp", "-5"), ".actors.mobs.0.hp: -5 is not", true},
+      {inSave("vitals/exp", "-1"), ".saves.1001.vitals.exp: -1 is not", true},
+      {inSave("vitals/food", "21"), ".saves.1001.vitals.food: 21 is not", true},
+      {inSave("heldSlot", "-1"), ".saves.1001.heldSlot: -1 is not a whole number from 0 to 5", true},
+      {inSave("heldSlot", "100"), ".saves.1001.heldSlot: 100 is not", true},
+      {inSave("body/facing", "9"), ".saves.1001.body.facing: 9 is not a whole number from 0 to 3", true},
+      {inSave("body/mount", "99999"), ".saves.1001.body.mount: there is no mob with serial 99999", true},
+      {inSave("body/y", "-1000"), ".saves.1001.body.y: -1000 is not a whole number from 0 to 255", true},
+      {inActors("mobs/0/cell/y", "256"), ".actors.mobs.0.cell.y: 256 is not", true},
+      {inSave("columns", R"([{"x": 1, "z": 2, "blocks": [[99999, 0]]}])"),
+       ".saves.1001.columns.0.blocks.0.0: there is no block 99999", true},
+      {inSave("columns", R"([{"x": 1, "z": 2, "blocks": [[-1, 0]]}])"),
+       ".saves.1001.columns.0.blocks.0.0: there is no block -1", true},
+      {inStack("durability", "-100"), ".stacks.0.durability: -100 is not", true},
+      {with(kStack, R"({"slot": 0, "count": 1})"), ".stacks.0: key 'item' not found", true},
+      {inSave("trackedAchievement", "-1"), ".saves.1001.trackedAchievement: there is no achievement -1",
+       true},
+      {inSave("hours", "-4"), ".saves.1001.hours: -4 is not a number from 0 to", true},
+      {inSave("secondsAlive", "1e308"), ".saves.1001.secondsAlive: 1e+308 is not a number from 0 to", true},
+      {inSave("containers", R"([{"kind": "vault", "place": [0, 8, 0], "stacks": []}])"),
+       R"(.saves.1001.containers.0.kind: unknown value "vault")", true},
   };
   for (const auto& [text, field, inWorld] : cases) {
     SCOPED_TRACE(field);
@@ -158,6 +229,43 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       restart();
     }
     EXPECT_EQ(ReadFile(path), text);
+  }
+}
+
+// The ends of each range are values that the program itself can leave, and they load.
+TEST_F(Saving, TheEndsOfEachRangeStillLoad) {
+  const TempFolder folder;
+  restart({.profileFolder = folder.path()});
+  play("start world\ngive 101 3");
+  restart();
+  const std::string path = folder.path() + "/profile.json";
+  const Json played = Json::parse(ReadFile(path));
+  const std::pair<const char*, const char*> cases[] = {
+      {"/accounts/100001/roleModel", "10"},
+      {"/accounts/100001/archives/0/type", "3"},
+      {"/accounts/100001/archives/0/sharing", "2"},
+      {"/accounts/100001/archives/0/terrain", "0"},
+      {"/accounts/100001/archives/0/rating", "5"},
+      {"/accounts/100001/saves/1001/vitals/hp", "0"},
+      {"/accounts/100001/saves/1001/vitals/hp", "20"},
+      {"/accounts/100001/saves/1001/vitals/food", "0"},
+      {"/accounts/100001/saves/1001/heldSlot", "5"},
+      {"/accounts/100001/saves/1001/body/facing", "3"},
+      {"/accounts/100001/saves/1001/body/y", "255"},
+      {"/accounts/100001/saves/1001/hours", "0"},
+      {"/accounts/100001/saves/1001/trackedAchievement", "0"},
+      {"/accounts/100001/saves/1001/grids/1000/stacks/0/durability", "0"},
+  };
+  for (const auto& [pointer, value] : cases) {
+    SCOPED_TRACE(pointer);
+    Json changed = played;
+    changed[Json::json_pointer(pointer)] = Json::parse(value);
+    folder.write("profile.json", changed.dump(1));
+    restart({.profileFolder = folder.path()});
+    openFirstWorld();
+    EXPECT_THAT(machine().log().takeErrors(), testing::IsEmpty());
+    EXPECT_NE(machine().world(), nullptr);
+    restart();
   }
 }
 
@@ -222,8 +330,7 @@ TEST_F(Saving, AWorldClockSetToItsLatestStillOpens) {
   machine().advance(3);
   restart();
   restart({.profileFolder = folder.path()});
-  play("start lobby\ntap ArchiveBtn1SlidingFrameContent\ntap LobbyFrameArchiveFrameStartBtn");
-  machine().advance(2.5);
+  openFirstWorld();
   EXPECT_THAT(machine().log().takeErrors(), testing::IsEmpty());
   EXPECT_NE(machine().world(), nullptr);
   restart();

@@ -14,6 +14,7 @@
 #include "standin/services/desktop/notice.h"
 #include "standin/services/social/other_players.h"
 #include "standin/services/store/purchases.h"
+#include "standin/services/store/store_defs.h"
 #include "standin/services/store/wallet.h"
 
 namespace vorn::standin {
@@ -25,7 +26,7 @@ constexpr std::size_t kLongestPassword = 64;  // bytes
 
 constexpr auto kAccountFields = [](auto& account, auto visit) {
   visit("nickname", account.nickname);
-  visit("roleModel", account.roleModel);
+  visit("roleModel", account.roleModel, kRoleModels);
   visit("skin", account.skin);
   visit("diamonds", account.diamonds, kCounts);
   visit("flowers", account.flowers, kCounts);
@@ -57,6 +58,9 @@ void AccountService::saveDevice(Json& saved) { saved["account"] = remembered_; }
 void AccountService::loadAccount(const Json& saved) {
   account_ = {};
   ReadSavedFields(saved, account_, kAccountFields);
+  if (account_.skin != 0 && !machine().get<StoreDefs>().isSkin(account_.skin)) {
+    RefuseValue(saved.at("skin"), fmt::format("there is no skin {}", account_.skin));
+  }
 }
 
 void AccountService::saveAccount(Json& saved) { WriteSavedFields(saved, account_, kAccountFields); }

@@ -12,6 +12,8 @@ namespace vorn::standin {
 namespace {
 
 constexpr int kPointsPerAchievement = 10;
+constexpr Range kStates = Enumerators(AchievementState::Locked, AchievementState::Claimed);
+constexpr Range kRewardStates = Enumerators(RewardState::None, RewardState::Claimed);
 
 void ReadReward(const Json& reward, std::size_t slot, AchievementDef& def) {
   using enum AchievementReward;
@@ -69,8 +71,10 @@ void AchievementService::start() {
 AchievementService::ProgressById AchievementService::Read(const Json& saved) {
   ProgressById progress;
   for (const Json& entry : SavedList(saved, "achievements")) {
-    progress[entry.at("id")] = {entry.at("state"), entry.value("reward", RewardState::None),
-                                entry.at("count")};
+    Progress& read = progress[entry.at("id")];
+    read.state = static_cast<AchievementState>(WholeNumber<int>(entry.at("state"), kStates));
+    ReadSaved(entry, "reward", read.reward, kRewardStates);
+    read.count = WholeNumber<int>(entry.at("count"), kCounts);
   }
   return progress;
 }
@@ -95,7 +99,10 @@ void AchievementService::saveAccount(Json& saved) {
 
 void AchievementService::loadWorld(const Json& saved) {
   worldProgress_ = Read(saved);
-  tracked_ = saved.value("trackedAchievement", 0);
+  tracked_ = SavedValue(saved, "trackedAchievement", AchievementId{0});
+  if (tracked_ != 0 && !definitions_.contains(tracked_)) {
+    RefuseValue(saved.at("trackedAchievement"), fmt::format("there is no achievement {}", tracked_));
+  }
 }
 
 void AchievementService::saveWorld(Json& saved) {

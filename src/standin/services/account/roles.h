@@ -13,7 +13,9 @@ namespace vorn::standin {
 // The heads up to this number are those of the roles; the others belong to skins and traders.
 inline constexpr int kRoleCount = 10;
 
-constexpr bool IsRoleModel(int model) { return model >= 1 && model <= kRoleCount; }
+inline constexpr Range kRoleModels{1, kRoleCount};
+
+constexpr bool IsRoleModel(int model) { return model >= kRoleModels.least && model <= kRoleModels.most; }
 
 class RoleService : public virtual IBuddyManager, public Service {
  public:

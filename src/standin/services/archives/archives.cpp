@@ -43,6 +43,15 @@ void ArchiveService::loadAccount(const Json& saved) {
       SavedValue(saved, "nextWorldId", kFirstWorldId, {.most = std::numeric_limits<WorldId>::max() - 1});
   // Every world but the tutorial's took its number from here, so this stands above them all; a lower one
   // would give a new world the number, and the saved state, of one that is kept.
+  const Json& archives = SavedList(saved, "archives");
+  std::set<WorldId> ids;
+  for (std::size_t at = 0; at < worlds_.size(); ++at) {
+    const Json& id = archives[at].at("id");
+    if (worlds_[at].worldid < kFirstWorldId)
+      RefuseValue(id, fmt::format("{} is not a world number", Shown(id)));
+    if (!ids.insert(worlds_[at].worldid).second)
+      RefuseValue(id, fmt::format("world {} stands twice", Shown(id)));
+  }
   for (const WorldDesc& world : worlds_) {
     if (world.worldid == NewbieWorldId || world.worldid < nextId_) continue;
     const auto next = saved.find("nextWorldId");

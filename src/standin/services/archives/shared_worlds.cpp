@@ -58,7 +58,8 @@ void SharedWorldService::addFixture(const Json& entry) {
 
 void SharedWorldService::loadAccount(const Json& saved) {
   followed_ = saved.value("followedWorlds", std::vector<WorldId>{});
-  grades_ = saved.value("grades", std::map<WorldId, int>{});
+  grades_.clear();
+  ReadSaved(saved, "grades", grades_, {1, kBestGrade});
   watched_.clear();
   followedRecords_.clear();
   ++lastRequest_;
@@ -152,6 +153,7 @@ RatingResult SharedWorldService::requestAddCreditWorld(Uin author, WorldId share
   VORN_CALL(author, sharedWorld, grade);
   if (!IsOnline(machine()) || !findShared(sharedWorld)) return RatingResult::Failed;
   if (grade == kPlainLike) return machine().get<WatchedPlayerService>().like(author, sharedWorld);
+  if (grade < 1 || grade > kBestGrade) return RatingResult::Failed;
   if (!grades_.emplace(sharedWorld, grade).second) return RatingResult::AlreadyRated;
   machine().changed();
   return RatingResult::Accepted;

@@ -33,9 +33,11 @@ std::vector<Color> CellsFromText(std::string_view text) {
 void SnapshotService::loadAccount(const Json& saved) {
   thumbnails_.clear();
   for (const Json& entry : SavedList(saved, "thumbnails")) {
-    thumbnails_[entry.at("world")] = {.glyph = entry.value("glyph", ""),
-                                      .columns = entry.at("columns"),
-                                      .cells = CellsFromText(entry.at("cells").get<std::string>())};
+    const Json& cells = entry.at("cells");
+    thumbnails_[entry.at("world")] = {
+        .glyph = entry.value("glyph", ""),
+        .columns = entry.at("columns"),
+        .cells = ReadingValue(cells, [&cells] { return CellsFromText(cells.get<std::string>()); })};
   }
 }
 

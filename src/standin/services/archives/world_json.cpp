@@ -7,10 +7,17 @@
 namespace vorn {
 namespace {
 
+constexpr standin::Range kWorldTypes = standin::Enumerators(WorldType::Survival, WorldType::CreateRun);
+constexpr standin::Range kSharings = standin::Enumerators(Sharing::None, Sharing::OwnerOnly);
+constexpr standin::Range kTransfers = standin::Enumerators(Transfer::Idle, Transfer::DownloadPaused);
+constexpr standin::Range kTerrains = standin::Enumerators(Terrain::Flat, Terrain::Limited);
+constexpr standin::Range kLabels = standin::Enumerators(GameLabel::None, GameLabel::Other);
+constexpr standin::Range kRatings{0, kBestGrade};
+
 constexpr auto kOptionalFields = [](auto& world, auto visit) {
-  visit("type", world.worldtype);
-  visit("sharing", world.open);
-  visit("transfer", world.openpushtype);
+  visit("type", world.worldtype, kWorldTypes);
+  visit("sharing", world.open, kSharings);
+  visit("transfer", world.openpushtype, kTransfers);
   visit("progress", world.openpushprocess);
   visit("owner", world.owneruin);
   visit("author", world.realowneruin);
@@ -18,11 +25,11 @@ constexpr auto kOptionalFields = [](auto& world, auto visit) {
   visit("played", world.logintime);
   visit("flag", world.flag);
   visit("roleModel", world.createdata.rolemodel);
-  visit("terrain", world.createdata.terrtype);
+  visit("terrain", world.createdata.terrtype, kTerrains);
   visit("seed", world.createdata.seedstr);
   visit("clientVersion", world.ownerCltVer);
   visit("memo", world.memo);
-  visit("label", world.gameLabel);
+  visit("label", world.gameLabel, kLabels);
   visit("likes", world.credit);
   visit("copyOf", world.fromowid);
   visit("shareVersion", world.shareVersion);
@@ -35,7 +42,7 @@ constexpr auto kOptionalFields = [](auto& world, auto visit) {
   visit("authorModel", world.realModel);
   visit("bytes", world.fileSize);
   visit("downloads", world.downloadNum);
-  visit("rating", world.creditfloat);
+  visit("rating", world.creditfloat, kRatings);
 };
 
 }  // namespace

@@ -61,7 +61,9 @@ void BlockContainers::tick(double seconds) {
 void BlockContainers::loadWorld(const Json& saved) {
   onWorldClosed();
   for (const Json& entry : SavedList(saved, "containers")) {
-    at(entry.at("kind").get<std::string>(), entry.at("place")).load(entry);
+    const Place place = entry.at("place");
+    const Json& kind = entry.at("kind");
+    ReadingValue(kind, [&]() -> Slots& { return at(kind.get<std::string>(), place); }).load(entry);
   }
 }
 

@@ -28,7 +28,8 @@ void Tell(Machine& machine, const char* callback, Args... arguments) {
 // The front end selects the first slot itself, and has to be told of any other.
 void PlayerItems::loadWorld(const Json& saved) {
   shortcut_ = 0;
-  if (const int slot = saved.value("heldSlot", 0); slot != 0) setCurShortcut(slot);
+  const int slot = SavedValue(saved, "heldSlot", 0, {0, grids().getGridCount(SHORTCUT_START_INDEX) - 1});
+  if (slot != 0) setCurShortcut(slot);
 }
 
 void PlayerItems::saveWorld(Json& saved) { saved["heldSlot"] = shortcut_; }

@@ -40,7 +40,7 @@ void Slots::load(const Json& saved) {
     const int slot = WholeNumber<int>(entry.at("slot"), {0, std::ssize(stacks_) - 1});
     if (!stacks_[slot].empty()) RefuseValue(entry.at("slot"), fmt::format("slot {} holds two stacks", slot));
     Stack stack = Stack::Of(WholeNumber<ItemId>(entry.at("item"), kItemIds), 1);
-    ReadSaved(entry, "durability", stack.durability);
+    ReadSaved(entry, "durability", stack.durability, kCounts);
     ReadSaved(entry, "enchants", stack.enchants);
     ReadSaved(entry, "userdata", stack.userdata);
     stacks_[slot] = stack.counted(WholeNumber<int>(entry.at("count"), {1, stack.limit()}));

@@ -18,7 +18,7 @@ namespace {
 constexpr EpochSeconds kNeverExpires = -1;
 
 constexpr auto kBoughtFields = [](auto& bought, auto visit) {
-  visit("purchaseCounters", bought.counters);
+  visit("purchaseCounters", bought.counters, kCounts);
   visit("talents", bought.talents);
   visit("skinTimes", bought.skinTimes);
 };

@@ -31,6 +31,7 @@ class StoreDefs : public virtual IDefMgr, public Service {
   const StorePropDef* product(int productId) const;
   const std::vector<AccountItem>* surprises(ItemId box) const;  // what it may hold, each as likely
   const AccountItem* giftOfCode(std::string_view code) const;
+  bool isSkin(int skin) const { return skins_.contains(skin); }
 
  private:
   void addMount(const Json& mount);

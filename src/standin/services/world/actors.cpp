@@ -15,7 +15,7 @@ void from_json(const Json& saved, Prop& prop) {
   prop.count = WholeNumber<int>(saved.at("count"), {1, std::numeric_limits<int>::max()});
   ReadSaved(saved, "x", prop.x, kCells);
   ReadSaved(saved, "z", prop.z, kCells);
-  ReadSaved(saved, "durability", prop.durability);
+  ReadSaved(saved, "durability", prop.durability, kCounts);
   ReadSaved(saved, "enchants", prop.enchants);
 }
 

@@ -57,13 +57,20 @@ void BlockWorld::loadWorld(const Json& saved) {
     const auto [column, first] = columns_.try_emplace({x, z});
     if (!first) RefuseValue(entry, fmt::format("the column at {}, {} stands twice", x, z));
     Column& blocks = column->second;
-    for (const Json& block : SavedList(entry, "blocks")) {
+    const Json& list = SavedList(entry, "blocks");
+    if (list.size() > kWorldHeight) {
+      RefuseValue(list, fmt::format("a column holds at most {} blocks, not {}", kWorldHeight, list.size()));
+    }
+    for (const Json& block : list) {
       if (!block.is_array() || block.size() != 2) {
         RefuseValue(block, fmt::format("a block is expected as [id, data], not {}", Shown(block)));
       }
-      const int light = defs_->block(block.at(0)).light;
+      const BlockId id = block.at(0);
+      if (id != BLOCK_AIR && !machine().get<WorldDefs>().isBlock(id))
+        RefuseValue(block.at(0), fmt::format("there is no block {}", id));
+      const int light = defs_->block(id).light;
       if (light > 0) lights_[{x, static_cast<int>(blocks.size()), z}] = light;
-      blocks.push_back({block.at(0), block.at(1)});
+      blocks.push_back({id, block.at(1)});
     }
   }
   CurWorld = this;

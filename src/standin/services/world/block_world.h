@@ -18,6 +18,8 @@ inline constexpr BlockPos kHome{0, kGroundY + 1, 0};
 // their distances, and their places in world units, stay in an `int`.
 inline constexpr Range kCells{-std::numeric_limits<int>::max() / BLOCK_SIZE / 4,
                               std::numeric_limits<int>::max() / BLOCK_SIZE / 4};
+// The heights that a cell may have.
+inline constexpr Range kHeights{0, kWorldHeight - 1};
 inline constexpr int kFullLight = 15;
 
 class BlockWorld : public virtual World, public Service {

@@ -94,12 +94,13 @@ void Creature::tickCreature() {
 }
 
 void Creature::loadCreature(const Json& saved) {
-  hp_ = saved.value("hp", getMaxHP());
-  fireTicks_ = saved.value("fire", 0);
+  hp_ = maxHp();
+  if (const auto hp = saved.find("hp"); hp != saved.end()) hp_ = RealNumber(*hp, 0, maxHp());
+  fireTicks_ = SavedValue(saved, "fire", 0, kCounts);
   buffs_.clear();
   for (const Json& buff : SavedList(saved, "buffs")) {
     if (const BuffDef* def = host_.get<WorldDefs>().buff(buff.at("id"), buff.at("level"))) {
-      buffs_.push_back({def, buff.at("ticks")});
+      buffs_.push_back({def, WholeNumber<int>(buff.at("ticks"), kCounts)});
     }
   }
 }

@@ -42,7 +42,7 @@ void Lair::tick(double /*seconds*/) {
 }
 
 void Lair::loadWorld(const Json& saved) {
-  bossSerial_ = saved.value("boss", 0);
+  bossSerial_ = SavedValue(saved, "boss", 0, kCounters);
   visit_ = {.lastCell = player_->cell()};
 }
 

@@ -53,10 +53,14 @@ void PlayerBody::climb(double seconds) {
 
 void PlayerBody::loadWorld(const Json& saved) {
   const Json& body = SavedObject(saved, "body");
-  state_ = {.cell = {SavedValue(body, "x", kHome.x, kCells), SavedValue(body, "y", kHome.y, kCells),
+  state_ = {.cell = {SavedValue(body, "x", kHome.x, kCells), SavedValue(body, "y", kHome.y, kHeights),
                      SavedValue(body, "z", kHome.z, kCells)},
-            .facing = body.value("facing", DIR_NEG_Z),
-            .mount = body.value("mount", 0)};
+            .facing = SavedValue(body, "facing", DIR_NEG_Z, kFacings),
+            .mount = SavedValue(body, "mount", 0, kCounters)};
+  // The mount is one of the world's mobs, which are read before.
+  if (state_.mount != 0 && !machine().get<Actors>().mobWithSerial(state_.mount)) {
+    RefuseValue(body.at("mount"), fmt::format("there is no mob with serial {}", state_.mount));
+  }
   CurMainPlayer = this;
 }
 

@@ -8,6 +8,9 @@ namespace vorn::standin {
 
 class WorldMob;
 
+// The ways that the player may face: the level ones.
+inline constexpr Range kFacings = Enumerators(DIR_NEG_X, DIR_POS_Z);
+
 class PlayerBody : public virtual Player, public Service {
  public:
   using Service::Service;

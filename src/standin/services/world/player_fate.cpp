@@ -2,8 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 #include "standin/services/store/wallet.h"
 #include "standin/services/world/actors.h"
+#include "standin/services/world/block_world.h"
 #include "standin/services/world/player_vitals.h"
 #include "standin/services/world/world_clock.h"
 
@@ -20,6 +24,9 @@ constexpr int kLavaFireTicks = 3 * kTicksPerSecond;
 constexpr double kSecondsPerPoint = 5;
 
 int ScoreAfter(double seconds) { return static_cast<int>(seconds / kSecondsPerPoint); }
+// As long as a score can count.
+constexpr Range kSecondsAlive{0,
+                              static_cast<std::int64_t>(kSecondsPerPoint) * std::numeric_limits<int>::max()};
 
 }  // namespace
 
@@ -41,7 +48,7 @@ void PlayerFate::tick(double seconds) {
   }
 
   const int before = ScoreAfter(secondsAlive_);
-  secondsAlive_ += seconds;
+  secondsAlive_ = std::min(secondsAlive_ + seconds, static_cast<double>(kSecondsAlive.most));
   if (CurWorld->isExtremityMode() && ScoreAfter(secondsAlive_) != before) {
     machine().get<WalletService>().setScore(CurWorld->getOWID(), ScoreAfter(secondsAlive_));
   }
@@ -49,11 +56,12 @@ void PlayerFate::tick(double seconds) {
 
 // Whoever left the world dead is still dead on coming back.
 void PlayerFate::loadWorld(const Json& saved) {
-  secondsAlive_ = saved.value("secondsAlive", 0.0);
+  secondsAlive_ = SavedValue(saved, "secondsAlive", 0.0, kSecondsAlive);
   lastDeath_.reset();
   if (saved.contains("lastDeath")) {
     const Json& place = saved["lastDeath"];
-    lastDeath_ = {place.at(0), place.at(1), place.at(2)};
+    lastDeath_ = {WholeNumber<int>(place.at(0), kCells), WholeNumber<int>(place.at(1), kHeights),
+                  WholeNumber<int>(place.at(2), kCells)};
   }
   if (vitals_->dead()) announceDeath({});
 }

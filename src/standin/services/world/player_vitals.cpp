@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kStaminaPerFood = 4;
 constexpr double kDrowningDamage = 2;
+constexpr Range kFoodLevels{0, kMaxFoodLevel};
+constexpr Range kOxygenLevels{0, kMaxOxygen};
 
 }  // namespace
 
@@ -42,10 +44,10 @@ void PlayerVitals::tick(double seconds) {
 void PlayerVitals::loadWorld(const Json& saved) {
   const Json& vitals = SavedObject(saved, "vitals");
   state_ = {};
-  state_.exp = vitals.value("exp", state_.exp);
-  state_.food = vitals.value("food", state_.food);
-  state_.saturation = vitals.value("saturation", state_.saturation);
-  state_.oxygen = vitals.value("oxygen", state_.oxygen);
+  ReadSaved(vitals, "exp", state_.exp, kCounts);
+  ReadSaved(vitals, "food", state_.food, kFoodLevels);
+  ReadSaved(vitals, "saturation", state_.saturation, kFoodLevels);
+  ReadSaved(vitals, "oxygen", state_.oxygen, kOxygenLevels);
   loadCreature(vitals);
   MainPlayerAttrib = this;
 }

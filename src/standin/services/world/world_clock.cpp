@@ -32,7 +32,7 @@ void WorldClockService::setHour(int hour) { hours_ = std::clamp<double>(hour, -k
 
 void WorldClockService::loadWorld(const Json& saved) {
   const auto found = saved.find("hours");
-  hours_ = found == saved.end() ? kFirstMorning : RealNumber(*found, -kLatest, kLatest);
+  hours_ = found == saved.end() ? kFirstMorning : RealNumber(*found, 0, kLatest);
 }
 
 void WorldClockService::saveWorld(Json& saved) { saved["hours"] = hours_; }

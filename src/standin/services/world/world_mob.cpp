@@ -16,7 +16,8 @@ void to_json(standin::Json& saved, const BlockPos& cell) {
 
 void from_json(const standin::Json& saved, BlockPos& cell) {
   using standin::kCells;
-  cell = {standin::WholeNumber<int>(saved.at("x"), kCells), standin::WholeNumber<int>(saved.at("y"), kCells),
+  cell = {standin::WholeNumber<int>(saved.at("x"), kCells),
+          standin::WholeNumber<int>(saved.at("y"), standin::kHeights),
           standin::WholeNumber<int>(saved.at("z"), kCells)};
 }
 
