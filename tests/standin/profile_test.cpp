@@ -214,6 +214,9 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {with("/accounts/100001/archives/0/shareVersion", "2147483647"),
        ": accounts.100001.archives.0.shareVersion: 2147483647 is not"},
       {with("/accounts/100001/firstWeekDays", "-1000"), ": accounts.100001.firstWeekDays: -1000 is not"},
+      {with("/accounts/100001/talents", "[[2, 99999]]"),
+       ": accounts.100001.talents.0.1: role 2 has no level 99999"},
+      {with("/accounts/100001/talents", "[[-1, 0]]"), ": accounts.100001.talents.0.0: -1 is not"},
       {with("/accounts/100001/buddies", R"([{"uin": 100002, "model": -1}])"),
        ": accounts.100001.buddies.0.model: -1 is not"},
       {inStack("item", "99999"), ".stacks.0.item: there is no item 99999", true},
@@ -297,6 +300,7 @@ TEST_F(Saving, TheEndsOfEachRangeStillLoad) {
       {"/accounts/100001/archives/0/authorModel", "10"},
       {"/accounts/100001/archives/0/progress", "100"},
       {"/accounts/100001/firstWeekDays", "7"},
+      {"/accounts/100001/talents", "[[2, 0]]"},
       {"/accounts/100001/saves/1001/actors/mobs/0/color", "-1"},
       {"/accounts/100001/saves/1001/actors/mobs/0/color", "15"},
   };
