@@ -222,6 +222,7 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       {inStack("item", "99999"), ".stacks.0.item: there is no item 99999", true},
       {inActors("props", R"([{"item": 99999, "count": 1}])"), ".actors.props.0.item: there is no item 99999",
        true},
+      {inStack("enchants", "[99999]"), ".stacks.0.enchants.0: there is no enchantment 99999", true},
       {inActors("mobs/0/color", "99999"), ".actors.mobs.0.color: 99999 is not a whole number from -1 to 15",
        true},
       {inActors("mobs/0/collarColor", "-5"), ".actors.mobs.0.collarColor: -5 is not", true},
@@ -301,6 +302,7 @@ TEST_F(Saving, TheEndsOfEachRangeStillLoad) {
       {"/accounts/100001/archives/0/progress", "100"},
       {"/accounts/100001/firstWeekDays", "7"},
       {"/accounts/100001/talents", "[[2, 0]]"},
+      {"/accounts/100001/saves/1001/grids/1000/stacks/0/enchants", "[101, 505]"},
       {"/accounts/100001/saves/1001/actors/mobs/0/color", "-1"},
       {"/accounts/100001/saves/1001/actors/mobs/0/color", "15"},
   };

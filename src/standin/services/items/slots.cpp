@@ -14,6 +14,17 @@ ItemId SavedItem(const Json& saved) {
   return item;
 }
 
+std::vector<int> SavedEnchantments(const Json& saved) {
+  std::vector<int> enchantments;
+  ReadSaved(saved, "enchants", enchantments);
+  for (std::size_t at = 0; at < enchantments.size(); ++at) {
+    if (!DefMgr->getEnchantDef(enchantments[at])) {
+      RefuseValue(saved.at("enchants").at(at), fmt::format("there is no enchantment {}", enchantments[at]));
+    }
+  }
+  return enchantments;
+}
+
 Stack Stack::Of(ItemId item, int count) {
   Stack stack;
   stack.item = std::max(item, 0);
@@ -48,7 +59,7 @@ void Slots::load(const Json& saved) {
     if (!stacks_[slot].empty()) RefuseValue(entry.at("slot"), fmt::format("slot {} holds two stacks", slot));
     Stack stack = Stack::Of(SavedItem(entry.at("item")), 1);
     ReadSaved(entry, "durability", stack.durability, kCounts);
-    ReadSaved(entry, "enchants", stack.enchants);
+    stack.enchants = SavedEnchantments(entry);
     ReadSaved(entry, "userdata", stack.userdata);
     stacks_[slot] = stack.counted(WholeNumber<int>(entry.at("count"), {1, stack.limit()}));
   }

@@ -14,6 +14,8 @@ inline constexpr Range kItemIds{1, std::numeric_limits<ItemId>::max()};
 
 // The item that a saved stack, prop or piece of gear holds, which the definitions must know.
 ItemId SavedItem(const Json& saved);
+// The member "enchants" of a saved stack or prop, each of which the definitions must know.
+std::vector<int> SavedEnchantments(const Json& saved);
 
 struct Stack {
   ItemId item = 0;

@@ -16,7 +16,7 @@ void from_json(const Json& saved, Prop& prop) {
   ReadSaved(saved, "x", prop.x, kCells);
   ReadSaved(saved, "z", prop.z, kCells);
   ReadSaved(saved, "durability", prop.durability, kCounts);
-  ReadSaved(saved, "enchants", prop.enchants);
+  prop.enchants = SavedEnchantments(saved);
 }
 
 void to_json(Json& saved, const Prop& prop) {
