@@ -91,6 +91,10 @@ struct BoxActions {
 
 void OnConfirm(std::string_view tag, BoxActions actions);
 
+// A question that waits for its answer: while `stands` holds, `ask` asks it again as soon as a question that
+// took its place has closed.
+void KeepAsking(std::string_view tag, bool (*stands)(), void (*ask)());
+
 // An unknown type leaves the box as it is.
 void MessageBox(BoxType type, std::string_view note, std::string_view tag = {}, const BoxData& data = {});
 void MessageBox(BoxType type, StringId note, std::string_view tag = {}, const BoxData& data = {});
