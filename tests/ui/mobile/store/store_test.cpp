@@ -177,6 +177,14 @@ TEST_F(ChargeRoad, AResultUnderTheRetryBoxLeavesThePaidChargeToReport) {
   EXPECT_EQ(CoinsHeld(), 60 + 60);
 }
 
+TEST_F(ChargeRoad, TheRetryBoxLetsGoOnceTheServerSaysThatItHasNothingToCredit) {
+  play("answer pay 0\ntap VornCoinItem3\ncall Standin_SetNetwork 0");
+  result(1, "X1");
+  play("expect MessageBoxFrame shown\ncall Standin_SetNetwork 1\ntap MessageBoxFrameCenterBtn");
+  play("expect MessageBoxFrame hidden\ntap VornCoinItem2\nwait 2\nexpect MessageBoxFrame hidden");
+  EXPECT_EQ(CoinsHeld(), 20);
+}
+
 TEST_F(ChargeRoad, AChargeIsCreditedToTheAccountThatPaid) {
   const Uin payer = AccountManager->getUin(), other = payer + 1;
   play("call Standin_AddAccount 别人 1 secret");
