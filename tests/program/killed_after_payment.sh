@@ -19,7 +19,7 @@ until [[ -e told.png ]]; do
   kill -0 $!
   sleep 0.01
 done
-kill -KILL $!
+kill -KILL $! 2>/dev/null || true
 wait $! 2>/dev/null || true
 
 "$vorn" --profile profile --script - <<'END'

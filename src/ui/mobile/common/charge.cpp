@@ -31,10 +31,12 @@ bool IsOwnResult() {
 
 bool NothingToCredit(int answer) { return answer == kChargeNotPaid || answer == kChargeCreditedBefore; }
 
+bool ReportOwed() { return state.reportOwed; }
+
 void AskToReportAgain() { MessageBox(BoxType::Retry, kChargeNotReported, confirm::kChargeNotReported); }
 
 void RetryReport() {
-  if (state.reportOwed) NotifyServerCharge();
+  if (ReportOwed()) NotifyServerCharge();
 }
 
 }  // namespace
@@ -79,7 +81,6 @@ void NotifyServerCharge() {
       ClientMgr->getApiId());
   state.reportOwed = answer != kServerOk && !NothingToCredit(answer);
   if (state.reportOwed) return AskToReportAgain();
-  CloseQuestion(confirm::kChargeNotReported);
   if (answer != kServerOk) return;
   ShowGameTips("充值成功");
   hooks.RelistVornCoins();  // purchase limits may have changed
@@ -89,8 +90,7 @@ void NotifyServerCharge() {
 void RegisterCharge(Registry& /*registry*/) {
   state = {};
   OnConfirm(confirm::kChargeNotReported, {.centre = RetryReport});
-  KeepAsking(
-      confirm::kChargeNotReported, [] { return state.reportOwed; }, AskToReportAgain);
+  KeepAsking(confirm::kChargeNotReported, ReportOwed, AskToReportAgain);
 }
 
 }  // namespace vorn::mobile

@@ -147,10 +147,6 @@ void MessageBox(BoxType type, StringId note, std::string_view tag, const BoxData
   MessageBox(type, Str(note), tag, data);
 }
 
-void CloseQuestion(std::string_view tag) {
-  if (Box()->GetClientString() == tag) Box()->Hide();
-}
-
 void CloseWorldQuestions() {
   const std::string_view tag = Box()->GetClientString();
   if (std::ranges::find(kQuestionsAboutPaying, tag) == std::end(kQuestionsAboutPaying)) Box()->Hide();

@@ -99,9 +99,6 @@ void KeepAsking(std::string_view tag, bool (*stands)(), void (*ask)());
 void MessageBox(BoxType type, std::string_view note, std::string_view tag = {}, const BoxData& data = {});
 void MessageBox(BoxType type, StringId note, std::string_view tag = {}, const BoxData& data = {});
 
-// Hides the box if it asks the question of this tag: its answer no longer matters.
-void CloseQuestion(std::string_view tag);
-
 // Closes the box when the world that it asks about has ended. Questions about paying stay.
 void CloseWorldQuestions();
 

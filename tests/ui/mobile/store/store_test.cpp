@@ -231,10 +231,11 @@ TEST_F(ChargeRoad, TheServerCreditsOnlyWhatTheChannelSaysWasPaidAndOnlyOnce) {
   // T1 is credited, T2 failed, T3 is paid and not yet reported, T4 never was.
   const struct {
     std::string_view trade;
-    bool accepted;
-  } cases[] = {{"T1", false}, {"T2", false}, {"T3", true}, {"T3", false}, {"T4", false}, {"", false}};
+    int answer;
+  } cases[] = {{"T1", kChargeCreditedBefore}, {"T2", kChargeNotPaid}, {"T3", kServerOk},
+               {"T3", kChargeCreditedBefore}, {"T4", kChargeNotPaid}, {"", kChargeNotPaid}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Account().notifyServerCharge(9999, "15", c.trade, 1) == kServerOk, c.accepted) << c.trade;
+    EXPECT_EQ(Account().notifyServerCharge(9999, "15", c.trade, 1), c.answer) << c.trade;
   }
   EXPECT_EQ(CoinsHeld(), 60 + 20);
 }
