@@ -42,6 +42,7 @@ void PaymentService::loadDevice(const Json& saved) {
   lastTrade_ = SavedValue(saved, "lastTrade", 0, kCounters);
   paid_ = SavedValue(saved, "paidTrades", Trades{});
   owed_ = SavedValue(saved, "owedTrades", Trades{});
+  credited_ = SavedValue(saved, "creditedTrades", std::set<std::string>{});
   // The program ended before these were reported.
   while (!paid_.empty()) credit(paid_.extract(paid_.begin()));
 }
@@ -50,6 +51,7 @@ void PaymentService::saveDevice(Json& saved) {
   saved["lastTrade"] = lastTrade_;
   saved["paidTrades"] = paid_;
   saved["owedTrades"] = owed_;
+  saved["creditedTrades"] = credited_;
 }
 
 // After every service has loaded the account.
@@ -58,6 +60,7 @@ void PaymentService::loadAccount(const Json& /*saved*/) {
 }
 
 void PaymentService::credit(Trades::node_type trade) {
+  credited_.insert(trade.key());
   owed_.insert(std::move(trade));
   payOwed();
   machine().changed();
@@ -81,6 +84,11 @@ void PaymentService::payOwed() {
   }
 }
 
+void PaymentService::keep() {
+  machine().changed();
+  machine().save();
+}
+
 int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type) {
   VORN_CALL(name, yuan, pack, type);
   if (running_) return kPayAlreadyRunning;
@@ -94,7 +102,7 @@ int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type)
   machine().after(outcome.seconds, [this, body, paid = outcome.result == PayResult::Paid, trade] {
     running_ = false;
     if (paid) paid_.emplace(body.paydata.tradeId, trade);
-    machine().changed();
+    keep();
     machine().post(GIE_PAY_RESULT, body);
   });
   return kPayStarted;
@@ -105,16 +113,19 @@ bool PaymentService::isPaying() {
   return running_;
 }
 
-// The server credits what the channel says was paid, to whoever paid it, whatever the report claims. A trade
-// that was credited before is not accepted again: the client would take that for the end of the payment it
-// is waiting for, and let that one's own result go unreported.
+// The server credits what the channel says was paid, to whoever paid it, whatever the report claims. It says
+// when it has nothing to credit, so that the client neither takes a trade credited before for the payment
+// that it waits for, nor asks the player to report it again.
 int PaymentService::notifyServerCharge(int coins, std::string_view productId, std::string_view tradeId,
                                        int channel) {
   VORN_CALL(coins, productId, tradeId, channel);
   if (!IsOnline(machine())) return kServerUnreachable;
-  auto paid = paid_.extract(std::string{tradeId});
-  if (paid.empty() || !DefMgr->getVornCoinDef(paid.mapped().pack)) return kServerDeclines;
+  const std::string trade{tradeId};
+  if (credited_.contains(trade)) return kChargeCreditedBefore;
+  auto paid = paid_.extract(trade);
+  if (paid.empty() || !DefMgr->getVornCoinDef(paid.mapped().pack)) return kChargeNotPaid;
   credit(std::move(paid));
+  keep();
   return kServerOk;
 }
 

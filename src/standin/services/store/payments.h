@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "host/account_data.h"
@@ -42,12 +43,15 @@ class PaymentService : public virtual AccountData, public ISdkManager, public Se
   // Credits the trade, at once if its payer is logged in, or else when they next are.
   void credit(Trades::node_type trade);
   void payOwed();
+  // What was paid or credited is on disk before anybody hears of it.
+  void keep();
 
   Outcome next_;
   bool running_ = false;
   int lastTrade_ = 0;
-  Trades paid_;  // by the channel, and not yet credited
-  Trades owed_;  // credited, to an account that hasn't logged in since
+  Trades paid_;                     // by the channel, and not yet credited
+  Trades owed_;                     // credited, to an account that hasn't logged in since
+  std::set<std::string> credited_;  // every trade ever credited
 };
 
 }  // namespace vorn::standin

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "host/account_manager.h"
 #include "host/def_mgr.h"
@@ -41,8 +42,15 @@ constexpr BoxLook kLooks[] = {
 constexpr std::string_view kQuestionsAboutPaying[] = {confirm::kBindBeforePaying,
                                                       confirm::kChargeNotReported};
 
+struct StandingQuestion {
+  std::string tag;
+  bool (*stands)();
+  void (*ask)();
+};
+
 struct State {
   NameMap<BoxActions> actions;
+  std::vector<StandingQuestion> standing;
   bool leftPressed = false;  // the question that shows has been agreed to
 } state;
 
@@ -99,6 +107,10 @@ void MessageBoxFrameCenterBtn_OnClick() {
 void MessageBoxFrame_OnHide() {
   state.leftPressed = false;
   StoreData({});
+  const std::string_view closed = Box()->GetClientString();
+  for (const StandingQuestion& question : state.standing) {
+    if (question.tag != closed && question.stands()) return question.ask();
+  }
 }
 
 void JustClose() {}
@@ -111,6 +123,10 @@ void ResumeDownload(const BoxData& data) {
 
 void OnConfirm(std::string_view tag, BoxActions actions) {
   state.actions[std::string(tag)] = std::move(actions);
+}
+
+void KeepAsking(std::string_view tag, bool (*stands)(), void (*ask)()) {
+  state.standing.push_back({std::string(tag), stands, ask});
 }
 
 void MessageBox(BoxType type, std::string_view note, std::string_view tag, const BoxData& data) {
@@ -129,10 +145,6 @@ void MessageBox(BoxType type, std::string_view note, std::string_view tag, const
 
 void MessageBox(BoxType type, StringId note, std::string_view tag, const BoxData& data) {
   MessageBox(type, Str(note), tag, data);
-}
-
-void CloseQuestion(std::string_view tag) {
-  if (Box()->GetClientString() == tag) Box()->Hide();
 }
 
 void CloseWorldQuestions() {

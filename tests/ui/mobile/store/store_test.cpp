@@ -97,17 +97,45 @@ TEST_F(ChargeRoad, APaymentWhoseResultNeverComesBarsNoLaterOne) {
 TEST_F(ChargeRoad, AStrayResultLeavesTheRunningPaymentItsOwn) {
   play("call Standin_NextPayment 1 30\ntap VornCoinItem3");
   result(1, "X1");
-  play("expect MessageBoxFrame shown\nwait 31\nexpect MessageBoxFrame hidden");
-  EXPECT_THAT(reports(), ElementsAre("60 15 X1 1", "60 15 T1 1"));
+  play("expect MessageBoxFrame hidden\nwait 31\nexpect MessageBoxFrame hidden");
+  EXPECT_THAT(reports(), ElementsAre("60 15 T1 1"));
   EXPECT_EQ(CoinsHeld(), 60);
 }
 
 TEST_F(ChargeRoad, AnEchoOfACreditedTradeLeavesTheRunningPaymentItsOwn) {
   play("tap VornCoinItem3\nwait 2\ncall Standin_NextPayment 1 30\ntap VornCoinItem2");
   result(1, "T1");
-  play("wait 31\nexpect MessageBoxFrame hidden");
-  EXPECT_THAT(reports(), ElementsAre("20 15 T1 1", "20 2 T2 1"));
+  play("expect MessageBoxFrame hidden\nwait 31\nexpect MessageBoxFrame hidden");
+  EXPECT_THAT(reports(), ElementsAre("20 2 T2 1"));
   EXPECT_EQ(CoinsHeld(), 60 + 20);
+}
+
+// Wherever a result of another trade comes, it asks nothing, and the purchase is credited by its own result.
+TEST_F(ChargeRoad, AnotherTradesResultAsksNothingAndThePurchaseGoesOn) {
+  play("tap VornCoinItem2\nwait 2\ncall Standin_SetChannel 1 true");  // T1 is credited
+  const struct {
+    std::string_view purchase;
+    std::string_view trade;
+    bool ownResultComes;
+  } cases[] = {
+      {"tap VornCoinItem3", "T1", true},  // while the chooser asks how to pay
+      {"tap VornCoinItem3", "X1", true},
+      {"call Standin_NextPayment 1 30\ntap VornCoinItem3\ntap ChoosePayTypeFrameSMSPayBtn", "T1", true},
+      {"call Standin_NextPayment 1 30\ntap VornCoinItem3\ntap ChoosePayTypeFrameSMSPayBtn", "X1", true},
+      // A payment that the channel took up and never answered.
+      {"tap VornCoinItem3\nanswer pay 0\ntap ChoosePayTypeFrameSMSPayBtn", "T1", false},
+      {"tap VornCoinItem3\nanswer pay 0\ntap ChoosePayTypeFrameSMSPayBtn", "X1", false},
+  };
+  int coins = 20;
+  for (const auto& c : cases) {
+    play(c.purchase);
+    result(1, c.trade);
+    play("expect MessageBoxFrame hidden");
+    if (IsShown("ChoosePayTypeFrame")) play("tap ChoosePayTypeFrameSMSPayBtn");
+    play("wait 31\nexpect MessageBoxFrame hidden");
+    if (c.ownResultComes) coins += 60;
+    EXPECT_EQ(CoinsHeld(), coins) << c.purchase << " " << c.trade;
+  }
 }
 
 TEST_F(ChargeRoad, ALatePaymentKeepsItsAmountThroughOtherPurchasesAndTheStoreClosing) {
@@ -123,7 +151,7 @@ TEST_F(ChargeRoad, AnEchoOfACreditedTradeCreditsNothingMore) {
   EXPECT_THAT(reports(), IsEmpty());
   play("call Standin_NextPayment 1 30\ntap VornCoinItem2");
   result(1, "T1");
-  EXPECT_THAT(reports(), ElementsAre("20 15 T1 1"));
+  EXPECT_THAT(reports(), IsEmpty());
   EXPECT_EQ(CoinsHeld(), 60);
 }
 
@@ -138,12 +166,23 @@ TEST_F(ChargeRoad, ARefusedReportIsOfferedAgainUntilItIsCreditedOnce) {
   EXPECT_EQ(CoinsHeld(), 60);
 }
 
-TEST_F(ChargeRoad, AFailedResultUnderTheRetryBoxLetsItClose) {
-  play("tap VornCoinItem3\ncall Standin_SetNetwork 0\nwait 2\ncall Standin_SetNetwork 1");
-  result(0, "other");
-  play("tap MessageBoxFrameCenterBtn");
-  EXPECT_THAT(reports(), IsEmpty());
-  play("expect MessageBoxFrame hidden");
+TEST_F(ChargeRoad, AResultUnderTheRetryBoxLeavesThePaidChargeToReport) {
+  for (const int paid : {0, 1}) {
+    play("tap VornCoinItem3\ncall Standin_SetNetwork 0\nwait 2\ncall Standin_SetNetwork 1");
+    result(paid, "other");
+    EXPECT_THAT(reports(), IsEmpty());
+    play("expect MessageBoxFrame shown\ntap MessageBoxFrameCenterBtn\nexpect MessageBoxFrame hidden");
+    EXPECT_THAT(reports(), ElementsAre(fmt::format("60 15 T{} 1", paid + 1)));
+  }
+  EXPECT_EQ(CoinsHeld(), 60 + 60);
+}
+
+TEST_F(ChargeRoad, TheRetryBoxLetsGoOnceTheServerSaysThatItHasNothingToCredit) {
+  play("answer pay 0\ntap VornCoinItem3\ncall Standin_SetNetwork 0");
+  result(1, "X1");
+  play("expect MessageBoxFrame shown\ncall Standin_SetNetwork 1\ntap MessageBoxFrameCenterBtn");
+  play("expect MessageBoxFrame hidden\ntap VornCoinItem2\nwait 2\nexpect MessageBoxFrame hidden");
+  EXPECT_EQ(CoinsHeld(), 20);
 }
 
 TEST_F(ChargeRoad, AChargeIsCreditedToTheAccountThatPaid) {
@@ -192,10 +231,11 @@ TEST_F(ChargeRoad, TheServerCreditsOnlyWhatTheChannelSaysWasPaidAndOnlyOnce) {
   // T1 is credited, T2 failed, T3 is paid and not yet reported, T4 never was.
   const struct {
     std::string_view trade;
-    bool accepted;
-  } cases[] = {{"T1", false}, {"T2", false}, {"T3", true}, {"T3", false}, {"T4", false}, {"", false}};
+    int answer;
+  } cases[] = {{"T1", kChargeCreditedBefore}, {"T2", kChargeNotPaid}, {"T3", kServerOk},
+               {"T3", kChargeCreditedBefore}, {"T4", kChargeNotPaid}, {"", kChargeNotPaid}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Account().notifyServerCharge(9999, "15", c.trade, 1) == kServerOk, c.accepted) << c.trade;
+    EXPECT_EQ(Account().notifyServerCharge(9999, "15", c.trade, 1), c.answer) << c.trade;
   }
   EXPECT_EQ(CoinsHeld(), 60 + 20);
 }
