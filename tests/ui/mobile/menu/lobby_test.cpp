@@ -220,7 +220,6 @@ TEST_F(Lobby, TheMenuAndItsWindowsAreDrawnOverTheWholeCreateHint) {
   expectOverHint("GameSetFrame");
 }
 
-// Showing the lobby again while a login to the room server is under way ends that login, and its spinner.
 TEST_F(Lobby, TheRoleInfoShowsNoActivityLevel) {
   play("tap LobbyFrameHeadBtn");
   EXPECT_EQ(Drawn("LobbyFrameRoleInfoActiveLevel").displayedText(), "活跃等级:");
@@ -261,6 +260,7 @@ TEST_F(Lobby, OnesOwnTextsShowAsTyped) {
   EXPECT_TRUE(DrawsAsTyped("CreateRoomFrameSetDescRich", kTyped));
 }
 
+// Showing the lobby again while a login to the room server is under way ends that login, and its spinner.
 TEST_F(Lobby, ALoginThatTheLobbyEndedLeavesNoSpinner) {
   addWorlds({1});
   play(R"(tap LobbyFrameHeadBtn
