@@ -1,5 +1,7 @@
 #include "standin/services/world/match.h"
 
+#include <limits>
+
 #include "host/platform.h"
 #include "standin/services/rooms/room_players.h"
 #include "standin/services/world/block_world.h"
@@ -73,7 +75,10 @@ void Match::enter(MatchStage stage) {
 void Match::letSomebodyScore() {
   auto& room = machine().get<RoomPlayerService>();
   const int others = room.getNumPlayerBriefInfo();
-  if (others > 0) ++room.player(Platform->randomInt(0, others - 1))->cgamevar[kKillsCounter];
+  if (others == 0) return;
+  // A counter stays at its greatest.
+  int& kills = room.player(Platform->randomInt(0, others - 1))->cgamevar[kKillsCounter];
+  if (kills < std::numeric_limits<int>::max()) ++kills;
 }
 
 void Match::report() { machine().post(GE_CUSTOMGAME_STAGE, {.cgstage = {*stage_, ticks_}}); }
