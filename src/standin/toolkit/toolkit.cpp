@@ -169,7 +169,9 @@ void Toolkit::checkStyles() {
 void Toolkit::paint(Canvas& canvas) {
   canvas.setClip(root().rect());
   if (backdrop_) backdrop_->paint(canvas);
-  for (const Widget* layer : layers()) PaintLayer(*layer, canvas);
+  const Widget* dimmer = nullptr;
+  for (const Widget* layer : layers()) dimmer = LastDimmer(*layer, dimmer);
+  for (const Widget* layer : layers()) PaintLayer(*layer, canvas, dimmer);
   dirty_ = false;
 }
 
