@@ -231,10 +231,10 @@ void PaintLayer(const Widget& widget, Canvas& canvas, const Widget* dimmer) {
   Painter(widget.toolkit, canvas, dimmer).paint(widget, {.clip = screen});
 }
 
-const Widget* LastDimmer(const Widget& widget, const Widget* before) {
-  if (widget.dim) before = &widget;
+const Widget* LastPaintedWith(bool Widget::*flag, const Widget& widget, const Widget* before) {
+  if (widget.*flag) before = &widget;
   for (const Widget* child : widget.children) {
-    if (child->visible && !child->layer) before = LastDimmer(*child, before);
+    if (child->visible && !child->layer) before = LastPaintedWith(flag, *child, before);
   }
   return before;
 }

@@ -102,6 +102,15 @@ double Toolkit::GetCursorPosY() const {
   return input_->cursor().y;
 }
 
+Frame* Toolkit::GetTopModalFrame() const {
+  VORN_CALL();
+  const Widget* modal = nullptr;
+  for (const Widget* layer : const_cast<Toolkit*>(this)->layers()) {
+    modal = LastPaintedWith(&Widget::modal, *layer, modal);
+  }
+  return const_cast<Widget*>(modal);
+}
+
 IconHandle Toolkit::putIcon(std::string_view key, Icon icon) {
   if (const IconHandle* known = FindIn(iconsByKey_, key)) {
     Icon& kept = icons_[static_cast<int>(*known) - 1];
@@ -170,7 +179,7 @@ void Toolkit::paint(Canvas& canvas) {
   canvas.setClip(root().rect());
   if (backdrop_) backdrop_->paint(canvas);
   const Widget* dimmer = nullptr;
-  for (const Widget* layer : layers()) dimmer = LastDimmer(*layer, dimmer);
+  for (const Widget* layer : layers()) dimmer = LastPaintedWith(&Widget::dim, *layer, dimmer);
   for (const Widget* layer : layers()) PaintLayer(*layer, canvas, dimmer);
   dirty_ = false;
 }
