@@ -169,6 +169,14 @@ TEST_F(Tutorial, TheBubbleLeavesTheScreensControlsAndNamesInSight) {
   }
 }
 
+// The reward that the crafting table earns covers the backpack, close button and all.
+TEST_F(Tutorial, TheRewardCoversTheBackpacksCloseButton) {
+  enterAt(OpenBackpack);
+  play("give 206 10\ntap 882 660\nwait 0.5\ntap 78 403\nwait 0.5\ntap 200 150\ntap 1117 410\nwait 0.5");
+  ASSERT_TRUE(Ui("NoviceAwardFrame")->IsShown());
+  EXPECT_LT(LayerOf(WidgetNamed("BackpackFrameCloseBtn")), LayerOf(WidgetNamed("NoviceAwardFrame")));
+}
+
 // With the interface hidden, the hint that brings it back stands clear of the task strip.
 TEST_F(Tutorial, TheHiddenInterfacesHintLeavesTheTaskStripInSight) {
   enterAt(ChooseTable);
