@@ -131,6 +131,34 @@ TEST_F(ToolkitTest, OnlyAVisibleChangeAsksForARedraw) {
   EXPECT_TRUE(toolkit->dirty());
 }
 
+// Notes the pictures that are drawn, by their style.
+class PictureNotes final : public Canvas {
+ public:
+  void setClip(const Rect&) override {}
+  void draw(const Picture& picture) override { drawn.emplace_back(picture.texture); }
+  void draw(const Text&) override {}
+  void draw(const Line&) override {}
+  std::vector<std::string> drawn;
+};
+
+TEST_F(ToolkitTest, OnlyTheTopmostDimmedFrameDarkensTheScreen) {
+  load(R"(<Frame name="Low" layer="window" size="90 90" style="panel" modal="true" dim="true">
+            <Frame name="Inner" size="40 40" style="well" dim="true"/>
+          </Frame>
+          <Frame name="High" layer="dialog" size="90 90" style="card" modal="true" dim="true" hidden="true"/>)");
+  const auto drawn = [&] {
+    PictureNotes canvas;
+    toolkit->paint(canvas);
+    return canvas.drawn;
+  };
+  EXPECT_THAT(drawn(), ElementsAre("panel", "dim", "well"));
+  frame("High").Show();
+  EXPECT_THAT(drawn(), ElementsAre("panel", "well", "dim", "card"));
+  frame("Inner").Hide();
+  frame("High").Hide();
+  EXPECT_THAT(drawn(), ElementsAre("dim", "panel"));
+}
+
 TEST_F(ToolkitTest, TouchesGoToTheTopmostFrameThatWantsThem) {
   load(
       R"(<Frame name="Modal" layer="dialog" at="500 500" size="50 50" modal="true" hidden="true" OnClick="Note"/>

@@ -229,6 +229,17 @@ TEST_F(Hud, TheBossBarCopesWithAnyHealth) {
   play("event GIE_UPDATE_BOSS_STATE bossstate.id=1\nexpect BossHpFrame shown");
 }
 
+// The item's name tip, shown just before the player falls, keeps clear of the death screen's buttons.
+TEST_F(Hud, TheDeathScreensButtonsAreWholeAndUncovered) {
+  play("call Standin_SetGrid 1000 11002 1\ntap ToolShortcut1\ncall Standin_Die 4201\nwait 0.05");
+  ASSERT_TRUE(Ui("TipsFrame")->IsShown());
+  for (const char* button :
+       {"DeathMainMenuBtn", "DeathReviveBtn", "DeathFrameContinueBtn", "DeathBackMainMenuBtn"}) {
+    EXPECT_FALSE(Overlap(Ui("TipsFrame"), Ui(button))) << button;
+    EXPECT_TRUE(Within(Ui(button), Ui("DeathFrame"))) << button;
+  }
+}
+
 TEST_F(Hud, ADeathClosesAnOpenPanelAndKeepsTheWorldFromInput) {
   play("tap PlayMainFrameBackpack\ncall Standin_Die -1\nexpect BackpackFrame hidden");
   EXPECT_TRUE(ClientCurGame->isOperateUI());
