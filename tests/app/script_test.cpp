@@ -89,6 +89,16 @@ TEST(Script, EveryKindOfHostOperationTakesAnAnswer) {
   EXPECT_NE(AccountManager->getWarchOwNum(), 7);  // only the next call
 }
 
+// What the world asks at every tick of a long wait is kept once, beside what came before the wait.
+TEST(Script, ALongWaitKeepsWhatExpectCallSeesInALogThatStaysShort) {
+  Game game({});
+  const std::string script =
+      "start world\ntap PlayMainFrameBackpack\nwait 1000\nexpect-call setOperateUI true\n"
+      "expect-call getGameTimeHour";
+  EXPECT_EQ(RunScript(game, script).status, Held);
+  EXPECT_LT(game.machine().calls().calls().size(), 20000);
+}
+
 TEST(Script, AHostErrorFailsIt) {
   Game game({});
   game.registry().expose("Stumble", [] { Ui("Nobody")->Show(); });
