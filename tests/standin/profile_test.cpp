@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 #include "host/client_mgr.h"
@@ -158,6 +161,33 @@ TEST_F(Saving, AValueThatCantBeUsedIsRefusedAndTheFileLeftAsItWas) {
       restart();
     }
     EXPECT_EQ(ReadFile(path), text);
+  }
+}
+
+// A pipe would never end, and a device could be endless: only a regular file is read, up to a size.
+TEST(Profile, OnlyARegularFileOfAFittingSizeIsRead) {
+  const struct {
+    std::function<void(const std::string& path)> make;
+    std::string refusal;
+  } cases[] = {
+      {[](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); },
+       "this is no regular file"},
+      {[](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       "this is no regular file"},
+      {[](const std::string& path) { std::filesystem::create_directory(path); }, "this is no regular file"},
+      {[](const std::string& path) {
+         std::ofstream(path) << R"({"version": 1})";
+         std::filesystem::resize_file(path, kLargestFile + 1);
+       },
+       "the file is larger than 64 MiB"},
+  };
+  for (const auto& [make, refusal] : cases) {
+    SCOPED_TRACE(refusal);
+    const TempFolder folder;
+    const std::string path = folder.path() + "/profile.json";
+    make(path);
+    EXPECT_THAT([&] { app::Game({.profileFolder = folder.path()}); },
+                ThrowsMessage<BadData>(HasSubstr(path + ": " + refusal)));
   }
 }
 
