@@ -19,6 +19,7 @@ namespace vorn::standin {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
@@ -221,7 +222,9 @@ TEST(Profile, ASaveThatFailsHalfWayLeavesNoDraft) {
   const std::filesystem::path draft = profile.path() + ".new";
   std::filesystem::create_symlink("/dev/full", draft);
   profile.device()["name"] = "newer";
-  EXPECT_EQ(profile.write(), std::strerror(ENOSPC));
+  const std::optional<Profile::Failure> failure = profile.write();
+  ASSERT_NE(failure, std::nullopt);
+  EXPECT_EQ(failure->reason, std::strerror(ENOSPC));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
   EXPECT_EQ(ReadFile(profile.path()), good);
 }
@@ -270,9 +273,56 @@ TEST_F(Saving, AFailureIsShownAndTheSaveIsTriedAgain) {
   EXPECT_EQ(machine().log().takeErrors().size(), 1);
 
   std::filesystem::remove(obstacle);
-  play(fmt::format("expect GameTipsFrame1 text \"保存失败：profile.json：{}\"", std::strerror(EISDIR)));
+  play(fmt::format("expect GameTipsFrame1 text \"保存失败：profile.json.new：{}\"", std::strerror(EISDIR)));
   restart();
   EXPECT_THAT(ReadFile(folder.path() + "/profile.json"), HasSubstr(R"("volume":17)"));
+}
+
+// A profile that the player made read-only stays as it is, whoever runs the program, and so does one that
+// a draft can't be made beside. The player is told which file failed, and why.
+TEST_F(Saving, ARefusedSaveNamesTheFileAndLeavesTheProfileAsItWas) {
+  using std::filesystem::perms;
+  const struct {
+    std::function<void(const std::string&profile)> obstruct, clear;
+    std::string file, reason;
+  } cases[] = {
+      {[](const std::string& profile) {
+         std::filesystem::permissions(profile, perms::owner_read | perms::group_read | perms::others_read);
+       },
+       [](const std::string& profile) {
+         std::filesystem::permissions(profile, perms::owner_write, std::filesystem::perm_options::add);
+       },
+       "profile.json", "the file is read-only"},
+      {[](const std::string& profile) { std::filesystem::create_directory(profile + ".new"); },
+       [](const std::string& profile) { std::filesystem::remove(profile + ".new"); }, "profile.json.new",
+       std::strerror(EISDIR)},
+  };
+  for (const auto& [obstruct, clear, file, reason] : cases) {
+    SCOPED_TRACE(file);
+    const TempFolder folder;
+    restart({.profileFolder = folder.path()});
+    play("start lobby");
+    machine().save();
+    const std::string path = folder.path() + "/profile.json";
+    const std::string good = ReadFile(path);
+    obstruct(path);
+
+    ClientMgr->setGameData("volume", 17);
+    machine().advance(0.5);
+    EXPECT_THAT(machine().log().takeErrors(),
+                ElementsAre(fmt::format("{}/{}: saving failed: {}", folder.path(), file, reason)));
+    EXPECT_EQ(ReadFile(path), good);
+    clear(path);
+    play(fmt::format("expect GameTipsFrame1 text \"保存失败：{}：{}\"", file, reason));
+    restart();
+  }
+}
+
+TEST(Profile, ADraftLeftByAKillIsRemovedAtTheStart) {
+  const TempFolder folder;
+  const std::string draft = folder.write("profile.json.new", R"({"version": 1, "acc)");
+  const Profile profile(folder.path());
+  EXPECT_FALSE(std::filesystem::exists(draft));
 }
 
 TEST(DataFiles, ErrorsNameTheEntrysLine) {
