@@ -57,8 +57,8 @@ class CallLog {
 
   // Off in the window and in benchmarks, where nobody reads the log.
   void setRecording(bool on) { recording_ = on; }
-  // In order. A long log, such as that of a long wait, keeps each distinct call only once: whether a call
-  // came is what is asked of it, and the same few are made at every tick.
+  // In order. A log of more calls than `kLongLog`, such as that of a long wait, keeps each distinct call only
+  // once: whether a call came is what a script asks of it, and the same few are made at every tick.
   const std::vector<Call>& calls() const { return calls_; }
   void clear();
 
@@ -106,7 +106,7 @@ class CallLog {
 
   const Answer* record(std::string_view operation, std::vector<std::string> arguments);
 
-  static constexpr std::size_t kLongLog = 10000;
+  static constexpr std::size_t kLongLog = 100000;
   void dropRepeats();
 
   bool recording_ = false;
