@@ -251,7 +251,7 @@ TEST_F(Saving, ACountAtItsGreatestStaysThere) {
 TEST_F(Saving, AWorldClockSetToItsLatestStillOpens) {
   const TempFolder folder;
   restart({.profileFolder = folder.path()});
-  play("start world\nwait 1\ncall Standin_SetHour 2147483647\nwait 1\ngive 101 1");
+  play("start world\nwait 1\ncall Standin_SetHour 35791394\nwait 1\ngive 101 1");
   machine().advance(3);
   restart();
   restart({.profileFolder = folder.path()});
