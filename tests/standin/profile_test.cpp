@@ -188,7 +188,7 @@ TEST(Profile, OnlyARegularFileOfAFittingSizeIsRead) {
     const std::string path = folder.path() + "/profile.json";
     make(path);
     EXPECT_THAT([&] { app::Game({.profileFolder = folder.path()}); },
-                ThrowsMessage<BadData>(HasSubstr(path + ": " + refusal)));
+                ThrowsMessage<BadData>(HasSubstr(fmt::format("{}: {}", path, refusal))));
   }
 }
 
