@@ -87,8 +87,8 @@ bool WriteThrough(const std::string& path, int flags, std::string_view bytes) {
   return done;
 }
 
-// A profile whose owner may not write it, as its mode says, or that this user may not write. Renaming a
-// draft over it would replace it all the same, and so would any save of a user whom no mode holds back.
+// Whether the owner's write permission is off, or this user may not write the file. Renaming a draft over it
+// would replace it all the same, as would any write of a user whom no mode holds back, so the mode is read.
 bool IsReadOnly(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
