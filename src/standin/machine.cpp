@@ -212,14 +212,14 @@ void Machine::changed() {
 void Machine::save() {
   if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return;
   collectState();
-  const std::optional<std::string> failure = profile_->write();
+  const std::optional<Profile::Failure> failure = profile_->write();
   if (!failure) return;
-  log_.error(fmt::format("{}: saving failed: {}", profile_->path(), *failure));
+  log_.error(fmt::format("{}: saving failed: {}", failure->path, failure->reason));
   saveDue_ = now_ + Microseconds(kSaveRetrySeconds);
 
   // The player sees no log.
-  const std::string file = std::filesystem::path(profile_->path()).filename();
-  post(GIE_INFO_TIPS, {.infotips = {fmt::format("存档保存失败：{}：{}", file, *failure)}});
+  const std::string file = std::filesystem::path(failure->path).filename();
+  post(GIE_INFO_TIPS, {.infotips = {fmt::format("存档保存失败：{}：{}", file, failure->reason)}});
 }
 
 }  // namespace vorn::standin

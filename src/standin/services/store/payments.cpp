@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/def_mgr.h"
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/services/client/network.h"
 #include "standin/services/store/purchases.h"
@@ -33,9 +34,10 @@ void to_json(Json& saved, const PaymentService::Trade& trade) {
 
 void PaymentService::start() {
   // How the next payment ends (1 paid, 0 failed or cancelled), and after how many seconds.
-  machine().registry().expose("Standin_NextPayment", [this](PayResult result, int seconds) {
-    next_ = {result, seconds};
-  });
+  machine().registry().expose("Standin_NextPayment",
+                              [this](Member<PayResult::Failed, PayResult::Paid> result, int seconds) {
+                                next_ = {result, seconds};
+                              });
 }
 
 void PaymentService::loadDevice(const Json& saved) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "host/platform.h"
+#include "standin/choices.h"
 #include "standin/services/rooms/room_players.h"
 #include "standin/services/world/block_world.h"
 
@@ -25,12 +26,13 @@ void Match::start() {
     if (stage_ == MatchStage::Running) enter(MatchStage::Over);
   });
   // The other players count from 0, and -1 is the local one.
-  registry.expose("Standin_SetKills", [this](int index, int team, int kills) {
-    if (PlayerBriefInfo* player = machine().get<RoomPlayerService>().player(index)) {
-      player->teamid = team;
-      player->cgamevar[kKillsCounter] = kills;
-    }
-  });
+  registry.expose("Standin_SetKills",
+                  [this](Within<int, Range{-1, std::numeric_limits<int>::max()}> index, int team, int kills) {
+                    if (PlayerBriefInfo* player = machine().get<RoomPlayerService>().player(index)) {
+                      player->teamid = team;
+                      player->cgamevar[kKillsCounter] = kills;
+                    }
+                  });
 }
 
 void Match::begin(int seconds) {
