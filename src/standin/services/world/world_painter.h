@@ -21,6 +21,7 @@ class WorldPainter {
   Icon thumbnail() const;
 
  private:
+  std::pair<BlockPos, BlockPos> visibleCorners() const;  // the top left and bottom right columns
   template <class Visit>
   void forEachVisibleColumn(Visit visit) const;
 
