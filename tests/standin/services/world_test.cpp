@@ -176,6 +176,21 @@ TEST_F(FlatWorld, OnlyWhatIsInSightIsDrawn) {
   EXPECT_GT(drawn(), alone);
 }
 
+TEST_F(FlatWorld, ALightFadesWithEachCellAndReachesNoFarther) {
+  constexpr BlockId kTorch = 500;  // of the strongest light
+  service<BlockWorld>().write({kFar, kFeet, kFar}, {kTorch});
+  const struct {
+    BlockPos offset;
+    int light;
+  } kCases[] = {{{0, 0, 0}, 15}, {{1, 0, 0}, 15}, {{0, 1, -1}, 12}, {{5, 0, 0}, 3},
+                {{-3, 0, 2}, 3}, {{3, 0, -3}, 0}, {{0, 6, 0}, 0}};
+  for (const auto& [offset, light] : kCases) {
+    const BlockPos cell{kFar + offset.x, kFeet + offset.y, kFar + offset.z};
+    EXPECT_EQ(service<BlockWorld>().lightAt(cell, 0), light)
+        << offset.x << " " << offset.y << " " << offset.z;
+  }
+}
+
 // A step ticks only the mobs to which something happens, but every mob's time goes on.
 TEST_F(FlatWorld, MobsOutOfSightInACrowdStillBurnFallGrowUpAndLay) {
   constexpr MobId kChick = 3813, kHen = 3400;

@@ -61,7 +61,7 @@ class WorldMob final : public Mob, public Creature, private MobBody {
   MobId id() const { return traits_->def.ID; }
   const MobTraits& traits() const { return *traits_; }
   const State& state() const { return state_; }
-  State& edit();  // and has the change saved and drawn
+  State& edit();  // and has the change saved and drawn, and the mob filed at its cell
   // Each flag and task as the operation's name and its arguments, in the order they were set.
   const std::vector<std::string>& ai() const { return ai_; }
 
