@@ -109,6 +109,7 @@ WorldMob& Actors::add(std::unique_ptr<WorldMob> mob) {
 
 void Actors::notice(WorldMob& mob) {
   WorldMob::Filing& filing = mob.filing();
+  if (filing.arrival == 0) return;  // still being made: it is noticed as it arrives
   filing.unsettled = true;
   if (!std::exchange(filing.awake, true)) awake_.push_back(&mob);
   if (!std::exchange(filing.queued, true)) queued_.push_back(&mob);
