@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -20,6 +21,9 @@ constexpr Size kPhoneScreen{1280, 720};
 constexpr Size kDesktopScreen{1280, 900};
 constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr double kSaveDelaySeconds = 0.25;  // gathers a burst of changes into one write
+// The state of a big world takes long to gather. The next write then waits at least so many times as long,
+// so that writing takes a small share of the time however big the world is.
+constexpr int kSaveWaitPerGathering = 40;
 constexpr double kSaveRetrySeconds = 30;
 constexpr int kMaxWorkAtOnce = 100000;
 
@@ -206,12 +210,16 @@ void Machine::closeWorld() {
 }
 
 void Machine::changed() {
-  if (!saveDue_) saveDue_ = now_ + Microseconds(kSaveDelaySeconds);
+  if (!saveDue_) saveDue_ = std::max(now_ + Microseconds(kSaveDelaySeconds), nextSave_);
 }
 
 void Machine::save() {
   if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return;
+  const auto started = std::chrono::steady_clock::now();
   collectState();
+  const auto gathering = std::chrono::steady_clock::now() - started;
+  nextSave_ =
+      now_ + kSaveWaitPerGathering * std::chrono::duration_cast<std::chrono::microseconds>(gathering).count();
   const std::optional<Profile::Failure> failure = profile_->write();
   if (!failure) return;
   log_.error(fmt::format("{}: saving failed: {}", failure->path, failure->reason));

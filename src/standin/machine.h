@@ -138,6 +138,7 @@ class Machine : private IGameEventQue {
   std::optional<Uin> account_;
   std::optional<OpenWorld> world_;
   std::optional<std::int64_t> saveDue_;
+  std::int64_t nextSave_ = 0;  // the soonest that a change is written, after a write that took long
   bool exiting_ = false;
 };
 

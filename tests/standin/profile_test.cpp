@@ -13,6 +13,7 @@
 #include "host/client_mgr.h"
 #include "standin/bad_data.h"
 #include "standin/services/store/wallet.h"
+#include "standin/services/world/block_world.h"
 #include "support/game_test.h"
 
 namespace vorn::standin {
@@ -366,6 +367,25 @@ TEST_F(Saving, AWorldClockSetToItsLatestStillOpens) {
   openFirstWorld();
   EXPECT_THAT(machine().log().takeErrors(), testing::IsEmpty());
   EXPECT_NE(machine().world(), nullptr);
+  restart();
+}
+
+// Its state takes long to gather, and writing it mustn't take most of the time.
+TEST_F(Saving, ABigWorldIsWrittenLessOften) {
+  constexpr int kSide = 200;
+  const TempFolder folder;
+  restart({.profileFolder = folder.path()});
+  play("start world");
+  for (int x = 0; x < kSide; ++x) {
+    for (int z = 0; z < kSide; ++z) machine().get<BlockWorld>().write({x, kGroundY, z}, {BLOCK_DIRT});
+  }
+  machine().save();
+  const std::string path = folder.path() + "/profile.json", big = ReadFile(path);
+  ClientMgr->setGameData("volume", 17);
+  machine().advance(0.5);
+  EXPECT_EQ(ReadFile(path), big);
+  machine().advance(60);
+  EXPECT_NE(ReadFile(path), big);
   restart();
 }
 

@@ -30,7 +30,6 @@ VORN_JSON_FIELDS_WITH_DEFAULT(WorldMob::State, serial, cell, owner, feedings, gr
 
 namespace {
 
-constexpr int kTickScriptPeriod = 300 * kTicksPerSecond;
 constexpr double kHarmlessFall = 3;  // blocks
 
 }  // namespace
@@ -68,13 +67,15 @@ Json WorldMob::save() const {
 void WorldMob::tick() {
   tickCreature();
   if (state_.growingAge < 0) ++state_.growingAge;
-  if (++ticksLived_ % kTickScriptPeriod == 0) {
-    host_.registry().call(traits_->tickScript, static_cast<Mob*>(this));
-  }
 }
+
+void WorldMob::onFireChanged() { host_.get<Actors>().notice(*this); }
+
+void WorldMob::runTickScript() { host_.registry().call(traits_->tickScript, static_cast<Mob*>(this)); }
 
 WorldMob::State& WorldMob::edit() {
   host_.get<BlockWorld>().touch();
+  host_.get<Actors>().notice(*this);
   return state_;
 }
 
