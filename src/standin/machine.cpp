@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -21,9 +20,11 @@ constexpr Size kPhoneScreen{1280, 720};
 constexpr Size kDesktopScreen{1280, 900};
 constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr double kSaveDelaySeconds = 0.25;  // gathers a burst of changes into one write
-// The state of a big world takes long to gather. The next write then waits at least so many times as long,
-// so that writing takes a small share of the time however big the world is.
-constexpr int kSaveWaitPerGathering = 40;
+// Gathering and writing the profile takes about 10 ms a megabyte. After a write the next one waits at
+// least 50 times as long, so that a big world spends a small share of its time on saving. A profile of a
+// usual size is written after the usual delay all the same. It counts in bytes, not in measured time, so
+// that a run on the virtual clock is the same on any machine.
+constexpr double kSaveWaitSecondsPerByte = 0.5 / 1e6;
 constexpr double kSaveRetrySeconds = 30;
 constexpr int kMaxWorkAtOnce = 100000;
 
@@ -215,12 +216,9 @@ void Machine::changed() {
 
 void Machine::save() {
   if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return;
-  const auto started = std::chrono::steady_clock::now();
   collectState();
-  const auto gathering = std::chrono::steady_clock::now() - started;
-  nextSave_ =
-      now_ + kSaveWaitPerGathering * std::chrono::duration_cast<std::chrono::microseconds>(gathering).count();
   const std::optional<Profile::Failure> failure = profile_->write();
+  nextSave_ = now_ + Microseconds(kSaveWaitSecondsPerByte * static_cast<double>(profile_->writtenBytes()));
   if (!failure) return;
   log_.error(fmt::format("{}: saving failed: {}", failure->path, failure->reason));
   saveDue_ = now_ + Microseconds(kSaveRetrySeconds);

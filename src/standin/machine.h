@@ -138,7 +138,7 @@ class Machine : private IGameEventQue {
   std::optional<Uin> account_;
   std::optional<OpenWorld> world_;
   std::optional<std::int64_t> saveDue_;
-  std::int64_t nextSave_ = 0;  // the soonest that a change is written, after a write that took long
+  std::int64_t nextSave_ = 0;  // the soonest that a change is written, later after a big write
   bool exiting_ = false;
 };
 

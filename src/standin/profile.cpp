@@ -155,6 +155,7 @@ std::optional<Profile::Failure> Profile::write() {
     return Failure{path_, std::strerror(cause)};
   }
   written_ = std::make_unique<Json>(*document_);
+  writtenBytes_ = text.size();
   if (!WriteThrough(folder_, O_RDONLY | O_DIRECTORY, "")) return Failure{folder_, std::strerror(errno)};
   return std::nullopt;
 }

@@ -28,6 +28,7 @@ class Profile {
 
   const std::string& path() const { return path_; }
   const Json& document() const { return *document_; }
+  std::size_t writtenBytes() const { return writtenBytes_; }  // how long the file was when last written
 
   struct Failure {
     std::string path;    // of the file that couldn't be written or replaced
@@ -44,6 +45,7 @@ class Profile {
   int lock_ = -1;
   std::unique_ptr<Json> document_;
   std::unique_ptr<Json> written_;  // what the file holds; the same document isn't written again
+  std::size_t writtenBytes_ = 0;
 };
 
 }  // namespace vorn::standin
