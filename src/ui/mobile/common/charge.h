@@ -9,9 +9,10 @@
 //
 // Only the result that ends the purchase's own payment moves it on. One that comes while a payment still
 // runs, before the purchase has started one, or while a paid charge is owed belongs to another trade, and
-// changes nothing. An owed charge asks again as soon as a question that took its place is answered. A
-// payment that fails to start, or whose result never comes, bars nothing: the next purchase starts another.
-// One that fails to start, or whose chooser is cancelled, leaves no coins pending.
+// changes nothing. An owed charge asks again as soon as its box closes without the retry: when a question
+// that took its place is answered, or when something else hid the box. A payment that fails to start, or
+// whose result never comes, bars nothing: the next purchase starts another. One that fails to start, or
+// whose chooser is cancelled, leaves no coins pending.
 #pragma once
 
 #include <string_view>

@@ -185,6 +185,24 @@ TEST_F(ChargeRoad, TheRetryBoxLetsGoOnceTheServerSaysThatItHasNothingToCredit) {
   EXPECT_EQ(CoinsHeld(), 20);
 }
 
+// Logging in another account closes what shows the old one, but the paid charge still waits to be reported,
+// and later purchases are still credited.
+TEST_F(ChargeRoad, TheRetryBoxStandsWhenAnotherAccountIsLoggedInUnderIt) {
+  play("call Standin_AddAccount 另一个我 5 other-secret\ncall Standin_NextPayment 1 3\ntap VornCoinItem3");
+  play("tap StoreFrameBackBtn\ntap LobbyFrameAccountBtn\ntap AccountLoginFrameLoginTitleBtn");
+  play(
+      "type AccountLoginFrameLoginContentVornEdit 100002\ntype AccountLoginFrameLoginContentPasswordEdit "
+      "other-secret");
+  play("call Standin_SetLag 3\ntap AccountLoginFrameLoginBtn\ntap MessageBoxFrameLeftBtn");
+  play("answer notifyServerCharge -1\nwait 3.1\nexpect MessageBoxFrameDesc text 付款已经完成");
+  play("wait 3\nexpect LobbyFrameHeadInfoRoleName text 另一个我\nexpect MessageBoxFrame shown");
+  play("call Standin_SetLag 0\ntap MessageBoxFrameCenterBtn\nexpect MessageBoxFrame hidden");
+  EXPECT_THAT(reports(), ElementsAre("60 15 T1 1"));
+  const int coins = CoinsHeld();
+  play("tap LobbyFrameCollectBtn\ntap StoreFrameVornCoinBtn\ntap VornCoinItem2\nwait 2");
+  EXPECT_EQ(CoinsHeld(), coins + 20);
+}
+
 TEST_F(ChargeRoad, AChargeIsCreditedToTheAccountThatPaid) {
   const Uin payer = AccountManager->getUin(), other = payer + 1;
   play("call Standin_AddAccount 别人 1 secret");
