@@ -213,21 +213,22 @@ void Machine::changed() {
   if (!saveDue_) saveDue_ = std::max(now_ + Microseconds(kSaveDelaySeconds), nextSave_);
 }
 
-void Machine::save() {
-  if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return;
+bool Machine::save() {
+  if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return true;
   const auto started = std::chrono::steady_clock::now();
   collectState();
   const auto gathering = std::chrono::steady_clock::now() - started;
   nextSave_ =
       now_ + kSaveWaitPerGathering * std::chrono::duration_cast<std::chrono::microseconds>(gathering).count();
   const std::optional<Profile::Failure> failure = profile_->write();
-  if (!failure) return;
+  if (!failure) return true;
   log_.error(fmt::format("{}: saving failed: {}", failure->path, failure->reason));
   saveDue_ = now_ + Microseconds(kSaveRetrySeconds);
 
   // The player sees no log.
   const std::string file = std::filesystem::path(failure->path).filename();
   post(GIE_INFO_TIPS, {.infotips = {fmt::format("存档保存失败：{}：{}", file, failure->reason)}});
+  return false;
 }
 
 }  // namespace vorn::standin

@@ -2,12 +2,14 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <random>
 
 #include "host/account_data.h"
 #include "host/account_manager.h"
 #include "host/client_mgr.h"
 #include "host/platform.h"
+#include "standin/data_files.h"
 #include "standin/profile.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/charge.h"
@@ -201,6 +203,30 @@ TEST_F(ChargeRoad, TheRetryBoxStandsWhenAnotherAccountIsLoggedInUnderIt) {
   const int coins = CoinsHeld();
   play("tap LobbyFrameCollectBtn\ntap StoreFrameVornCoinBtn\ntap VornCoinItem2\nwait 2");
   EXPECT_EQ(CoinsHeld(), coins + 20);
+}
+
+// The player hears that coins are credited only once that is on disk.
+TEST_F(ChargeRoad, ACreditThatCantBeSavedIsOfferedAgainUntilItIs) {
+  const TempFolder profile;
+  restart({.profileFolder = profile.path()});
+  play("start lobby\ncall Standin_SetChannel 1 false\ncall Standin_SetCoins 0\ntap LobbyFrameCollectBtn");
+  play("tap StoreFrameVornCoinBtn\nwait 1\ntap VornCoinItem3");
+  const std::string obstacle = profile.path() + "/profile.json.new";
+  std::filesystem::create_directory(obstacle);
+  machine().advance(1.1);
+  EXPECT_FALSE(machine().log().takeErrors().empty());
+  EXPECT_TRUE(IsShown("MessageBoxFrame"));
+  EXPECT_FALSE(toasted("充值成功"));
+  EXPECT_EQ(CoinsHeld(), 0);
+
+  std::filesystem::remove(obstacle);
+  play("tap MessageBoxFrameCenterBtn\nexpect MessageBoxFrame hidden");
+  EXPECT_THAT(standin::ReadFile(profile.path() + "/profile.json"),
+              testing::HasSubstr(R"("creditedTrades":["T1"])"));
+  play("wait 3");  // after the toasts of the failed saves
+  EXPECT_TRUE(toasted("充值成功"));
+  EXPECT_EQ(CoinsHeld(), 60);
+  restart();
 }
 
 TEST_F(ChargeRoad, AChargeIsCreditedToTheAccountThatPaid) {
