@@ -1,11 +1,11 @@
 // The charge road, from a pack of coins to the server's word that they are credited. Whoever chooses the
 // pack sets `pendingCharge.payVornCoinNum` first; then:
 //
-//   pending  --failed or cancelled----------------->  none
-//   pending  --paid-------------------------------->  reported at once, with the ids of that result
-//   reported --the server accepts------------------>  none
-//   reported --the server has nothing to credit---->  pending
-//   reported --the server can't be reached--------->  owed, with a box whose only button reports it again
+//   pending  --failed or cancelled------------------->  none
+//   pending  --paid---------------------------------->  reported at once, with the ids of that result
+//   reported --the server accepts-------------------->  none
+//   reported --the server has nothing to credit------>  pending
+//   reported --the server fails or can't be reached-->  owed, with a box whose only button reports it again
 //
 // Only the result that ends the purchase's own payment moves it on. One that comes while a payment still
 // runs, before the purchase has started one, or while a paid charge is owed belongs to another trade, and
