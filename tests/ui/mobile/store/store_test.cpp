@@ -205,28 +205,47 @@ TEST_F(ChargeRoad, TheRetryBoxStandsWhenAnotherAccountIsLoggedInUnderIt) {
   EXPECT_EQ(CoinsHeld(), coins + 20);
 }
 
-// The player hears that coins are credited only once that is on disk.
+// The player hears that coins are credited only once that is on disk, whatever keeps the profile from being
+// written.
 TEST_F(ChargeRoad, ACreditThatCantBeSavedIsOfferedAgainUntilItIs) {
-  const TempFolder profile;
-  restart({.profileFolder = profile.path()});
-  play("start lobby\ncall Standin_SetChannel 1 false\ncall Standin_SetCoins 0\ntap LobbyFrameCollectBtn");
-  play("tap StoreFrameVornCoinBtn\nwait 1\ntap VornCoinItem3");
-  const std::string obstacle = profile.path() + "/profile.json.new";
-  std::filesystem::create_directory(obstacle);
-  machine().advance(1.1);
-  EXPECT_FALSE(machine().log().takeErrors().empty());
-  EXPECT_TRUE(IsShown("MessageBoxFrame"));
-  EXPECT_FALSE(toasted("充值成功"));
-  EXPECT_EQ(CoinsHeld(), 0);
+  namespace fs = std::filesystem;
+  const struct {
+    std::string_view why;
+    void (*block)(const std::string& folder);
+    void (*unblock)(const std::string& folder);
+  } cases[] = {
+      {"read-only",
+       [](const std::string& folder) {
+         fs::permissions(folder + "/profile.json", fs::perms::owner_write, fs::perm_options::remove);
+       },
+       [](const std::string& folder) {
+         fs::permissions(folder + "/profile.json", fs::perms::owner_write, fs::perm_options::add);
+       }},
+      {"no draft", [](const std::string& folder) { fs::create_directory(folder + "/profile.json.new"); },
+       [](const std::string& folder) { fs::remove(folder + "/profile.json.new"); }},
+  };
+  for (const auto& c : cases) {
+    const TempFolder profile;
+    restart({.profileFolder = profile.path()});
+    play("start lobby\ncall Standin_SetChannel 1 false\ncall Standin_SetCoins 0\ntap LobbyFrameCollectBtn");
+    play("tap StoreFrameVornCoinBtn\nwait 1\ntap VornCoinItem3");
+    c.block(profile.path());
+    machine().advance(1.1);
+    EXPECT_FALSE(machine().log().takeErrors().empty()) << c.why;
+    EXPECT_TRUE(IsShown("MessageBoxFrame")) << c.why;
+    EXPECT_FALSE(toasted("充值成功")) << c.why;
+    EXPECT_EQ(CoinsHeld(), 0) << c.why;
 
-  std::filesystem::remove(obstacle);
-  play("tap MessageBoxFrameCenterBtn\nexpect MessageBoxFrame hidden");
-  EXPECT_THAT(standin::ReadFile(profile.path() + "/profile.json"),
-              testing::HasSubstr(R"("creditedTrades":["T1"])"));
-  play("wait 3");  // after the toasts of the failed saves
-  EXPECT_TRUE(toasted("充值成功"));
-  EXPECT_EQ(CoinsHeld(), 60);
-  restart();
+    c.unblock(profile.path());
+    play("tap MessageBoxFrameCenterBtn\nexpect MessageBoxFrame hidden");
+    EXPECT_THAT(standin::ReadFile(profile.path() + "/profile.json"),
+                testing::HasSubstr(R"("creditedTrades":["T1"])"))
+        << c.why;
+    play("wait 3");  // after the toasts of the failed saves
+    EXPECT_TRUE(toasted("充值成功")) << c.why;
+    EXPECT_EQ(CoinsHeld(), 60) << c.why;
+    restart();
+  }
 }
 
 TEST_F(ChargeRoad, AChargeIsCreditedToTheAccountThatPaid) {
