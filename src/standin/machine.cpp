@@ -214,18 +214,19 @@ void Machine::changed() {
   if (!saveDue_) saveDue_ = std::max(now_ + Microseconds(kSaveDelaySeconds), nextSave_);
 }
 
-void Machine::save() {
-  if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return;
+bool Machine::save() {
+  if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return true;
   collectState();
   const std::optional<Profile::Failure> failure = profile_->write();
   nextSave_ = now_ + Microseconds(kSaveWaitSecondsPerByte * static_cast<double>(profile_->writtenBytes()));
-  if (!failure) return;
+  if (!failure) return true;
   log_.error(fmt::format("{}: saving failed: {}", failure->path, failure->reason));
   saveDue_ = now_ + Microseconds(kSaveRetrySeconds);
 
   // The player sees no log.
   const std::string file = std::filesystem::path(failure->path).filename();
   post(GIE_INFO_TIPS, {.infotips = {fmt::format("存档保存失败：{}：{}", file, failure->reason)}});
+  return false;
 }
 
 }  // namespace vorn::standin

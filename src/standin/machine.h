@@ -97,7 +97,9 @@ class Machine : private IGameEventQue {
   void closeWorld();
   OpenWorld* world() { return world_ ? &*world_ : nullptr; }
   void changed();
-  void save();  // now, if anything has changed
+  // Now, if anything has changed. Answers whether all of it is kept: false when the profile couldn't be
+  // written.
+  bool save();
 
   void requestExit() { exiting_ = true; }
   bool exiting() const { return exiting_; }

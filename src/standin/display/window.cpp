@@ -248,7 +248,8 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MINIMIZED:
       machine_.registry().call("GameStop");
       machine_.settle();
-      return machine_.save();
+      machine_.save();
+      return;
     default:
       return;
   }

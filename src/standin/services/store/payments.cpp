@@ -62,10 +62,14 @@ void PaymentService::loadAccount(const Json& /*saved*/) {
 }
 
 void PaymentService::credit(Trades::node_type trade) {
-  credited_.insert(trade.key());
-  owed_.insert(std::move(trade));
+  book(std::move(trade));
   payOwed();
   machine().changed();
+}
+
+void PaymentService::book(Trades::node_type trade) {
+  credited_.insert(trade.key());
+  owed_.insert(std::move(trade));
 }
 
 void PaymentService::payOwed() {
@@ -86,9 +90,9 @@ void PaymentService::payOwed() {
   }
 }
 
-void PaymentService::keep() {
+bool PaymentService::keep() {
   machine().changed();
-  machine().save();
+  return machine().save();
 }
 
 int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type) {
@@ -117,7 +121,8 @@ bool PaymentService::isPaying() {
 
 // The server credits what the channel says was paid, to whoever paid it, whatever the report claims. It says
 // when it has nothing to credit, so that the client neither takes a trade credited before for the payment
-// that it waits for, nor asks the player to report it again.
+// that it waits for, nor asks the player to report it again. It says that it has credited a trade only once
+// that is on disk; until it can be written, the trade waits to be reported again.
 int PaymentService::notifyServerCharge(int coins, std::string_view productId, std::string_view tradeId,
                                        int channel) {
   VORN_CALL(coins, productId, tradeId, channel);
@@ -126,7 +131,13 @@ int PaymentService::notifyServerCharge(int coins, std::string_view productId, st
   if (credited_.contains(trade)) return kChargeCreditedBefore;
   auto paid = paid_.extract(trade);
   if (paid.empty() || !DefMgr->getVornCoinDef(paid.mapped().pack)) return kChargeNotPaid;
-  credit(std::move(paid));
+  book(std::move(paid));
+  if (!keep()) {
+    credited_.erase(trade);
+    paid_.insert(owed_.extract(trade));
+    return kServerDeclines;
+  }
+  payOwed();
   keep();
   return kServerOk;
 }

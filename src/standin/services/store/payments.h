@@ -42,9 +42,11 @@ class PaymentService : public virtual AccountData, public ISdkManager, public Se
 
   // Credits the trade, at once if its payer is logged in, or else when they next are.
   void credit(Trades::node_type trade);
+  // Marks the trade credited and owed to its payer, who hasn't got the coins yet.
+  void book(Trades::node_type trade);
   void payOwed();
-  // What was paid or credited is on disk before anybody hears of it.
-  void keep();
+  // What was paid or credited is on disk before anybody hears of it. Answers whether it could be written.
+  bool keep();
 
   Outcome next_;
   bool running_ = false;

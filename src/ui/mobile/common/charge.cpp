@@ -73,8 +73,8 @@ void OnPayResult(PayResult result, std::string_view productId, std::string_view 
   }
 }
 
-// Only a report that didn't reach the server is offered again: where it has nothing to credit, a retry can't
-// help, and the purchase waits for a result that is its own.
+// A report that failed is offered again, unless the server has nothing to credit: then a retry can't help,
+// and the purchase waits for a result that is its own.
 void NotifyServerCharge() {
   const int answer = AccountManager->getAccountData()->notifyServerCharge(
       pendingCharge.payVornCoinNum, pendingCharge.payProductId, pendingCharge.payTradeId,

@@ -52,6 +52,7 @@ struct State {
   NameMap<BoxActions> actions;
   std::vector<StandingQuestion> standing;
   bool leftPressed = false;  // the question that shows has been agreed to
+  bool answering = false;    // the box closes because its question was answered
 } state;
 
 Frame* Box() { return Ui("MessageBoxFrame"); }
@@ -84,9 +85,15 @@ void SetButton(std::string_view name, std::string_view caption) {
   Ui(name, "Name")->SetText(caption);
 }
 
+void CloseAnswered() {
+  state.answering = true;
+  Box()->Hide();
+  state.answering = false;
+}
+
 void CloseThen(const BoxAction& action) {
   const BoxData data = LoadData();
-  Box()->Hide();
+  CloseAnswered();
   action(data);
 }
 
@@ -95,7 +102,7 @@ void MessageBoxFrameLeftBtn_OnClick() {
   state.leftPressed = true;
   CurrentActions().left(LoadData());
   // An action that asked a new question has cleared the guard, and that question stays.
-  if (state.leftPressed) Box()->Hide();
+  if (state.leftPressed) CloseAnswered();
 }
 
 void MessageBoxFrameRightBtn_OnClick() { CloseThen(CurrentActions().right); }
@@ -107,9 +114,10 @@ void MessageBoxFrameCenterBtn_OnClick() {
 void MessageBoxFrame_OnHide() {
   state.leftPressed = false;
   StoreData({});
+  // Its own answer may settle a standing question; anything else that closes the box leaves it unanswered.
   const std::string_view closed = Box()->GetClientString();
   for (const StandingQuestion& question : state.standing) {
-    if (question.tag != closed && question.stands()) return question.ask();
+    if ((question.tag != closed || !state.answering) && question.stands()) return question.ask();
   }
 }
 

@@ -91,8 +91,8 @@ struct BoxActions {
 
 void OnConfirm(std::string_view tag, BoxActions actions);
 
-// A question that waits for its answer: while `stands` holds, `ask` asks it again as soon as a question that
-// took its place has closed.
+// A question that waits for its answer: while `stands` holds, `ask` asks it again as soon as the box closes
+// without that answer, whether a question that took its place has closed or the box was hidden.
 void KeepAsking(std::string_view tag, bool (*stands)(), void (*ask)());
 
 // An unknown type leaves the box as it is.

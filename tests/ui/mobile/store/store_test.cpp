@@ -2,12 +2,14 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <random>
 
 #include "host/account_data.h"
 #include "host/account_manager.h"
 #include "host/client_mgr.h"
 #include "host/platform.h"
+#include "standin/data_files.h"
 #include "standin/profile.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/charge.h"
@@ -183,6 +185,67 @@ TEST_F(ChargeRoad, TheRetryBoxLetsGoOnceTheServerSaysThatItHasNothingToCredit) {
   play("expect MessageBoxFrame shown\ncall Standin_SetNetwork 1\ntap MessageBoxFrameCenterBtn");
   play("expect MessageBoxFrame hidden\ntap VornCoinItem2\nwait 2\nexpect MessageBoxFrame hidden");
   EXPECT_EQ(CoinsHeld(), 20);
+}
+
+// Logging in another account closes what shows the old one, but the paid charge still waits to be reported,
+// and later purchases are still credited.
+TEST_F(ChargeRoad, TheRetryBoxStandsWhenAnotherAccountIsLoggedInUnderIt) {
+  play("call Standin_AddAccount 另一个我 5 other-secret\ncall Standin_NextPayment 1 3\ntap VornCoinItem3");
+  play("tap StoreFrameBackBtn\ntap LobbyFrameAccountBtn\ntap AccountLoginFrameLoginTitleBtn");
+  play(
+      "type AccountLoginFrameLoginContentVornEdit 100002\ntype AccountLoginFrameLoginContentPasswordEdit "
+      "other-secret");
+  play("call Standin_SetLag 3\ntap AccountLoginFrameLoginBtn\ntap MessageBoxFrameLeftBtn");
+  play("answer notifyServerCharge -1\nwait 3.1\nexpect MessageBoxFrameDesc text 付款已经完成");
+  play("wait 3\nexpect LobbyFrameHeadInfoRoleName text 另一个我\nexpect MessageBoxFrame shown");
+  play("call Standin_SetLag 0\ntap MessageBoxFrameCenterBtn\nexpect MessageBoxFrame hidden");
+  EXPECT_THAT(reports(), ElementsAre("60 15 T1 1"));
+  const int coins = CoinsHeld();
+  play("tap LobbyFrameCollectBtn\ntap StoreFrameVornCoinBtn\ntap VornCoinItem2\nwait 2");
+  EXPECT_EQ(CoinsHeld(), coins + 20);
+}
+
+// The player hears that coins are credited only once that is on disk, whatever keeps the profile from being
+// written.
+TEST_F(ChargeRoad, ACreditThatCantBeSavedIsOfferedAgainUntilItIs) {
+  namespace fs = std::filesystem;
+  const struct {
+    std::string_view why;
+    void (*block)(const std::string& folder);
+    void (*unblock)(const std::string& folder);
+  } cases[] = {
+      {"read-only",
+       [](const std::string& folder) {
+         fs::permissions(folder + "/profile.json", fs::perms::owner_write, fs::perm_options::remove);
+       },
+       [](const std::string& folder) {
+         fs::permissions(folder + "/profile.json", fs::perms::owner_write, fs::perm_options::add);
+       }},
+      {"no draft", [](const std::string& folder) { fs::create_directory(folder + "/profile.json.new"); },
+       [](const std::string& folder) { fs::remove(folder + "/profile.json.new"); }},
+  };
+  for (const auto& c : cases) {
+    const TempFolder profile;
+    restart({.profileFolder = profile.path()});
+    play("start lobby\ncall Standin_SetChannel 1 false\ncall Standin_SetCoins 0\ntap LobbyFrameCollectBtn");
+    play("tap StoreFrameVornCoinBtn\nwait 1\ntap VornCoinItem3");
+    c.block(profile.path());
+    machine().advance(1.1);
+    EXPECT_FALSE(machine().log().takeErrors().empty()) << c.why;
+    EXPECT_TRUE(IsShown("MessageBoxFrame")) << c.why;
+    EXPECT_FALSE(toasted("充值成功")) << c.why;
+    EXPECT_EQ(CoinsHeld(), 0) << c.why;
+
+    c.unblock(profile.path());
+    play("tap MessageBoxFrameCenterBtn\nexpect MessageBoxFrame hidden");
+    EXPECT_THAT(standin::ReadFile(profile.path() + "/profile.json"),
+                testing::HasSubstr(R"("creditedTrades":["T1"])"))
+        << c.why;
+    play("wait 3");  // after the toasts of the failed saves
+    EXPECT_TRUE(toasted("充值成功")) << c.why;
+    EXPECT_EQ(CoinsHeld(), 60) << c.why;
+    restart();
+  }
 }
 
 TEST_F(ChargeRoad, AChargeIsCreditedToTheAccountThatPaid) {
