@@ -244,7 +244,7 @@ TEST_F(ToolkitTest, APageOverTheWholeScreenKeepsTheBarsFromTheWorld) {
   load(R"(<Button name="Edge" layer="hud" fill="0" OnClick="Note"/>
           <Frame name="Box" layer="screen" anchor="center" size="400 300" solid="true" OnClick="Note"/>
           <Frame name="Page" layer="screen" fill="0" solid="true" hidden="true" OnMouseDown="Note" OnClick="Note"
-                 OnMouseWheel="Note"><Frame fill="0"/></Frame>)");
+                 OnMouseWheel="Note" OnMouseEnter="Note"><Frame fill="0"/></Frame>)");
   NotingBackdrop world;
   toolkit->setBackdrop(&world);
   toolkit->setWindow({-160, -40, 1600, 800});
@@ -259,7 +259,7 @@ TEST_F(ToolkitTest, APageOverTheWholeScreenKeepsTheBarsFromTheWorld) {
   }
   EXPECT_THAT(taken(), IsEmpty());
   tap({0, 0});
-  EXPECT_THAT(taken(), ElementsAre("Page", "Page"));
+  EXPECT_THAT(taken(), ElementsAre("Page", "Page", "Page"));
   toolkit->setBackdrop(nullptr);
 }
 

@@ -176,7 +176,7 @@ void Input::move(Point to) {
   cursor_ = to;
   toolkit_.followCursor();
   if (press_) dragPress();
-  hover(press_ && press_->scrolling ? nullptr : targetAt(to));
+  hover((press_ && press_->scrolling) || !onScreen(to) ? nullptr : targetAt(to));
 }
 
 void Input::dragPress() {
