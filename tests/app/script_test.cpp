@@ -140,6 +140,14 @@ TEST(Script, ALongWaitKeepsWhatExpectCallSeesInALogThatStaysShort) {
   EXPECT_LT(game.machine().calls().calls().size(), 200000);
 }
 
+// Each script's window is the shape of its own pictures, whatever was drawn before it.
+TEST(Script, APointInTheBarsIsOnlyForAWindowWithBars) {
+  Game game({});
+  EXPECT_EQ(RunScript(game, "start world\ntap -100 360", {.shotSize = standin::Size{2400, 1080}}).status,
+            Held);
+  EXPECT_EQ(RunScript(game, "tap -100 360").status, BadInput);
+}
+
 TEST(Script, AHostErrorFailsIt) {
   Game game({});
   game.registry().expose("Stumble", [] { Ui("Nobody")->Show(); });

@@ -238,6 +238,31 @@ TEST_F(ToolkitTest, TouchesInTheBarsOfAWiderWindowReachOnlyTheWorld) {
   toolkit->setBackdrop(nullptr);
 }
 
+// A solid page over the whole screen hides the world beside it too: the bars' touches and wheel reach neither
+// the world nor the page's handlers. A box in the middle, or a control over the whole screen, leaves them.
+TEST_F(ToolkitTest, APageOverTheWholeScreenKeepsTheBarsFromTheWorld) {
+  load(R"(<Button name="Edge" layer="hud" fill="0" OnClick="Note"/>
+          <Frame name="Box" layer="screen" anchor="center" size="400 300" solid="true" OnClick="Note"/>
+          <Frame name="Page" layer="screen" fill="0" solid="true" hidden="true" OnMouseDown="Note" OnClick="Note"
+                 OnMouseWheel="Note" OnMouseEnter="Note"><Frame fill="0"/></Frame>)");
+  NotingBackdrop world;
+  toolkit->setBackdrop(&world);
+  toolkit->setWindow({-160, -40, 1600, 800});
+  const Point bars[] = {{-100, 360}, {1400, 100}, {640, -20}, {640, 750}};
+  for (const Point bar : bars) tap(bar);
+  EXPECT_THAT(taken(), ElementsAre("world -100 360", "world 1400 100", "world 640 -20", "world 640 750"));
+
+  frame("Page").Show();
+  for (const Point bar : bars) {
+    tap(bar);
+    input().wheel(1);
+  }
+  EXPECT_THAT(taken(), IsEmpty());
+  tap({0, 0});
+  EXPECT_THAT(taken(), ElementsAre("Page", "Page", "Page"));
+  toolkit->setBackdrop(nullptr);
+}
+
 TEST_F(ToolkitTest, ListsScrollSwipeAndClip) {
   load(R"(<Scroll name="List" layer="hud" size="300 200"><Frame size="300 1000">
             <Frame name="Row{i}" size="300 100" repeat="10" step="0 100">

@@ -298,5 +298,19 @@ TEST_P(WideWindow, TheWorldFillsTheBarsAndTakesTheirTaps) {
 
 INSTANTIATE_TEST_SUITE_P(FrontEnds, WideWindow, ::testing::Bool());
 
+// The layer that stands in for a hidden interface keeps the world beside the screen out of reach, as on it.
+TEST_F(FlatWorld, TheHiddenInterfaceKeepsTheBarsFromTheWorld) {
+  const app::ScriptResult result = app::RunScript(game(),
+                                                  "call Standin_SetBlock -12 8 0 800 0\n"
+                                                  "key Escape\n"
+                                                  "tap SetMenuFrameGameSetBtn\n"
+                                                  "tap GameSetFrameBaseHideUISwitch\n"
+                                                  "expect UIHideFrame shown\n"
+                                                  "tap -128 360\n"
+                                                  "expect CraftingTableFrame hidden",
+                                                  {.shotSize = Size{2400, 1080}});
+  EXPECT_EQ(result.status, app::ExitStatus::Held) << result.message;
+}
+
 }  // namespace
 }  // namespace vorn::standin
