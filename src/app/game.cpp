@@ -16,7 +16,7 @@ Layouts RegisterPhone(Registry& registry) {
 
 // The desktop has no pause menu of its own.
 Layouts RegisterDesktop(Registry& registry) {
-  desktop::RegisterFrontEnd(registry);
+  desktop::RegisterFrontEnd(registry, mobile::CloseWorldBoxes);
   mobile::RegisterMenus(registry, desktop::ResumePlay);
   return {"shared",
           "desktop",

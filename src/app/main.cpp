@@ -1,10 +1,10 @@
 // The vorn program: a window on the stand-in host, or a script played without one.
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string_view>
 
 #include "app/script.h"
@@ -60,7 +60,7 @@ ExitStatus ListNames(const Arguments& arguments) {
 ExitStatus PlayScript(const Arguments& arguments, const std::string& shotFolder = "") {
   const bool piped = arguments.script == "-";
   const std::string script =
-      piped ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : standin::ReadFile(arguments.script);
+      piped ? standin::ReadAll(STDIN_FILENO, "stdin") : standin::ReadFile(arguments.script);
   Game game(arguments.machine);
   const ScriptResult result =
       RunScript(game, script, {piped ? "stdin" : arguments.script, arguments.size, shotFolder});

@@ -62,8 +62,8 @@ class Runner {
   Runner(standin::Machine& machine, const ScriptOptions& options)
       : machine_(machine), input_(machine.toolkit().input()), options_(options), monkey_(machine) {
     // A point is given in design units, and may lie in the bars beside the screen, as in a window.
-    if (options.shotSize)
-      machine.toolkit().setWindow(standin::Viewport::Window(machine.toolkit().screen(), *options.shotSize));
+    const standin::Size screen = machine.toolkit().screen();
+    machine.toolkit().setWindow(standin::Viewport::Window(screen, options.shotSize.value_or(screen)));
   }
 
   void start(Words words) {

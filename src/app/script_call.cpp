@@ -68,7 +68,9 @@ Value CallByName(standin::Machine& machine, const std::string& name, Words words
     }
   }
   const std::optional<Value> result = words.empty() ? callback->run(arguments) : std::nullopt;
-  if (!result) throw BadCommand(fmt::format("the arguments don't fit {}, or a number is out of range", name));
+  if (!result)
+    throw BadCommand(
+        fmt::format("the arguments don't fit {}: too many, or one out of its range or choices", name));
   return *result;
 }
 

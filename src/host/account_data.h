@@ -11,6 +11,11 @@ namespace vorn {
 // What a server notification answers when it went through.
 inline constexpr int kServerOk = 0;
 
+// Why the server credits nothing for a charge that it is told of: the channel never paid that trade, or it
+// was credited before. Reporting it again can't help; after any other failure it may.
+inline constexpr int kChargeNotPaid = 9;
+inline constexpr int kChargeCreditedBefore = 10;
+
 // Why a gift code was turned down. Any other answer is a failure of the server.
 inline constexpr int kGiftCodeWrong = 7;
 inline constexpr int kGiftCodeUsed = 8;

@@ -51,8 +51,8 @@ class IClientBackpack {
   virtual bool getGridEnough(GridIndex grid) = 0;  // false: the player lacks the materials
   virtual int getGridSortId(GridIndex grid) = 0;   // a listed product's recipe
   virtual void updateProductContainer(GridIndex base) = 0;
-  // Recipe 0 empties it. `enough` is the chosen product's enough flag, 0 with none, or the mark of the
-  // screen that empties the preview.
+  // Recipe 0 empties it. `enough` is the chosen product's enough flag, or 0 with none chosen. A screen that
+  // empties the preview gives its own mark instead: -1 the crafting table, 1 the backpack's make page.
   virtual void updateCraftContainer(int recipe, GridIndex base, int enough) = 0;
 };
 

@@ -163,6 +163,7 @@ class DefaultUIFrameMgr : public IUIFrameMgr {
   double GetScreenHeight() const override { return {}; }
   double GetCursorPosX() const override { return {}; }
   double GetCursorPosY() const override { return {}; }
+  Frame* GetTopModalFrame() const override { return nullptr; }
 
  private:
   DefaultLayoutFrame inert_;

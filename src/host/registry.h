@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -96,6 +97,25 @@ struct Parameter {
     }
   }
   static T From(const Value* value) { return value ? static_cast<T>(*std::get_if<Stored>(value)) : T{}; }
+};
+
+// A parameter type of a callback's own may take fewer values than its `Stored` type holds, and is made from
+// one: `Admits` says which. An argument that is left out stands for an empty `Stored`, and must be admitted
+// too.
+template <class T>
+concept Narrowed = requires(const typename T::Stored& stored) {
+  { T::Admits(stored) } -> std::same_as<bool>;
+  T(stored);
+};
+
+template <Narrowed T>
+struct Parameter<T> {
+  using Stored = typename T::Stored;
+  static bool Fits(const Value* value) {
+    const Stored* stored = value ? std::get_if<Stored>(value) : nullptr;
+    return value ? stored && T::Admits(*stored) : T::Admits(Stored{});
+  }
+  static T From(const Value* value) { return T(value ? *std::get_if<Stored>(value) : Stored{}); }
 };
 
 // A host object may also be passed as one of a class derived from T, such as a `Mob*` for an `Actor&`.

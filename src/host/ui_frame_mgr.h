@@ -39,6 +39,9 @@ class IUIFrameMgr {
   virtual double GetScreenHeight() const = 0;
   virtual double GetCursorPosX() const = 0;
   virtual double GetCursorPosY() const = 0;
+
+  // The modal frame that is drawn over all others that show, or null when none shows.
+  virtual Frame* GetTopModalFrame() const = 0;
 };
 
 inline IUIFrameMgr* UIFrameMgr = nullptr;

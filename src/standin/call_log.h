@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <compare>
 #include <deque>
 #include <optional>
 #include <string>
@@ -51,12 +52,15 @@ class CallLog {
   struct Call {
     std::string operation;
     std::vector<std::string> arguments;
+    auto operator<=>(const Call&) const = default;
   };
 
   // Off in the window and in benchmarks, where nobody reads the log.
   void setRecording(bool on) { recording_ = on; }
+  // In order. A log of more calls than `kLongLog`, such as that of a long wait, keeps each distinct call only
+  // once: whether a call came is what a script asks of it, and the same few are made at every tick.
   const std::vector<Call>& calls() const { return calls_; }
-  void clear() { calls_.clear(); }
+  void clear();
 
   void answerNext(const std::string& operation, std::string value);
   // An answer given since the last call that its operation couldn't take.
@@ -102,8 +106,12 @@ class CallLog {
 
   const Answer* record(std::string_view operation, std::vector<std::string> arguments);
 
+  static constexpr std::size_t kLongLog = 100000;
+  void dropRepeats();
+
   bool recording_ = false;
   std::vector<Call> calls_;
+  std::size_t longest_ = kLongLog;  // beyond which repeats are dropped
   std::vector<std::pair<std::string, Answer>> answers_;
   std::deque<Answer> given_;  // stays, as an operation may have returned a reference to it
 };

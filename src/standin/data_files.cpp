@@ -1,21 +1,27 @@
 #include "standin/data_files.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include "host/markup.h"
 #include "standin/bad_data.h"
 
 namespace vorn::standin {
 namespace {
+
+constexpr std::size_t kReadChunk = 1 << 16;
 
 // Deeper documents are refused: writing them back would take more stack than a thread has.
 constexpr std::size_t kDeepestNesting = 100;
@@ -69,6 +75,15 @@ std::optional<Flaw> FindFlaw(std::string_view text) {
   }
   return std::nullopt;
 }
+
+// Closes a file when it goes.
+struct Closing {
+  explicit Closing(int open) : file(open) {}
+  Closing(const Closing&) = delete;
+  Closing& operator=(const Closing&) = delete;
+  ~Closing() { close(file); }
+  int file;
+};
 
 // One member of the outermost object or list, by its place in the file.
 struct Member {
@@ -132,12 +147,30 @@ std::vector<std::string> FilesBelow(const std::string& folder, std::string_view 
   return files;
 }
 
+std::string ReadAll(int descriptor, const std::string& name) {
+  std::string text;
+  std::array<char, kReadChunk> chunk{};
+  for (;;) {
+    const ssize_t got = read(descriptor, chunk.data(), chunk.size());
+    if (got == 0) return text;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw BadData(fmt::format("{}: the file can't be read: {}", name, std::strerror(errno)));
+    if (text.size() + static_cast<std::size_t>(got) > kLargestFile) {
+      throw BadData(fmt::format("{}: the file is larger than {} MiB", name, kLargestFile >> 20));
+    }
+    text.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+}
+
 std::string ReadFile(const std::string& path) {
-  const std::ifstream file(path, std::ios::binary);
-  if (!file || std::filesystem::is_directory(path)) throw BadData(path + ": the file can't be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  // Not blocking, so that opening a pipe with no writer doesn't wait for one.
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (file < 0) throw BadData(fmt::format("{}: the file can't be read: {}", path, std::strerror(errno)));
+  const Closing closing{file};
+  struct stat status {};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+    throw BadData(path + ": this is no regular file");
+  return ReadAll(file, path);
 }
 
 std::string DescribeReadError(const std::exception& error, const Json& document, const Json* reading) {

@@ -17,7 +17,13 @@ namespace vorn::standin {
 // The files in and below a folder that have this extension, sorted.
 std::vector<std::string> FilesBelow(const std::string& folder, std::string_view extension);
 
+// Files are read whole, so one that could be endless is refused: one larger than this, and anything that is
+// no regular file, such as a folder, a device or a pipe.
+inline constexpr std::size_t kLargestFile = std::size_t{64} << 20;
+
 std::string ReadFile(const std::string& path);
+// What an open file or pipe gives until its end, of at most `kLargestFile` bytes; errors name it `name`.
+std::string ReadAll(int descriptor, const std::string& name);
 
 // The number that the whole text spells in decimals, if it fits in `T`.
 template <std::integral T>

@@ -20,6 +20,11 @@ constexpr Size kPhoneScreen{1280, 720};
 constexpr Size kDesktopScreen{1280, 900};
 constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr double kSaveDelaySeconds = 0.25;  // gathers a burst of changes into one write
+// Gathering and writing the profile takes about 10 ms a megabyte. After a write the next one waits at
+// least 50 times as long, so that a big world spends a small share of its time on saving. A profile of a
+// usual size is written after the usual delay all the same. It counts in bytes, not in measured time, so
+// that a run on the virtual clock is the same on any machine.
+constexpr double kSaveWaitSecondsPerByte = 0.5 / 1e6;
 constexpr double kSaveRetrySeconds = 30;
 constexpr int kMaxWorkAtOnce = 100000;
 
@@ -206,20 +211,22 @@ void Machine::closeWorld() {
 }
 
 void Machine::changed() {
-  if (!saveDue_) saveDue_ = now_ + Microseconds(kSaveDelaySeconds);
+  if (!saveDue_) saveDue_ = std::max(now_ + Microseconds(kSaveDelaySeconds), nextSave_);
 }
 
-void Machine::save() {
-  if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return;
+bool Machine::save() {
+  if (!std::exchange(saveDue_, std::nullopt) || profile_->path().empty()) return true;
   collectState();
-  const std::optional<std::string> failure = profile_->write();
-  if (!failure) return;
-  log_.error(fmt::format("{}: saving failed: {}", profile_->path(), *failure));
+  const std::optional<Profile::Failure> failure = profile_->write();
+  nextSave_ = now_ + Microseconds(kSaveWaitSecondsPerByte * static_cast<double>(profile_->writtenBytes()));
+  if (!failure) return true;
+  log_.error(fmt::format("{}: saving failed: {}", failure->path, failure->reason));
   saveDue_ = now_ + Microseconds(kSaveRetrySeconds);
 
   // The player sees no log.
-  const std::string file = std::filesystem::path(profile_->path()).filename();
-  post(GIE_INFO_TIPS, {.infotips = {fmt::format("存档保存失败：{}：{}", file, *failure)}});
+  const std::string file = std::filesystem::path(failure->path).filename();
+  post(GIE_INFO_TIPS, {.infotips = {fmt::format("存档保存失败：{}：{}", file, failure->reason)}});
+  return false;
 }
 
 }  // namespace vorn::standin

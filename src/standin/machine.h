@@ -97,7 +97,9 @@ class Machine : private IGameEventQue {
   void closeWorld();
   OpenWorld* world() { return world_ ? &*world_ : nullptr; }
   void changed();
-  void save();  // now, if anything has changed
+  // Now, if anything has changed. Answers whether all of it is kept: false when the profile couldn't be
+  // written.
+  bool save();
 
   void requestExit() { exiting_ = true; }
   bool exiting() const { return exiting_; }
@@ -138,6 +140,7 @@ class Machine : private IGameEventQue {
   std::optional<Uin> account_;
   std::optional<OpenWorld> world_;
   std::optional<std::int64_t> saveDue_;
+  std::int64_t nextSave_ = 0;  // the soonest that a change is written, later after a big write
   bool exiting_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -88,6 +89,14 @@ bool WriteThrough(const std::string& path, int flags, std::string_view bytes) {
   return done;
 }
 
+// Whether the owner's write permission is off, or this user may not write the file. Renaming a draft over it
+// would replace it all the same, as would any write of a user whom no mode holds back, so the mode is read.
+bool IsReadOnly(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  return (status.st_mode & S_IWUSR) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 Profile::Profile(std::string folder) : folder_(std::move(folder)) {
@@ -96,6 +105,7 @@ Profile::Profile(std::string folder) : folder_(std::move(folder)) {
     return;
   }
   path_ = folder_ + "/profile.json";
+  draft_ = path_ + ".new";
   std::error_code ignored;  // opening the lock reports it
   std::filesystem::create_directories(folder_, ignored);
   lock_ = open((folder_ + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -105,6 +115,7 @@ Profile::Profile(std::string folder) : folder_(std::move(folder)) {
       throw BadData(folder_ + ": another program is using this profile");
     document_ = std::make_unique<Json>(ReadDocument(path_));
     if (std::filesystem::exists(path_)) written_ = std::make_unique<Json>(*document_);
+    unlink(draft_.c_str());  // left by a save that was cut short; a folder of that name is reported by one
   } catch (...) {
     close(lock_);
     throw;
@@ -129,17 +140,23 @@ void Profile::eraseWorld(Uin uin, WorldId world) {
   Section(account(uin), "saves").erase(std::to_string(world));
 }
 
-std::optional<std::string> Profile::write() {
+std::optional<Profile::Failure> Profile::write() {
   if (folder_.empty() || (written_ && *document_ == *written_)) return std::nullopt;
+  if (IsReadOnly(path_)) return Failure{path_, "the file is read-only"};
   const std::string text = document_->dump(-1, ' ', false, Json::error_handler_t::replace);
-  const std::string draft = path_ + ".new";
-  if (!WriteThrough(draft, O_WRONLY | O_CREAT | O_TRUNC, text) || rename(draft.c_str(), path_.c_str()) != 0) {
+  if (!WriteThrough(draft_, O_WRONLY | O_CREAT | O_TRUNC, text)) {
     const int cause = errno;
-    unlink(draft.c_str());  // a draft that was cut short, if it was made at all
-    return std::strerror(cause);
+    unlink(draft_.c_str());  // a draft that was cut short, if it was made at all
+    return Failure{draft_, std::strerror(cause)};
+  }
+  if (rename(draft_.c_str(), path_.c_str()) != 0) {
+    const int cause = errno;
+    unlink(draft_.c_str());
+    return Failure{path_, std::strerror(cause)};
   }
   written_ = std::make_unique<Json>(*document_);
-  if (!WriteThrough(folder_, O_RDONLY | O_DIRECTORY, "")) return std::strerror(errno);
+  writtenBytes_ = text.size();
+  if (!WriteThrough(folder_, O_RDONLY | O_DIRECTORY, "")) return Failure{folder_, std::strerror(errno)};
   return std::nullopt;
 }
 

@@ -28,17 +28,24 @@ class Profile {
 
   const std::string& path() const { return path_; }
   const Json& document() const { return *document_; }
+  std::size_t writtenBytes() const { return writtenBytes_; }  // how long the file was when last written
 
-  // Replaces the file in one step, so that a crash or a failure leaves the last good one and no other.
-  // Answers what went wrong, in the system's words.
-  std::optional<std::string> write();
+  struct Failure {
+    std::string path;    // of the file that couldn't be written or replaced
+    std::string reason;  // in the system's words
+  };
+  // Replaces the file in one step, so that a crash or a failure leaves the last good one and no other. A file
+  // that was made read-only is left alone. Answers what went wrong.
+  std::optional<Failure> write();
 
  private:
   std::string folder_;
   std::string path_;
+  std::string draft_;  // written first, then renamed to `path_`
   int lock_ = -1;
   std::unique_ptr<Json> document_;
   std::unique_ptr<Json> written_;  // what the file holds; the same document isn't written again
+  std::size_t writtenBytes_ = 0;
 };
 
 }  // namespace vorn::standin

@@ -79,6 +79,47 @@ TEST(Script, StopsAtTheLineThatDoesNotHold) {
   }
 }
 
+// A stand-in callback takes only the choices and the range that it offers; the edges are taken.
+TEST(Script, AStandInCallbackRefusesAChoiceOrANumberBeyondItsOwn) {
+  const std::pair<std::string, ExitStatus> cases[] = {
+      {"call Standin_SetNetwork 2", Held},
+      {"call Standin_SetNetwork 3", BadInput},
+      {"call Standin_SetNetwork -1", BadInput},
+      {"call Standin_Announce 2 7", Held},
+      {"call Standin_Announce 0 7", BadInput},
+      {"call Standin_Announce", BadInput},
+      {"call Standin_AddWorld w 3 2 6", Held},
+      {"call Standin_AddWorld w 99", BadInput},
+      {"call Standin_AddWorld w 0 3", BadInput},
+      {"call Standin_AddWorld w 0 0 7", BadInput},
+      {"call Standin_NextPayment 1 2", Held},
+      {"call Standin_NextPayment 7", BadInput},
+      {"call Standin_SetMultiPlayer 3", Held},
+      {"call Standin_SetMultiPlayer 4", BadInput},
+      {"start world\ncall Standin_Dispense 20 8 20 5 101", Held},
+      {"start world\ncall Standin_Dispense 20 8 20 6 101", BadInput},
+      {"start world\ncall Standin_OpenContainer furnace 20 8 20", Held},
+      {"start world\ncall Standin_OpenContainer vault 20 8 20", BadInput},
+      {"start world\ncall Standin_SetHour 0\ncall Standin_SetHour 35791394", Held},
+      {"start world\ncall Standin_SetHour -5", BadInput},
+      {"start world\ncall Standin_SetHour 35791395", BadInput},
+      {"start world\ncall Standin_SetKills -1 1 3", Held},
+      {"start world\ncall Standin_SetKills -2 1 3", BadInput},
+      {"call Standin_Start world creative", Held},
+      {"call Standin_Start nowhere", BadInput},
+      {"call Standin_Start world peaceful", BadInput},
+  };
+  for (const auto& [script, status] : cases) {
+    SCOPED_TRACE(script);
+    Game game({});
+    const ScriptResult result = RunScript(game, script);
+    EXPECT_EQ(result.status, status) << result.message;
+    if (status == BadInput) {
+      EXPECT_THAT(result.message, ::testing::HasSubstr("don't fit Standin_"));
+    }
+  }
+}
+
 // Also those that only read, such as a model view's or an account's.
 TEST(Script, EveryKindOfHostOperationTakesAnAnswer) {
   Game game({});
@@ -87,6 +128,24 @@ TEST(Script, EveryKindOfHostOperationTakesAnAnswer) {
   EXPECT_EQ(Ui("SelectRoleView")->getActorOnScreenPoint(0, 0), 2);
   EXPECT_EQ(AccountManager->getWarchOwNum(), 7);
   EXPECT_NE(AccountManager->getWarchOwNum(), 7);  // only the next call
+}
+
+// What the world asks at every tick of a long wait is kept once, beside what came before the wait.
+TEST(Script, ALongWaitKeepsWhatExpectCallSeesInALogThatStaysShort) {
+  Game game({});
+  const std::string script =
+      "start world\ntap PlayMainFrameBackpack\nwait 2000\nexpect-call setOperateUI true\n"
+      "expect-call getGameTimeHour";
+  EXPECT_EQ(RunScript(game, script).status, Held);
+  EXPECT_LT(game.machine().calls().calls().size(), 200000);
+}
+
+// Each script's window is the shape of its own pictures, whatever was drawn before it.
+TEST(Script, APointInTheBarsIsOnlyForAWindowWithBars) {
+  Game game({});
+  EXPECT_EQ(RunScript(game, "start world\ntap -100 360", {.shotSize = standin::Size{2400, 1080}}).status,
+            Held);
+  EXPECT_EQ(RunScript(game, "tap -100 360").status, BadInput);
 }
 
 TEST(Script, AHostErrorFailsIt) {

@@ -19,6 +19,8 @@ check() {
 check 0 "handler LobbyFrame_OnShow" --list
 check 2 "--size" --size 12
 check 2 "missing.vorn" --script "$folder/missing.vorn"
+check 2 "/dev/zero: this is no regular file" --script /dev/zero
+check 2 "stdin: the file is larger than" --script - </dev/zero
 check 0 "" --script - <<<"expect LoginScreenFrame shown"
 check 1 "stdin:1:" --script - <<<"expect LoginScreenFrame hidden"
 check 2 "stdin:1:" --script - <<<"leap"

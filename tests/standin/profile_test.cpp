@@ -2,20 +2,25 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 #include "host/client_mgr.h"
 #include "standin/bad_data.h"
 #include "standin/services/store/wallet.h"
+#include "standin/services/world/block_world.h"
 #include "support/game_test.h"
 
 namespace vorn::standin {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
@@ -319,6 +324,33 @@ TEST_F(Saving, TheEndsOfEachRangeStillLoad) {
   }
 }
 
+// A pipe would never end, and a device could be endless: only a regular file is read, up to a size.
+TEST(Profile, OnlyARegularFileOfAFittingSizeIsRead) {
+  const struct {
+    std::function<void(const std::string& path)> make;
+    std::string refusal;
+  } cases[] = {
+      {[](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0); },
+       "this is no regular file"},
+      {[](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       "this is no regular file"},
+      {[](const std::string& path) { std::filesystem::create_directory(path); }, "this is no regular file"},
+      {[](const std::string& path) {
+         std::ofstream(path) << R"({"version": 1})";
+         std::filesystem::resize_file(path, kLargestFile + 1);
+       },
+       "the file is larger than 64 MiB"},
+  };
+  for (const auto& [make, refusal] : cases) {
+    SCOPED_TRACE(refusal);
+    const TempFolder folder;
+    const std::string path = folder.path() + "/profile.json";
+    make(path);
+    EXPECT_THAT([&] { app::Game({.profileFolder = folder.path()}); },
+                ThrowsMessage<BadData>(HasSubstr(fmt::format("{}: {}", path, refusal))));
+  }
+}
+
 TEST(Profile, ASecondProgramIsRefused) {
   const TempFolder folder;
   std::optional<Profile> first(folder.path());
@@ -349,7 +381,9 @@ TEST(Profile, ASaveThatFailsHalfWayLeavesNoDraft) {
   const std::filesystem::path draft = profile.path() + ".new";
   std::filesystem::create_symlink("/dev/full", draft);
   profile.device()["name"] = "newer";
-  EXPECT_EQ(profile.write(), std::strerror(ENOSPC));
+  const std::optional<Profile::Failure> failure = profile.write();
+  ASSERT_NE(failure, std::nullopt);
+  EXPECT_EQ(failure->reason, std::strerror(ENOSPC));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
   EXPECT_EQ(ReadFile(profile.path()), good);
 }
@@ -376,13 +410,32 @@ TEST_F(Saving, ACountAtItsGreatestStaysThere) {
 TEST_F(Saving, AWorldClockSetToItsLatestStillOpens) {
   const TempFolder folder;
   restart({.profileFolder = folder.path()});
-  play("start world\nwait 1\ncall Standin_SetHour 2147483647\nwait 1\ngive 101 1");
+  play("start world\nwait 1\ncall Standin_SetHour 35791394\nwait 1\ngive 101 1");
   machine().advance(3);
   restart();
   restart({.profileFolder = folder.path()});
   openFirstWorld();
   EXPECT_THAT(machine().log().takeErrors(), testing::IsEmpty());
   EXPECT_NE(machine().world(), nullptr);
+  restart();
+}
+
+// Its state takes long to gather, and writing it mustn't take most of the time.
+TEST_F(Saving, ABigWorldIsWrittenLessOften) {
+  constexpr int kSide = 200;
+  const TempFolder folder;
+  restart({.profileFolder = folder.path()});
+  play("start world");
+  for (int x = 0; x < kSide; ++x) {
+    for (int z = 0; z < kSide; ++z) machine().get<BlockWorld>().write({x, kGroundY, z}, {BLOCK_DIRT});
+  }
+  machine().save();
+  const std::string path = folder.path() + "/profile.json", big = ReadFile(path);
+  ClientMgr->setGameData("volume", 17);
+  machine().advance(0.5);
+  EXPECT_EQ(ReadFile(path), big);
+  machine().advance(60);
+  EXPECT_NE(ReadFile(path), big);
   restart();
 }
 
@@ -397,9 +450,56 @@ TEST_F(Saving, AFailureIsShownAndTheSaveIsTriedAgain) {
   EXPECT_EQ(machine().log().takeErrors().size(), 1);
 
   std::filesystem::remove(obstacle);
-  play(fmt::format("expect GameTipsFrame1 text \"保存失败：profile.json：{}\"", std::strerror(EISDIR)));
+  play(fmt::format("expect GameTipsFrame1 text \"保存失败：profile.json.new：{}\"", std::strerror(EISDIR)));
   restart();
   EXPECT_THAT(ReadFile(folder.path() + "/profile.json"), HasSubstr(R"("volume":17)"));
+}
+
+// A profile that the player made read-only stays as it is, whoever runs the program, and so does one that
+// a draft can't be made beside. The player is told which file failed, and why.
+TEST_F(Saving, ARefusedSaveNamesTheFileAndLeavesTheProfileAsItWas) {
+  using std::filesystem::perms;
+  const struct {
+    std::function<void(const std::string&profile)> obstruct, clear;
+    std::string file, reason;
+  } cases[] = {
+      {[](const std::string& profile) {
+         std::filesystem::permissions(profile, perms::owner_read | perms::group_read | perms::others_read);
+       },
+       [](const std::string& profile) {
+         std::filesystem::permissions(profile, perms::owner_write, std::filesystem::perm_options::add);
+       },
+       "profile.json", "the file is read-only"},
+      {[](const std::string& profile) { std::filesystem::create_directory(profile + ".new"); },
+       [](const std::string& profile) { std::filesystem::remove(profile + ".new"); }, "profile.json.new",
+       std::strerror(EISDIR)},
+  };
+  for (const auto& [obstruct, clear, file, reason] : cases) {
+    SCOPED_TRACE(file);
+    const TempFolder folder;
+    restart({.profileFolder = folder.path()});
+    play("start lobby");
+    machine().save();
+    const std::string path = folder.path() + "/profile.json";
+    const std::string good = ReadFile(path);
+    obstruct(path);
+
+    ClientMgr->setGameData("volume", 17);
+    machine().advance(0.5);
+    EXPECT_THAT(machine().log().takeErrors(),
+                ElementsAre(fmt::format("{}/{}: saving failed: {}", folder.path(), file, reason)));
+    EXPECT_EQ(ReadFile(path), good);
+    clear(path);
+    play(fmt::format("expect GameTipsFrame1 text \"保存失败：{}：{}\"", file, reason));
+    restart();
+  }
+}
+
+TEST(Profile, ADraftLeftByAKillIsRemovedAtTheStart) {
+  const TempFolder folder;
+  const std::string draft = folder.write("profile.json.new", R"({"version": 1, "acc)");
+  const Profile profile(folder.path());
+  EXPECT_FALSE(std::filesystem::exists(draft));
 }
 
 TEST(DataFiles, ErrorsNameTheEntrysLine) {

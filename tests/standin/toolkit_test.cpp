@@ -131,6 +131,34 @@ TEST_F(ToolkitTest, OnlyAVisibleChangeAsksForARedraw) {
   EXPECT_TRUE(toolkit->dirty());
 }
 
+// Notes the pictures that are drawn, by their style.
+class PictureNotes final : public Canvas {
+ public:
+  void setClip(const Rect&) override {}
+  void draw(const Picture& picture) override { drawn.emplace_back(picture.texture); }
+  void draw(const Text&) override {}
+  void draw(const Line&) override {}
+  std::vector<std::string> drawn;
+};
+
+TEST_F(ToolkitTest, OnlyTheTopmostDimmedFrameDarkensTheScreen) {
+  load(R"(<Frame name="Low" layer="window" size="90 90" style="panel" modal="true" dim="true">
+            <Frame name="Inner" size="40 40" style="well" dim="true"/>
+          </Frame>
+          <Frame name="High" layer="dialog" size="90 90" style="card" modal="true" dim="true" hidden="true"/>)");
+  const auto drawn = [&] {
+    PictureNotes canvas;
+    toolkit->paint(canvas);
+    return canvas.drawn;
+  };
+  EXPECT_THAT(drawn(), ElementsAre("panel", "dim", "well"));
+  frame("High").Show();
+  EXPECT_THAT(drawn(), ElementsAre("panel", "well", "dim", "card"));
+  frame("Inner").Hide();
+  frame("High").Hide();
+  EXPECT_THAT(drawn(), ElementsAre("dim", "panel"));
+}
+
 TEST_F(ToolkitTest, TouchesGoToTheTopmostFrameThatWantsThem) {
   load(
       R"(<Frame name="Modal" layer="dialog" at="500 500" size="50 50" modal="true" hidden="true" OnClick="Note"/>
@@ -207,6 +235,31 @@ TEST_F(ToolkitTest, TouchesInTheBarsOfAWiderWindowReachOnlyTheWorld) {
   tap({-100, 100});
   input().wheel(1);
   EXPECT_THAT(taken(), IsEmpty());
+  toolkit->setBackdrop(nullptr);
+}
+
+// A solid page over the whole screen hides the world beside it too: the bars' touches and wheel reach neither
+// the world nor the page's handlers. A box in the middle, or a control over the whole screen, leaves them.
+TEST_F(ToolkitTest, APageOverTheWholeScreenKeepsTheBarsFromTheWorld) {
+  load(R"(<Button name="Edge" layer="hud" fill="0" OnClick="Note"/>
+          <Frame name="Box" layer="screen" anchor="center" size="400 300" solid="true" OnClick="Note"/>
+          <Frame name="Page" layer="screen" fill="0" solid="true" hidden="true" OnMouseDown="Note" OnClick="Note"
+                 OnMouseWheel="Note" OnMouseEnter="Note"><Frame fill="0"/></Frame>)");
+  NotingBackdrop world;
+  toolkit->setBackdrop(&world);
+  toolkit->setWindow({-160, -40, 1600, 800});
+  const Point bars[] = {{-100, 360}, {1400, 100}, {640, -20}, {640, 750}};
+  for (const Point bar : bars) tap(bar);
+  EXPECT_THAT(taken(), ElementsAre("world -100 360", "world 1400 100", "world 640 -20", "world 640 750"));
+
+  frame("Page").Show();
+  for (const Point bar : bars) {
+    tap(bar);
+    input().wheel(1);
+  }
+  EXPECT_THAT(taken(), IsEmpty());
+  tap({0, 0});
+  EXPECT_THAT(taken(), ElementsAre("Page", "Page", "Page"));
   toolkit->setBackdrop(nullptr);
 }
 

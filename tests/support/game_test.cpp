@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,16 @@ std::vector<std::string> GameTest::callsOf(std::string_view operation) {
     for (std::size_t i = 0; i < call.arguments.size(); ++i) joined += (i ? " " : "") + call.arguments[i];
   }
   return found;
+}
+
+bool Overlap(const Frame* a, const Frame* b) {
+  return std::max(a->GetRealLeft(), b->GetRealLeft()) < std::min(a->GetRealRight(), b->GetRealRight()) &&
+         std::max(a->GetRealTop(), b->GetRealTop()) < std::min(a->GetRealBottom(), b->GetRealBottom());
+}
+
+bool Within(const Frame* inner, const Frame* outer) {
+  return inner->GetRealLeft() >= outer->GetRealLeft() && inner->GetRealRight() <= outer->GetRealRight() &&
+         inner->GetRealTop() >= outer->GetRealTop() && inner->GetRealBottom() <= outer->GetRealBottom();
 }
 
 }  // namespace vorn

@@ -71,6 +71,10 @@ class GameTest : public ::testing::Test {
   std::unique_ptr<app::Game> game_;
 };
 
+// Whether the rectangles of two frames share any area, and whether one lies whole within another.
+bool Overlap(const Frame* a, const Frame* b);
+bool Within(const Frame* inner, const Frame* outer);
+
 class DesktopTest : public GameTest {
  protected:
   DesktopTest() : GameTest({.desktop = true}) {}

@@ -82,10 +82,17 @@ class Video {
   }
 };
 
-// Once it has found a screen it stays up: an X server resets when its last client leaves, and turns away one
-// that comes straight back.
+// Once it has found a screen it stays up until the window has closed: an X server resets when its last client
+// leaves, and turns away one that comes straight back. It is never taken down on the way out of the program,
+// where the X library sends it when the server goes away: SDL, shut down in the middle of its own call, hangs
+// or frees twice.
+std::optional<Video>& TheVideo() {
+  static auto* const video = new std::optional<Video>;
+  return *video;
+}
+
 bool StartVideo() {
-  static std::optional<Video> video;
+  std::optional<Video>& video = TheVideo();
   if (!video) video.emplace();
   if (!video->visible()) video.reset();
   return video.has_value();
@@ -248,7 +255,8 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MINIMIZED:
       machine_.registry().call("GameStop");
       machine_.settle();
-      return machine_.save();
+      machine_.save();
+      return;
     default:
       return;
   }
@@ -346,7 +354,9 @@ bool HasDisplay() {
 
 bool RunWindow(Machine& machine, std::optional<Size> size) {
   StartVideo();
-  return Window(machine, size.value_or(FirstSize(machine.toolkit().screen()))).run();
+  const bool faultless = Window(machine, size.value_or(FirstSize(machine.toolkit().screen()))).run();
+  TheVideo().reset();
+  return faultless;
 }
 
 }  // namespace vorn::standin

@@ -13,16 +13,21 @@ namespace {
 constexpr double kDragThreshold = 12;
 constexpr double kWheelNotch = 60;
 
-Widget* HitTest(Widget& widget, Point point) {
+// Whether a rectangle lies over the whole of another.
+bool Covers(const Rect& rect, const Rect& other) { return rect.intersect(other) == other; }
+
+// A frame that covers the whole screen reaches into the bars beside it, as its ground does.
+Widget* HitTest(Widget& widget, Point point, const Rect& screen) {
   if (!widget.takesTouches) return nullptr;
   // A swiped row lets touches through where its plane has slid away.
   const bool swipes = widget.plane() && widget.extras().scroller.swipe != 0;
   const double grip = widget.kind == Kind::Slider ? widget.extras().gauge.thumbSize / 2 : 0;
-  const bool inside = widget.rect().inset(-grip).contains(point);
+  const Rect area = widget.rect().inset(-grip);
+  const bool inside = area.contains(point) || Covers(area, screen);
   if (inside || !widget.clips) {
     for (auto child = widget.children.rbegin(); child != widget.children.rend(); ++child) {
       if (!(*child)->visible || (*child)->layer) continue;
-      if (Widget* hit = HitTest(**child, point)) return hit;
+      if (Widget* hit = HitTest(**child, point, screen)) return hit;
     }
   }
   if (swipes) return inside && widget.plane()->rect().contains(point) ? &widget : nullptr;
@@ -75,11 +80,13 @@ void TurnScrollBar(Frame* bar, double notches) {
 }  // namespace
 
 // The frames keep to the screen. In the bars that a window of another shape shows beside it lies only the
-// backdrop, which a modal frame still keeps from touches.
-bool Input::onScreen(Point point) const {
+// backdrop, which a modal frame, or a solid one over the whole screen, still keeps from touches.
+Rect Input::screenRect() const {
   const Size screen = toolkit_.screen();
-  return Rect{0, 0, screen.w, screen.h}.contains(point);
+  return {0, 0, screen.w, screen.h};
 }
+
+bool Input::onScreen(Point point) const { return screenRect().contains(point); }
 
 bool Input::inWindow(Point point) const { return toolkit_.window().contains(point); }
 
@@ -99,11 +106,12 @@ bool IsKeyName(std::string_view name) {
 
 Widget* Input::targetAt(Point point) const {
   if (!inWindow(point)) return nullptr;
-  const bool onTheScreen = onScreen(point);
+  const Rect screen = screenRect();
+  const bool onTheScreen = screen.contains(point);
   const std::vector<Widget*>& layers = toolkit_.layers();
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-    Widget* hit = HitTest(**layer, point);
-    if (hit && (onTheScreen || hit->modal)) return hit;
+    Widget* hit = HitTest(**layer, point, screen);
+    if (hit && (onTheScreen || hit->modal || (hit->solid && Covers(hit->rect(), screen)))) return hit;
   }
   return nullptr;
 }
@@ -151,7 +159,9 @@ void Input::press(Point at, MouseButton button, bool shift) {
   const bool onBackdrop = !target;
   // A touch in the box that is being typed in is the keyboard's business.
   if (pressObserver_ && (!focused_ || target != focused_)) pressObserver_(at);
-  if (target && (!target->shown() || (target->modal && !target->rect().contains(at)))) target = nullptr;
+  // What keeps a touch from the world beside it takes nothing from there itself.
+  const bool keptOff = target && (target->modal || !onScreen(at)) && !target->rect().contains(at);
+  if (target && (!target->shown() || keptOff)) target = nullptr;
   focus(target && target->kind == Kind::Edit && target->enabled ? target : nullptr);
 
   press_ = Press{.target = target, .onBackdrop = onBackdrop, .mouse = mouse, .origin = at};
@@ -166,7 +176,7 @@ void Input::move(Point to) {
   cursor_ = to;
   toolkit_.followCursor();
   if (press_) dragPress();
-  hover(press_ && press_->scrolling ? nullptr : targetAt(to));
+  hover((press_ && press_->scrolling) || !onScreen(to) ? nullptr : targetAt(to));
 }
 
 void Input::dragPress() {
@@ -221,6 +231,7 @@ void Input::wheel(double notches) {
   if (!inWindow(cursor_)) return;
   Widget* target = targetAt(cursor_);
   if (!target && toolkit_.backdrop()) return toolkit_.backdrop()->wheel(notches);
+  if (!onScreen(cursor_)) return;
   const HandlerContext context{.mouse = {.wheel = notches}};
   for (Widget* widget = target; widget; widget = widget->parent) {
     if (widget->has(Trigger::MouseWheel)) return widget->run(Trigger::MouseWheel, context);

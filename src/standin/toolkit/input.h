@@ -63,6 +63,7 @@ class Input {
     Point scrollOrigin;
   };
 
+  Rect screenRect() const;
   bool onScreen(Point point) const;
   bool inWindow(Point point) const;
   void hover(Widget* widget);

@@ -26,13 +26,14 @@ struct Inherited {
 
 class Painter {
  public:
-  Painter(Toolkit& toolkit, Canvas& canvas) : toolkit_(toolkit), canvas_(canvas) {}
+  Painter(Toolkit& toolkit, Canvas& canvas, const Widget* dimmer)
+      : toolkit_(toolkit), canvas_(canvas), dimmer_(dimmer) {}
 
   void paint(const Widget& widget, Inherited from) {
     from.alpha *= std::clamp(widget.look.alpha, 0.0, 1.0);
     if (widget.isButton()) enterButton(widget, from);
     if (from.alpha <= 0 || !isDue(widget.look.when, from)) return;
-    if (widget.dim) canvas_.draw(Picture{.rect = from.clip, .texture = "dim"});
+    if (&widget == dimmer_) canvas_.draw(Picture{.rect = from.clip, .texture = "dim"});
 
     // Children may lie outside their parent, so only a clipping frame takes them out of view with it.
     const Rect inView = widget.rect().intersect(from.clip);
@@ -219,14 +220,23 @@ class Painter {
 
   Toolkit& toolkit_;
   Canvas& canvas_;
+  const Widget* dimmer_;
 };
 
 }  // namespace
 
-void PaintLayer(const Widget& widget, Canvas& canvas) {
+void PaintLayer(const Widget& widget, Canvas& canvas, const Widget* dimmer) {
   const Rect screen = widget.toolkit.root().rect();
   canvas.setClip(screen);
-  Painter(widget.toolkit, canvas).paint(widget, {.clip = screen});
+  Painter(widget.toolkit, canvas, dimmer).paint(widget, {.clip = screen});
+}
+
+const Widget* LastPaintedWith(bool Widget::*flag, const Widget& widget, const Widget* before) {
+  if (widget.*flag) before = &widget;
+  for (const Widget* child : widget.children) {
+    if (child->visible && !child->layer) before = LastPaintedWith(flag, *child, before);
+  }
+  return before;
 }
 
 }  // namespace vorn::standin

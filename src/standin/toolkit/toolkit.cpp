@@ -104,6 +104,15 @@ double Toolkit::GetCursorPosY() const {
   return input_->cursor().y;
 }
 
+Frame* Toolkit::GetTopModalFrame() const {
+  VORN_CALL();
+  const Widget* modal = nullptr;
+  for (const Widget* layer : const_cast<Toolkit*>(this)->layers()) {
+    modal = LastPaintedWith(&Widget::modal, *layer, modal);
+  }
+  return const_cast<Widget*>(modal);
+}
+
 IconHandle Toolkit::putIcon(std::string_view key, Icon icon) {
   if (const IconHandle* known = FindIn(iconsByKey_, key)) {
     Icon& kept = icons_[static_cast<int>(*known) - 1];
@@ -175,7 +184,9 @@ void Toolkit::checkStyles() {
 void Toolkit::paint(Canvas& canvas) {
   canvas.setClip(window_);
   if (backdrop_) backdrop_->paint(canvas);
-  for (const Widget* layer : layers()) PaintLayer(*layer, canvas);
+  const Widget* dimmer = nullptr;
+  for (const Widget* layer : layers()) dimmer = LastPaintedWith(&Widget::dim, *layer, dimmer);
+  for (const Widget* layer : layers()) PaintLayer(*layer, canvas, dimmer);
   dirty_ = false;
 }
 

@@ -58,6 +58,7 @@ class Toolkit final : public IUIFrameMgr {
   }
   double GetCursorPosX() const override;
   double GetCursorPosY() const override;
+  Frame* GetTopModalFrame() const override;
 
   // For the services.
   // The handle of the picture that is kept under this key, which `icon` now replaces.

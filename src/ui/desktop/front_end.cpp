@@ -7,8 +7,10 @@
 
 namespace vorn::desktop {
 
-void RegisterFrontEnd(Registry& registry) {
-  MODULE(Stages);
+void RegisterStages(Registry& registry, void (*playEnded)());
+
+void RegisterFrontEnd(Registry& registry, void (*playEnded)()) {
+  RegisterStages(registry, playEnded);
 
   // The main menu.
   MODULE(Login);

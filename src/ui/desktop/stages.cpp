@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::string_view kEndWithPlay[] = {"DeathFrame", "ChatContentFrame", "SetMenuFrame", "UIHideFrame"};
 
+struct State {
+  void (*playEnded)() = nullptr;
+} state;
+
 void MainMenuStage_Enter() {
   ClientMgr->setGameVar("ViewRadius", "2");
   if (AccountManager->isLogin()) Show("LobbyFrame");
@@ -37,11 +41,13 @@ void SurviveGame_Quit() {
   CloseWindows();
   HideDeclared(kEndWithPlay);
   SetHudShown(false);
+  if (state.playEnded) state.playEnded();
 }
 
 }  // namespace
 
-void RegisterStages(Registry& registry) {
+void RegisterStages(Registry& registry, void (*playEnded)()) {
+  state = {.playEnded = playEnded};
   VORN_EXPOSE(registry, MainMenuStage_Enter);
   VORN_EXPOSE(registry, MainMenuStage_Quit);
   VORN_EXPOSE(registry, SurviveGame_Enter);

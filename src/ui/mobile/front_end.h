@@ -14,4 +14,8 @@ void RegisterFrontEnd(Registry& registry);
 // `menuClosed` runs whenever the pause menu or the settings have closed.
 void RegisterMenus(Registry& registry, void (*menuClosed)());
 
+// Closes the boxes that ask about the world that the player has just left; questions about paying stay.
+// Beside another front end, that one calls it.
+void CloseWorldBoxes();
+
 }  // namespace vorn::mobile

@@ -1,10 +1,13 @@
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
+#include "app/game.h"
 #include "host/account_manager.h"
 #include "host/container.h"
 #include "host/player.h"
 #include "host/player_attrib.h"
+#include "standin/display/display.h"
 #include "standin/services/items/block_containers.h"
 #include "standin/services/items/item_defs.h"
 #include "standin/services/items/recipe_defs.h"
@@ -165,6 +168,53 @@ TEST_F(Grids, EveryItemHasALookOfItsOwn) {
         EXPECT_FALSE(Alike(*look.tile, *other->second->icon.tile))
             << one->first << " and " << other->first << " differ only in a tile of a like colour";
       }
+    }
+  }
+}
+
+// An icon as the player sees it in a slot, in opaque 32-bit pixels.
+std::vector<std::uint32_t> Drawn(Display& display, const Icon& icon) {
+  constexpr int kSide = 16;
+  const Image image = display.draw({kSide, kSide}, kSide, kSide, [&](Canvas& canvas) {
+    canvas.draw(Picture{.rect = {0, 0, kSide, kSide}, .icon = &icon});
+  });
+  std::vector<std::uint32_t> pixels(kSide * kSide);
+  for (int y = 0; y < kSide; ++y) std::memcpy(&pixels[y * kSide], image.pixels + y * image.stride, kSide * 4);
+  return pixels;
+}
+
+// How many pixels of two drawings are of plainly different colours.
+int PlainlyDifferent(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+  constexpr int kPlainly = 150;  // of the three channels' differences together, out of 765
+  int count = 0;
+  for (std::size_t i = 0; i < one.size(); ++i) {
+    int difference = 0;
+    for (const int shift : {16, 8, 0}) {
+      difference +=
+          std::abs(static_cast<int>((one[i] >> shift) & 0xFF) - static_cast<int>((other[i] >> shift) & 0xFF));
+    }
+    count += difference > kPlainly ? 1 : 0;
+  }
+  return count;
+}
+
+// Items drawn from different glyphs alone don't come out as the same blot: two dark discs for two fuels
+// say nothing of which is which.
+TEST_F(Grids, ItemsOfDifferentGlyphsAreDrawnApart) {
+  constexpr int kFewestDifferentPixels = 8;
+  Display display{app::BundledDataFolder() + "/skin"};
+  std::vector<std::pair<ItemId, const Icon*>> lone;
+  for (ItemId item = 1; item < DefMgr->getItemNum(); ++item) {
+    const ItemRecord* record = service<ItemDefs>().find(item);
+    if (record && !record->icon.tile) lone.emplace_back(item, &record->icon);
+  }
+  std::vector<std::vector<std::uint32_t>> drawn;
+  for (const auto& [item, icon] : lone) drawn.push_back(Drawn(display, *icon));
+  for (std::size_t one = 0; one < lone.size(); ++one) {
+    for (std::size_t other = one + 1; other < lone.size(); ++other) {
+      if (lone[one].second->glyph == lone[other].second->glyph) continue;
+      EXPECT_GE(PlainlyDifferent(drawn[one], drawn[other]), kFewestDifferentPixels)
+          << lone[one].first << " and " << lone[other].first;
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "standin/display/display.h"
 #include "standin/services/world/interaction.h"
 #include "standin/services/world/player_body.h"
+#include "standin/services/world/world_painter.h"
 #include "standin/toolkit/input.h"
 #include "standin/toolkit/toolkit.h"
 
@@ -17,6 +18,8 @@ using ::testing::ElementsAre;
 using Done = std::pair<Deed, int>;
 
 constexpr int kFeet = kGroundY + 1;
+constexpr int kFar = 900;  // cells from the player
+constexpr MobId kCow = 3401;
 constexpr Point kGlass{512, 232}, kChest{768, 232};
 
 class FlatWorld : public WorldTest {
@@ -151,6 +154,66 @@ TEST_F(FlatWorld, IsRedrawnOnlyAfterAChange) {
   EXPECT_TRUE(machine().toolkit().dirty());
 }
 
+class CountingCanvas final : public Canvas {
+ public:
+  void setClip(const Rect& /*clip*/) override {}
+  void draw(const Picture& /*picture*/) override { ++drawn; }
+  void draw(const Text& /*text*/) override { ++drawn; }
+  void draw(const Line& /*line*/) override { ++drawn; }
+
+  int drawn = 0;
+};
+
+TEST_F(FlatWorld, OnlyWhatIsInSightIsDrawn) {
+  const auto drawn = [this] {
+    CountingCanvas canvas;
+    WorldPainter(machine()).paint(canvas);
+    return canvas.drawn;
+  };
+  const int alone = drawn();
+  for (int x = 0; x < 300; ++x) {
+    actors().spawn(kCow, {kFar + x, kFeet, kFar});
+    actors().drop(BLOCK_DIRT, 1, {kFar + x, kFeet, -kFar});
+  }
+  EXPECT_EQ(drawn(), alone);
+  actors().spawn(kCow, {1, kFeet, 1});
+  EXPECT_GT(drawn(), alone);
+}
+
+TEST_F(FlatWorld, ALightFadesWithEachCellAndReachesNoFarther) {
+  constexpr BlockId kTorch = 500;  // of the strongest light
+  service<BlockWorld>().write({kFar, kFeet, kFar}, {kTorch});
+  const struct {
+    BlockPos offset;
+    int light;
+  } kCases[] = {{{0, 0, 0}, 15}, {{1, 0, 0}, 15}, {{0, 1, -1}, 12}, {{5, 0, 0}, 3},
+                {{-3, 0, 2}, 3}, {{3, 0, -3}, 0}, {{0, 6, 0}, 0}};
+  for (const auto& [offset, light] : kCases) {
+    const BlockPos cell{kFar + offset.x, kFeet + offset.y, kFar + offset.z};
+    EXPECT_EQ(service<BlockWorld>().lightAt(cell, 0), light)
+        << offset.x << " " << offset.y << " " << offset.z;
+  }
+}
+
+// A step ticks only the mobs to which something happens, but every mob's time goes on.
+TEST_F(FlatWorld, MobsOutOfSightInACrowdStillBurnFallGrowUpAndLay) {
+  constexpr MobId kChick = 3813, kHen = 3400;
+  for (int x = 0; x < 500; ++x) actors().spawn(kCow, {kFar + x, kFeet, kFar});
+  standin::WorldMob& burning = *actors().spawn(kCow, {-kFar, kFeet, 0});
+  standin::WorldMob& undermined = *actors().spawn(kCow, {-kFar, kFeet, 2});
+  standin::WorldMob& chick = *actors().spawn(kChick, {-kFar, kFeet, 4});
+  actors().spawn(kHen, {-kFar, kFeet, 6});
+  play("wait 1");
+  burning.setFire(3 * kTicksPerSecond, 1);
+  play(fmt::format("call Standin_SetBlock {} {} 2 0 0\nwait 5", -kFar, kGroundY));
+  EXPECT_EQ(burning.getHP(), burning.getMaxHP() - 3);
+  EXPECT_EQ(undermined.state().cell.y, kGroundY);
+  EXPECT_FALSE(chick.isAdult());
+  play("wait 1200");
+  EXPECT_TRUE(chick.isAdult());
+  EXPECT_EQ(std::ranges::count_if(actors().props(), [](const Prop& egg) { return egg.z == 7; }), 4);
+}
+
 TEST_F(FlatWorld, GmLinesRunOnlyGmCommandsAndOnlyWhenPlayingAlone) {
   const auto say = [this](const char* line) {
     ClientCurGame->sendChat(line);
@@ -234,6 +297,20 @@ TEST_P(WideWindow, TheWorldFillsTheBarsAndTakesTheirTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontEnds, WideWindow, ::testing::Bool());
+
+// The layer that stands in for a hidden interface keeps the world beside the screen out of reach, as on it.
+TEST_F(FlatWorld, TheHiddenInterfaceKeepsTheBarsFromTheWorld) {
+  const app::ScriptResult result = app::RunScript(game(),
+                                                  "call Standin_SetBlock -12 8 0 800 0\n"
+                                                  "key Escape\n"
+                                                  "tap SetMenuFrameGameSetBtn\n"
+                                                  "tap GameSetFrameBaseHideUISwitch\n"
+                                                  "expect UIHideFrame shown\n"
+                                                  "tap -128 360\n"
+                                                  "expect CraftingTableFrame hidden",
+                                                  {.shotSize = Size{2400, 1080}});
+  EXPECT_EQ(result.status, app::ExitStatus::Held) << result.message;
+}
 
 }  // namespace
 }  // namespace vorn::standin

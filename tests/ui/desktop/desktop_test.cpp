@@ -13,6 +13,7 @@
 #include "standin/toolkit/widget.h"
 #include "support/game_test.h"
 #include "ui/desktop/permissions.h"
+#include "ui/shared/frames.h"
 
 namespace vorn::desktop {
 namespace {
@@ -234,6 +235,17 @@ TEST_F(DesktopPlay, AStashItemUsedInAWorldGoesToTheStash) {
 TEST_F(DesktopPlay, TheRoleBoxCanGiveTheUnlockItemOfARole) {
   play("start world\ngive 12949 1\nkey 1\nanswer randomInt 99\ncall Standin_Use");
   EXPECT_THAT(callsOf("useSpecialItem"), ElementsAre(AnyOf("1000 12971 1", "1000 12972 1", "1000 12973 1")));
+}
+
+// The boxes that the phone's set lends close with the world, as on a phone, except a question about paying.
+TEST_F(DesktopPlay, LeavingAWorldClosesItsBoxesAndKeepsAQuestionAboutPaying) {
+  play("start world");
+  for (const std::string_view tag : {"主机关闭房间", "充值成功网络原因失败"}) {
+    play(fmt::format("call MessageBox 5 问 {}", tag));
+    Show("StoreMsgboxFrame");
+    play("call SurviveGame_Quit\nexpect StoreMsgboxFrame hidden");
+    EXPECT_EQ(IsShown("MessageBoxFrame"), tag == "充值成功网络原因失败") << tag;
+  }
 }
 
 class DesktopSlots : public DesktopTest {

@@ -7,6 +7,7 @@
 
 #include "host/lookup.h"
 #include "host/platform.h"
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/profile.h"
 #include "standin/services/account/accounts.h"
@@ -31,8 +32,10 @@ void ArchiveService::start() {
   // An author of 0 is the account itself, and a negative number of days means never played. A transfer
   // stands at 40%.
   registry.expose("Standin_AddWorld",
-                  [this](std::string_view name, WorldType type, Sharing sharing, Transfer transfer,
-                         Uin author, int days) { addFixture(name, type, sharing, transfer, author, days); });
+                  [this](std::string_view name, Member<WorldType::Survival, WorldType::CreateRun> type,
+                         Member<Sharing::None, Sharing::OwnerOnly> sharing,
+                         Member<Transfer::Idle, Transfer::DownloadPaused> transfer, Uin author,
+                         int days) { addFixture(name, type, sharing, transfer, author, days); });
   registry.expose("Standin_AddTutorialWorld", [this] { addTutorialWorld(); });
 }
 

@@ -1,5 +1,6 @@
 #include "standin/services/client/network.h"
 
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/services/archives/transfers.h"
 
@@ -12,9 +13,10 @@ constexpr double kUsualServerDelay = 0.3;
 
 void NetworkService::start() {
   // 0 none, 1 Wi-Fi, 2 mobile data.
-  machine().registry().expose("Standin_SetNetwork", [this](NetworkState state) {
-    if (std::exchange(state_, state) != state) machine().post(GIE_NET_CHANGE);
-  });
+  machine().registry().expose("Standin_SetNetwork",
+                              [this](Member<NetworkState::None, NetworkState::MobileData> state) {
+                                if (std::exchange(state_, state) != state) machine().post(GIE_NET_CHANGE);
+                              });
   // Every answer to a later request comes this many seconds late.
   machine().registry().expose("Standin_SetLag", [this](double seconds) { lag_ = seconds; });
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "host/ui_frame_mgr.h"
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/services/account/accounts.h"
 #include "standin/services/desktop/login.h"
@@ -14,6 +15,8 @@ constexpr std::string_view kNickname = "小探险家";
 constexpr int kRoleModel = 2;
 constexpr std::string_view kWorldName = "初始之地";
 constexpr std::string_view kHintsSeen[] = {"selectrole", "noviceteach", "createworld", "moregame"};
+constexpr std::string_view kPlaces[] = {"lobby", "world"};
+constexpr std::string_view kModes[] = {"", "creative", "extreme"};
 
 std::optional<WorldType> TypeOf(std::string_view mode) {
   if (mode.empty()) return WorldType::Survival;
@@ -26,7 +29,7 @@ std::optional<WorldType> TypeOf(std::string_view mode) {
 
 void QuickStart::start() {
   machine().registry().expose("Standin_Start",
-                              [this](std::string_view where, std::string_view mode) { skipTo(where, mode); });
+                              [this](OneOf<kPlaces> where, OneOf<kModes> mode) { skipTo(where, mode); });
 }
 
 void QuickStart::skipTo(std::string_view where, std::string_view mode) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "standin/choices.h"
 #include "standin/machine.h"
 
 namespace vorn::standin {
@@ -25,7 +26,8 @@ void UpdateService::start() {
     noticeText_ += (noticeText_.empty() ? "" : "\n") + line.get<std::string>();
   });
   Registry& registry = machine().registry();
-  registry.expose("Standin_Announce", [this](NoticeType type, int code) { announce(type, code); });
+  registry.expose("Standin_Announce", [this](Member<NoticeType::NewVersion, NoticeType::Notice> type,
+                                             int code) { announce(type, code); });
   registry.expose("Standin_SetNoticeText", [this](std::string_view text) { noticeText_ = text; });
 }
 

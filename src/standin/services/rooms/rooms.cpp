@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/services/client/network.h"
 #include "standin/services/client/stages.h"
@@ -13,7 +14,9 @@ namespace vorn::standin {
 
 void RoomService::start() {
   // 0 alone, 1 or 3 the room's owner, 2 a guest; until the world closes.
-  machine().registry().expose("Standin_SetMultiPlayer", [this](MultiPlayer part) { part_ = part; });
+  machine().registry().expose(
+      "Standin_SetMultiPlayer",
+      [this](Member<MultiPlayer::Single, MultiPlayer::PlayingOwner> part) { part_ = part; });
 }
 
 void RoomService::loadAccount(const Json& saved) { lastOwner_ = saved.value("lastRoomOwner", 0); }

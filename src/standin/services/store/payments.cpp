@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/def_mgr.h"
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/services/client/network.h"
 #include "standin/services/store/purchases.h"
@@ -33,15 +34,17 @@ void to_json(Json& saved, const PaymentService::Trade& trade) {
 
 void PaymentService::start() {
   // How the next payment ends (1 paid, 0 failed or cancelled), and after how many seconds.
-  machine().registry().expose("Standin_NextPayment", [this](PayResult result, int seconds) {
-    next_ = {result, seconds};
-  });
+  machine().registry().expose("Standin_NextPayment",
+                              [this](Member<PayResult::Failed, PayResult::Paid> result, int seconds) {
+                                next_ = {result, seconds};
+                              });
 }
 
 void PaymentService::loadDevice(const Json& saved) {
   lastTrade_ = SavedValue(saved, "lastTrade", 0, kCounters);
   paid_ = SavedValue(saved, "paidTrades", Trades{});
   owed_ = SavedValue(saved, "owedTrades", Trades{});
+  credited_ = SavedValue(saved, "creditedTrades", std::set<std::string>{});
   // The program ended before these were reported.
   while (!paid_.empty()) credit(paid_.extract(paid_.begin()));
 }
@@ -50,6 +53,7 @@ void PaymentService::saveDevice(Json& saved) {
   saved["lastTrade"] = lastTrade_;
   saved["paidTrades"] = paid_;
   saved["owedTrades"] = owed_;
+  saved["creditedTrades"] = credited_;
 }
 
 // After every service has loaded the account.
@@ -58,9 +62,14 @@ void PaymentService::loadAccount(const Json& /*saved*/) {
 }
 
 void PaymentService::credit(Trades::node_type trade) {
-  owed_.insert(std::move(trade));
+  book(std::move(trade));
   payOwed();
   machine().changed();
+}
+
+void PaymentService::book(Trades::node_type trade) {
+  credited_.insert(trade.key());
+  owed_.insert(std::move(trade));
 }
 
 void PaymentService::payOwed() {
@@ -81,6 +90,11 @@ void PaymentService::payOwed() {
   }
 }
 
+bool PaymentService::keep() {
+  machine().changed();
+  return machine().save();
+}
+
 int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type) {
   VORN_CALL(name, yuan, pack, type);
   if (running_) return kPayAlreadyRunning;
@@ -94,7 +108,7 @@ int PaymentService::pay(std::string_view name, int yuan, int pack, PayType type)
   machine().after(outcome.seconds, [this, body, paid = outcome.result == PayResult::Paid, trade] {
     running_ = false;
     if (paid) paid_.emplace(body.paydata.tradeId, trade);
-    machine().changed();
+    keep();
     machine().post(GIE_PAY_RESULT, body);
   });
   return kPayStarted;
@@ -105,16 +119,26 @@ bool PaymentService::isPaying() {
   return running_;
 }
 
-// The server credits what the channel says was paid, to whoever paid it, whatever the report claims. A trade
-// that was credited before is not accepted again: the client would take that for the end of the payment it
-// is waiting for, and let that one's own result go unreported.
+// The server credits what the channel says was paid, to whoever paid it, whatever the report claims. It says
+// when it has nothing to credit, so that the client neither takes a trade credited before for the payment
+// that it waits for, nor asks the player to report it again. It says that it has credited a trade only once
+// that is on disk; until it can be written, the trade waits to be reported again.
 int PaymentService::notifyServerCharge(int coins, std::string_view productId, std::string_view tradeId,
                                        int channel) {
   VORN_CALL(coins, productId, tradeId, channel);
   if (!IsOnline(machine())) return kServerUnreachable;
-  auto paid = paid_.extract(std::string{tradeId});
-  if (paid.empty() || !DefMgr->getVornCoinDef(paid.mapped().pack)) return kServerDeclines;
-  credit(std::move(paid));
+  const std::string trade{tradeId};
+  if (credited_.contains(trade)) return kChargeCreditedBefore;
+  auto paid = paid_.extract(trade);
+  if (paid.empty() || !DefMgr->getVornCoinDef(paid.mapped().pack)) return kChargeNotPaid;
+  book(std::move(paid));
+  if (!keep()) {
+    credited_.erase(trade);
+    paid_.insert(owed_.extract(trade));
+    return kServerDeclines;
+  }
+  payOwed();
+  keep();
   return kServerOk;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "host/account_data.h"
@@ -41,13 +42,18 @@ class PaymentService : public virtual AccountData, public ISdkManager, public Se
 
   // Credits the trade, at once if its payer is logged in, or else when they next are.
   void credit(Trades::node_type trade);
+  // Marks the trade credited and owed to its payer, who hasn't got the coins yet.
+  void book(Trades::node_type trade);
   void payOwed();
+  // What was paid or credited is on disk before anybody hears of it. Answers whether it could be written.
+  bool keep();
 
   Outcome next_;
   bool running_ = false;
   int lastTrade_ = 0;
-  Trades paid_;  // by the channel, and not yet credited
-  Trades owed_;  // credited, to an account that hasn't logged in since
+  Trades paid_;                     // by the channel, and not yet credited
+  Trades owed_;                     // credited, to an account that hasn't logged in since
+  std::set<std::string> credited_;  // every trade ever credited
 };
 
 }  // namespace vorn::standin

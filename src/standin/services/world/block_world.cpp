@@ -50,7 +50,9 @@ void BlockWorld::start() {
 
 void BlockWorld::loadWorld(const Json& saved) {
   columns_.clear();
+  tops_.clear();
   lights_.clear();
+  strongestLight_ = 0;
   mapId_ = 0;
   for (const Json& entry : SavedList(saved, "columns")) {
     const int x = WholeNumber<int>(entry.at("x"), kCells), z = WholeNumber<int>(entry.at("z"), kCells);
@@ -68,10 +70,10 @@ void BlockWorld::loadWorld(const Json& saved) {
       const BlockId id = block.at(0);
       if (id != BLOCK_AIR && !machine().get<WorldDefs>().isBlock(id))
         RefuseValue(block.at(0), fmt::format("there is no block {}", id));
-      const int light = defs_->block(id).light;
-      if (light > 0) lights_[{x, static_cast<int>(blocks.size()), z}] = light;
+      addLight({x, static_cast<int>(blocks.size()), z}, defs_->block(id).light);
       blocks.push_back({id, block.at(1)});
     }
+    fileTop({x, z}, blocks, true);
   }
   CurWorld = this;
 }
@@ -152,14 +154,38 @@ const BlockTraits& BlockWorld::traitsAt(BlockPos cell) const { return defs_->blo
 
 void BlockWorld::write(BlockPos cell, Block block) {
   if (!InWorld(cell)) return;
-  Column& blocks = columns_.try_emplace({cell.x, cell.z}, column(cell.x, cell.z)).first->second;
+  const std::pair place{cell.x, cell.z};
+  const auto [changed, first] = columns_.try_emplace(place, column(cell.x, cell.z));
+  Column& blocks = changed->second;
+  if (!first) fileTop(place, blocks, false);
   if (cell.y >= std::ssize(blocks)) blocks.resize(cell.y + 1);
   blocks[cell.y] = block;
   while (!blocks.empty() && blocks.back().id == BLOCK_AIR) blocks.pop_back();
+  fileTop(place, blocks, true);
 
-  lights_.erase(cell);
-  if (const int light = defs_->block(block.id).light; light > 0) lights_[cell] = light;
+  if (std::map<int, int>* lights = FindIn(lights_, place)) {
+    lights->erase(cell.y);
+    if (lights->empty()) lights_.erase(place);
+  }
+  addLight(cell, defs_->block(block.id).light);
+  machine().get<Actors>().noticeColumn(cell.x, cell.z);
   touch();
+}
+
+void BlockWorld::fileTop(std::pair<int, int> place, const Column& blocks, bool filed) {
+  if (blocks.empty()) return;
+  if (filed) {
+    tops_[blocks.back().id].insert(place);
+  } else if (const auto top = tops_.find(blocks.back().id); top != tops_.end()) {
+    top->second.erase(place);
+    if (top->second.empty()) tops_.erase(top);
+  }
+}
+
+void BlockWorld::addLight(BlockPos cell, int strength) {
+  if (strength <= 0) return;
+  lights_[{cell.x, cell.z}][cell.y] = strength;
+  strongestLight_ = std::max(strongestLight_, strength);
 }
 
 bool BlockWorld::isFree(BlockPos cell) const {
@@ -238,11 +264,11 @@ BlockPos BlockWorld::standingCell(int x, int z) const {
 }
 
 std::optional<BlockPos> BlockWorld::nearestVisible(BlockId block, BlockPos from) const {
-  if (block == BLOCK_AIR) return std::nullopt;
+  const auto* places = FindIn(tops_, block);
+  if (block == BLOCK_AIR || !places) return std::nullopt;
   std::optional<BlockPos> nearest;
-  for (const auto& [place, blocks] : columns_) {
-    if (blocks.empty() || blocks.back().id != block) continue;
-    const BlockPos cell = topCell(place.first, place.second);
+  for (const auto& [x, z] : *places) {
+    const BlockPos cell = topCell(x, z);
     if (!nearest || Distance(cell, from) < Distance(*nearest, from)) nearest = cell;
   }
   return nearest;
@@ -250,8 +276,17 @@ std::optional<BlockPos> BlockWorld::nearestVisible(BlockId block, BlockPos from)
 
 int BlockWorld::lightAt(BlockPos cell, int skyLight) const {
   int light = cell.y >= topCell(cell.x, cell.z).y ? skyLight : 0;
-  for (const auto& [source, strength] : lights_) {
-    light = std::max(light, strength - kLightLossPerCell * std::max(0, Distance(cell, source) - 1));
+  // Farther than this, even the strongest light adds nothing.
+  const int reach = strongestLight_ > 0 ? (strongestLight_ - 1) / kLightLossPerCell + 1 : -1;
+  for (int x = cell.x - reach; x <= cell.x + reach; ++x) {
+    const std::pair<int, int> last{x, cell.z + reach};
+    for (auto column = lights_.lower_bound({x, cell.z - reach});
+         column != lights_.end() && column->first <= last; ++column) {
+      for (const auto& [y, strength] : column->second) {
+        const BlockPos source{x, y, column->first.second};
+        light = std::max(light, strength - kLightLossPerCell * std::max(0, Distance(cell, source) - 1));
+      }
+    }
   }
   return light;
 }

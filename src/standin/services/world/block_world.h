@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "host/world.h"
@@ -101,10 +102,14 @@ class BlockWorld : public virtual World, public Service {
   Block blockAt(BlockPos cell) const;
   bool isFree(BlockPos cell) const;
   bool growGiant(BlockPos cell, const BlockTraits::Giant& giant);
+  void fileTop(std::pair<int, int> place, const Column& blocks, bool filed);
+  void addLight(BlockPos cell, int strength);
 
   const WorldDefs* defs_ = nullptr;
   std::map<std::pair<int, int>, Column> columns_;
-  std::map<BlockPos, int> lights_;
+  std::map<BlockId, std::set<std::pair<int, int>>> tops_;     // the changed columns by the block at their top
+  std::map<std::pair<int, int>, std::map<int, int>> lights_;  // by column, then height
+  int strongestLight_ = 0;
   int mapId_ = 0;
   bool customGame_ = false;
 };

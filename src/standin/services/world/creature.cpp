@@ -75,7 +75,9 @@ void Creature::attackedByBuff(double element, double damage) {
 
 void Creature::setFire(int ticks, int level) {
   VORN_VOID_CALL(ticks, level);
-  if (!fireproof()) fireTicks_ = std::max(fireTicks_, ticks);
+  if (fireproof()) return;
+  fireTicks_ = std::max(fireTicks_, ticks);
+  onFireChanged();
 }
 
 // Buffs and flames act once a second.

@@ -32,6 +32,7 @@ class Creature : public virtual Actor {
   bool dead() const { return hp_ <= 0; }
   double healthShare() const { return hp_ / maxHp(); }
   bool burning() const { return fireTicks_ > 0; }
+  bool getsBuffTicks() const { return !buffs_.empty(); }
   void hurt(double damage);
   // Back to full health, with no buffs and no flames, even from death.
   void restore();
@@ -49,6 +50,7 @@ class Creature : public virtual Actor {
   virtual bool accepts(BuffId /*buff*/) { return true; }
   virtual void onHealthChanged() = 0;
   virtual void onBuffsChanged() = 0;
+  virtual void onFireChanged() {}
 
   Machine& host_;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/client_cur_game.h"
+#include "standin/choices.h"
 #include "standin/services/items/block_containers.h"
 #include "standin/services/items/item_defs.h"
 #include "standin/services/items/player_items.h"
@@ -61,7 +62,8 @@ void Interaction::start() {
   expose("Standin_SpawnMob", std::function([this](MobId kind, int x, int z) {
            actors().spawn(kind, world().standingCell(x, z));
          }));
-  expose("Standin_Dispense", std::function([this](int x, int y, int z, Direction facing, ItemId item) {
+  expose("Standin_Dispense",
+         std::function([this](int x, int y, int z, Member<DIR_NEG_X, DIR_POS_Y> facing, ItemId item) {
            dispense({x, y, z}, facing, item);
          }));
 }

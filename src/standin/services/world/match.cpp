@@ -1,6 +1,9 @@
 #include "standin/services/world/match.h"
 
+#include <limits>
+
 #include "host/platform.h"
+#include "standin/choices.h"
 #include "standin/services/rooms/room_players.h"
 #include "standin/services/world/block_world.h"
 
@@ -23,12 +26,13 @@ void Match::start() {
     if (stage_ == MatchStage::Running) enter(MatchStage::Over);
   });
   // The other players count from 0, and -1 is the local one.
-  registry.expose("Standin_SetKills", [this](int index, int team, int kills) {
-    if (PlayerBriefInfo* player = machine().get<RoomPlayerService>().player(index)) {
-      player->teamid = team;
-      player->cgamevar[kKillsCounter] = kills;
-    }
-  });
+  registry.expose("Standin_SetKills",
+                  [this](Within<int, Range{-1, std::numeric_limits<int>::max()}> index, int team, int kills) {
+                    if (PlayerBriefInfo* player = machine().get<RoomPlayerService>().player(index)) {
+                      player->teamid = team;
+                      player->cgamevar[kKillsCounter] = kills;
+                    }
+                  });
 }
 
 void Match::begin(int seconds) {
@@ -73,7 +77,10 @@ void Match::enter(MatchStage stage) {
 void Match::letSomebodyScore() {
   auto& room = machine().get<RoomPlayerService>();
   const int others = room.getNumPlayerBriefInfo();
-  if (others > 0) ++room.player(Platform->randomInt(0, others - 1))->cgamevar[kKillsCounter];
+  if (others == 0) return;
+  // A counter stays at its greatest.
+  int& kills = room.player(Platform->randomInt(0, others - 1))->cgamevar[kKillsCounter];
+  if (kills < std::numeric_limits<int>::max()) ++kills;
 }
 
 void Match::report() { machine().post(GE_CUSTOMGAME_STAGE, {.cgstage = {*stage_, ticks_}}); }

@@ -99,7 +99,7 @@ PlayerFate::Cause PlayerFate::likelyCause() {
   for (int i = 0; i < vitals_->getBuffNum(); ++i) {
     if (vitals_->getBuffInfo(i)->def->Type == BuffType::Harmful) return {kSickened};
   }
-  for (const auto& mob : machine().get<Actors>().mobs()) {
+  for (const auto& [arrival, mob] : machine().get<Actors>().mobs()) {
     if (!mob->dead() && mob->state().angry) return {kSlain, mob->traits().def.Name};
   }
   return {};

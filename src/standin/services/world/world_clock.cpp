@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "standin/choices.h"
 #include "standin/machine.h"
 
 namespace vorn::standin {
@@ -21,7 +22,8 @@ constexpr double kLatest = kLatestWholeHour;
 }  // namespace
 
 void WorldClockService::start() {
-  machine().registry().expose("Standin_SetHour", [this](int hour) { setHour(hour); });
+  machine().registry().expose("Standin_SetHour",
+                              [this](Within<int, Range{0, kLatestWholeHour}> hour) { setHour(hour); });
 }
 
 void WorldClockService::tick(double seconds) {

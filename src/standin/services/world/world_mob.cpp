@@ -47,7 +47,6 @@ constexpr auto kMobFields = [](auto& mob, auto visit) {
   visit("equipment", mob.equipment);
 };
 
-constexpr int kTickScriptPeriod = 300 * kTicksPerSecond;
 constexpr double kHarmlessFall = 3;  // blocks
 
 }  // namespace
@@ -90,13 +89,15 @@ Json WorldMob::save() const {
 void WorldMob::tick() {
   tickCreature();
   if (state_.growingAge < 0) ++state_.growingAge;
-  if (++ticksLived_ % kTickScriptPeriod == 0) {
-    host_.registry().call(traits_->tickScript, static_cast<Mob*>(this));
-  }
 }
+
+void WorldMob::onFireChanged() { host_.get<Actors>().notice(*this); }
+
+void WorldMob::runTickScript() { host_.registry().call(traits_->tickScript, static_cast<Mob*>(this)); }
 
 WorldMob::State& WorldMob::edit() {
   host_.get<BlockWorld>().touch();
+  host_.get<Actors>().notice(*this);
   return state_;
 }
 

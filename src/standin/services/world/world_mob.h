@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,12 +42,26 @@ class WorldMob final : public Mob, public Creature, private MobBody {
   void init(int serial, BlockPos cell);
   void load(const Json& saved);
   Json save() const;
-  void tick();
+  void tick();  // needed only while it is busy
+  // Whether a tick changes it: it burns, is under a buff or grows up.
+  bool busy() const { return burning() || getsBuffTicks() || state_.growingAge < 0; }
+  void runTickScript();
+
+  // Kept by `Actors`, so that a tick or a look at a few cells doesn't go through every mob.
+  struct Filing {
+    std::int64_t arrival = 0;                   // its place in the order in which mobs came into the world
+    std::optional<std::pair<int, int>> column;  // where it is filed, once it is
+    bool awake = false;                         // among those that are ticked
+    bool queued = false;                        // to be filed again
+    bool unsettled = false;                     // changed since its last tick, so that it may have to fall
+  };
+  Filing& filing() { return filing_; }
+  const Filing& filing() const { return filing_; }
 
   MobId id() const { return traits_->def.ID; }
   const MobTraits& traits() const { return *traits_; }
   const State& state() const { return state_; }
-  State& edit();  // and has the change saved and drawn
+  State& edit();  // and has the change saved and drawn, and the mob filed at its cell
   // Each flag and task as the operation's name and its arguments, in the order they were set.
   const std::vector<std::string>& ai() const { return ai_; }
 
@@ -202,6 +218,7 @@ class WorldMob final : public Mob, public Creature, private MobBody {
   bool accepts(BuffId buff) override;
   void onHealthChanged() override;
   void onBuffsChanged() override { edit(); }
+  void onFireChanged() override;
   CallLog& calls() const;
   void become(const MobTraits& traits);
 
@@ -212,7 +229,7 @@ class WorldMob final : public Mob, public Creature, private MobBody {
   State state_;
   std::vector<std::string> ai_;
   bool fireproof_ = false;
-  int ticksLived_ = 0;
+  Filing filing_;
 };
 
 }  // namespace vorn::standin

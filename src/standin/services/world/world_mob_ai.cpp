@@ -1,7 +1,7 @@
 // A mob's flags and AI tasks, each noted down as it is set.
 #include <fmt/core.h>
 
-#include "standin/services/world/world_mob.h"
+#include "standin/services/world/actors.h"
 
 namespace vorn::standin {
 
@@ -20,6 +20,7 @@ void WorldMob::setImmuneToFire(bool immune) {
 void WorldMob::setGrowingAge(int ticks) {
   VORN_VOID_CALL(ticks);
   state_.growingAge = ticks;
+  host_.get<Actors>().notice(*this);
   record(__func__, ticks);
 }
 

@@ -108,10 +108,14 @@ BlockPos WorldPainter::topCellAt(Point point) const {
                         centre_.z + cells(point.y - screen_.h / 2));
 }
 
+std::pair<BlockPos, BlockPos> WorldPainter::visibleCorners() const {
+  const Rect window = machine_.toolkit().window();
+  return {topCellAt({window.x, window.y}), topCellAt({window.right(), window.bottom()})};
+}
+
 template <class Visit>
 void WorldPainter::forEachVisibleColumn(Visit visit) const {
-  const Rect window = machine_.toolkit().window();
-  const BlockPos first = topCellAt({window.x, window.y}), last = topCellAt({window.right(), window.bottom()});
+  const auto [first, last] = visibleCorners();
   for (int z = first.z; z <= last.z; ++z) {
     for (int x = first.x; x <= last.x; ++x) visit(world_.topCell(x, z));
   }
@@ -153,13 +157,17 @@ void WorldPainter::paint(Canvas& canvas) const {
   forEachVisibleColumn([&](BlockPos top) { paintGround(canvas, top); });
   forEachVisibleColumn([&](BlockPos top) { paintBlock(canvas, top); });
 
-  const Actors& actors = machine_.get<Actors>();
+  Actors& actors = machine_.get<Actors>();
+  const auto [first, last] = visibleCorners();
   for (const Prop& prop : actors.props()) {
+    if (prop.x < first.x || prop.x > last.x || prop.z < first.z || prop.z > last.z) continue;
     const Icon look = itemLook(prop.item);
     canvas.draw(
         Picture{.rect = rectOf({.x = prop.x, .z = prop.z}).scaled(kPropScale), .icon = &look, .glow = true});
   }
-  for (const auto& mob : actors.mobs()) paintMob(canvas, *mob);
+  // With the row below, whose health bars reach up into sight.
+  for (const WorldMob* mob : actors.mobsBetween(first, NeighborBlock(last, DIR_POS_Z)))
+    paintMob(canvas, *mob);
   paintPlayer(canvas);
 
   if (const auto marked = machine_.get<TutorialService>().markedCell()) {

@@ -21,7 +21,8 @@ class WorldPainter {
   Icon thumbnail() const;
 
  private:
-  // Over the toolkit's whole window, bars and all.
+  // The top left and bottom right columns in sight, over the toolkit's whole window, bars and all.
+  std::pair<BlockPos, BlockPos> visibleCorners() const;
   template <class Visit>
   void forEachVisibleColumn(Visit visit) const;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "host/account_manager.h"
 #include "host/def_mgr.h"
@@ -41,9 +42,17 @@ constexpr BoxLook kLooks[] = {
 constexpr std::string_view kQuestionsAboutPaying[] = {confirm::kBindBeforePaying,
                                                       confirm::kChargeNotReported};
 
+struct StandingQuestion {
+  std::string tag;
+  bool (*stands)();
+  void (*ask)();
+};
+
 struct State {
   NameMap<BoxActions> actions;
+  std::vector<StandingQuestion> standing;
   bool leftPressed = false;  // the question that shows has been agreed to
+  bool answering = false;    // the box closes because its question was answered
 } state;
 
 Frame* Box() { return Ui("MessageBoxFrame"); }
@@ -76,9 +85,15 @@ void SetButton(std::string_view name, std::string_view caption) {
   Ui(name, "Name")->SetText(caption);
 }
 
+void CloseAnswered() {
+  state.answering = true;
+  Box()->Hide();
+  state.answering = false;
+}
+
 void CloseThen(const BoxAction& action) {
   const BoxData data = LoadData();
-  Box()->Hide();
+  CloseAnswered();
   action(data);
 }
 
@@ -87,7 +102,7 @@ void MessageBoxFrameLeftBtn_OnClick() {
   state.leftPressed = true;
   CurrentActions().left(LoadData());
   // An action that asked a new question has cleared the guard, and that question stays.
-  if (state.leftPressed) Box()->Hide();
+  if (state.leftPressed) CloseAnswered();
 }
 
 void MessageBoxFrameRightBtn_OnClick() { CloseThen(CurrentActions().right); }
@@ -99,6 +114,11 @@ void MessageBoxFrameCenterBtn_OnClick() {
 void MessageBoxFrame_OnHide() {
   state.leftPressed = false;
   StoreData({});
+  // Its own answer may settle a standing question; anything else that closes the box leaves it unanswered.
+  const std::string_view closed = Box()->GetClientString();
+  for (const StandingQuestion& question : state.standing) {
+    if ((question.tag != closed || !state.answering) && question.stands()) return question.ask();
+  }
 }
 
 void JustClose() {}
@@ -111,6 +131,10 @@ void ResumeDownload(const BoxData& data) {
 
 void OnConfirm(std::string_view tag, BoxActions actions) {
   state.actions[std::string(tag)] = std::move(actions);
+}
+
+void KeepAsking(std::string_view tag, bool (*stands)(), void (*ask)()) {
+  state.standing.push_back({std::string(tag), stands, ask});
 }
 
 void MessageBox(BoxType type, std::string_view note, std::string_view tag, const BoxData& data) {
@@ -129,10 +153,6 @@ void MessageBox(BoxType type, std::string_view note, std::string_view tag, const
 
 void MessageBox(BoxType type, StringId note, std::string_view tag, const BoxData& data) {
   MessageBox(type, Str(note), tag, data);
-}
-
-void CloseQuestion(std::string_view tag) {
-  if (Box()->GetClientString() == tag) Box()->Hide();
 }
 
 void CloseWorldQuestions() {

@@ -91,12 +91,13 @@ struct BoxActions {
 
 void OnConfirm(std::string_view tag, BoxActions actions);
 
+// A question that waits for its answer: while `stands` holds, `ask` asks it again as soon as the box closes
+// without that answer, whether a question that took its place has closed or the box was hidden.
+void KeepAsking(std::string_view tag, bool (*stands)(), void (*ask)());
+
 // An unknown type leaves the box as it is.
 void MessageBox(BoxType type, std::string_view note, std::string_view tag = {}, const BoxData& data = {});
 void MessageBox(BoxType type, StringId note, std::string_view tag = {}, const BoxData& data = {});
-
-// Hides the box if it asks the question of this tag: its answer no longer matters.
-void CloseQuestion(std::string_view tag);
 
 // Closes the box when the world that it asks about has ended. Questions about paying stay.
 void CloseWorldQuestions();

@@ -10,6 +10,7 @@
 #include "host/player.h"
 #include "host/registry.h"
 #include "ui/mobile/common/guide.h"
+#include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/shared/frames.h"
 
@@ -99,6 +100,11 @@ void RestoreHiddenUI() {
   Hide("UIHideFrame");
   if (CurMainPlayer) CurMainPlayer->setUIHide(false);
   if (OnInstanceMap() && !IsShown("InstanceTaskFrame")) Show("InstanceTaskFrame");
+}
+
+void CloseWorldBoxes() {
+  Hide("StoreMsgboxFrame");
+  CloseWorldQuestions();
 }
 
 void SetArchiveDealMsg(bool isDeal) {

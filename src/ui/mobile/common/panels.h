@@ -69,6 +69,9 @@ void ShowFunctionsBarInPlay();
 void HideAllUI();
 void RestoreHiddenUI();
 
+// Closes the boxes that ask about the world that the player has just left; questions about paying stay.
+void CloseWorldBoxes();
+
 // Whether the lobby's lists take touches. An overlay switches them off for as long as it shows.
 void SetArchiveDealMsg(bool isDeal);
 

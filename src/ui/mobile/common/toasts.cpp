@@ -23,6 +23,11 @@ constexpr double kClearance = 45;  // how far a toast rises before the next may 
 constexpr double kShortTextWidth = 320;
 constexpr double kMarkGap = 10;
 constexpr double kMarkLift = 3;
+static_assert(kToastFlight == 25 * kRisePerTick);  // the alpha falls below 0 on the 25th tick of the fade
+
+constexpr double kScreenMargin = 2;
+// The parts of a window that a toast never crosses, after the window's name.
+constexpr std::string_view kWindowHeads[] = {"Title", "Ribbon", "CloseBtn"};
 
 struct Toast {
   std::string Text;
@@ -141,6 +146,12 @@ void GameTipsTemplate_OnUpdate(Frame* self, double elapsed) {
   }
 }
 
+// Again at every tick, so that the toasts in flight step clear of a window that opens.
+void PlaceToasts(Frame* frame) {
+  const double top = ToastTop(UIFrameMgr->GetTopModalFrame(), frame->GetHeight());
+  frame->SetPoint(Anchor::Top, nullptr, Anchor::Top, 0, top);
+}
+
 void GameTipsFrame1_OnLoad(Frame* self) {
   self->setUpdateTime(kTickSeconds);
   for (int i = 1; i <= kSlotCount; ++i) PlaceAt(Ui(self, "Tips", i), self, 0, 0);
@@ -153,6 +164,7 @@ void GameTipsFrame1_OnHide() {
 }
 
 void GameTipsFrame1_OnUpdate(Frame* self) {
+  PlaceToasts(self);
   if (state.t_gametip.empty()) {
     if (!IsHasShowTipsFrame()) self->Hide();
   } else if (const Slot* slot = GetNullTipsFrame()) {
@@ -170,8 +182,28 @@ void GameTipsFrameCloseBtn_OnClick() { Hide("GameTipsFrame"); }
 
 }  // namespace
 
+double ToastTop(const Frame* window, double toastHeight) {
+  double top = kToastFlight + kScreenMargin;
+  if (!window) return top;
+  // Each part that the flight would cross pushes it below that part; one may push it onto another.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const std::string_view part : kWindowHeads) {
+      const Frame* head = getglobal(std::string(window->GetName()).append(part));
+      if (!head) continue;
+      if (head->GetRealBottom() <= top - kToastFlight || head->GetRealTop() >= top + toastHeight) continue;
+      top = head->GetRealBottom() + kToastFlight;
+      moved = true;
+    }
+  }
+  return top;
+}
+
 void ShowGameTips(std::string_view text, TipKind kind, ItemId item) {
-  if (!IsShown("GameTipsFrame1")) Show("GameTipsFrame1");
+  if (!IsShown("GameTipsFrame1")) {
+    PlaceToasts(Ui("GameTipsFrame1"));
+    Show("GameTipsFrame1");
+  }
   state.t_gametip.push_back({std::string(text), kind, item});
 }
 

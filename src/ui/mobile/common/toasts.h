@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "host/frame.h"
 #include "host/types.h"
 
 namespace vorn::mobile {
@@ -12,5 +13,12 @@ enum class TipKind { Tick = 1, Cross, Plain, Star, Item };
 
 void ShowGameTips(std::string_view text, TipKind kind = TipKind::Plain, ItemId item = 0);
 void ShowGameTips(StringId text, TipKind kind = TipKind::Plain, ItemId item = 0);
+
+// How far a toast rises in its life, from where it is held to where it has faded.
+inline constexpr double kToastFlight = 150;
+
+// Where the toasts are held, from the top of the screen: so that each one's whole rise lies on the screen,
+// and clear of the title and close button of the window that shows over all others, if any.
+double ToastTop(const Frame* window, double toastHeight);
 
 }  // namespace vorn::mobile

@@ -37,12 +37,18 @@ void SetTipAlpha(double alpha) {
   }
 }
 
+// Again at every tick, as a window that opens or closes while the tip shows changes what it must keep clear
+// of.
+void PlaceTip(Frame* tip) {
+  const double lift = ClientCurGame->isOperateUI() ? kLiftUnderWindow : kLiftOverHud;
+  tip->SetPoint(Anchor::Bottom, nullptr, Anchor::Bottom, 0, -lift);
+}
+
 void ShowTip(std::string_view variant, std::string_view text) {
   Ui(variant, "Font")->SetText(text);
   Hide("TipsFrameType1", "TipsFrameType2");
   Show("TipsFrame", variant);
-  const double lift = ClientCurGame->isOperateUI() ? kLiftUnderWindow : kLiftOverHud;
-  Ui("TipsFrame")->SetPoint(Anchor::Bottom, nullptr, Anchor::Bottom, 0, -lift);
+  PlaceTip(Ui("TipsFrame"));
   state.tipsDisplayTime = kTipSeconds;
 }
 
@@ -51,6 +57,7 @@ void TipsFrame_OnLoad(Frame* self) { self->setUpdateTime(kTickSeconds); }
 void TipsFrame_OnShow() { SetTipAlpha(1); }
 
 void TipsFrame_OnUpdate(Frame* self, double seconds) {
+  PlaceTip(self);
   state.tipsDisplayTime -= seconds;
   if (state.tipsDisplayTime > 0) return;
   SetTipAlpha(static_cast<double>(--state.fadeLevel) / kFadeTicks);

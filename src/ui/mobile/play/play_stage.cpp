@@ -6,7 +6,6 @@
 #include "host/world.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/hooks.h"
-#include "ui/mobile/common/message_box.h"
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/shared_state.h"
 #include "ui/mobile/play/hud_layout.h"
@@ -84,10 +83,10 @@ void ResetHud() {
 void SurviveGame_Quit() {
   Hide("MapFrame", "BattleFrame", "BattleDeathFrame", "ChatInputFrame", "ChatContentFrame");
   Hide("PlayMainFrame", "UIHideFrame", "SetMenuFrame", "GameSetFrame", "GameOptionFrame");
-  Hide("StoreMsgboxFrame", "AchievementFinishTipsFrame");
+  Hide("AchievementFinishTipsFrame");
   roomState.SendMsgWaitTime = 0;
   DropQueuedKicks();
-  CloseWorldQuestions();
+  CloseWorldBoxes();
   ResetHud();
   if (InTutorialWorld()) {
     Hide("GuideFingerFrame", "GuideTipsFrame", "GuideFontFrame", "GuideTaskFrame", "SurvivalGameNovice",

@@ -3,7 +3,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/client_mgr.h"
 #include "host/game_event.h"
@@ -39,8 +41,13 @@ struct State {
   int CurPlayerExpVal = 0;
 } state;
 
-// Rounded up, so that whoever lives shows some.
-int ShownHp(LivingAttrib& living) { return static_cast<int>(std::ceil(living.getHP())); }
+// Rounded up, so that whoever lives shows some, and held to what a whole number holds.
+int ShownHp(LivingAttrib& living) {
+  const double hp = std::ceil(living.getHP());
+  if (std::isnan(hp)) return 0;
+  return static_cast<int>(
+      std::clamp<double>(hp, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 void PaintExp(int exp) {
   const int stars = exp / EXP_STAR_RATIO;

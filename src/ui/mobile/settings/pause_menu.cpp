@@ -130,12 +130,11 @@ void ChangeGameModeBtn_OnClick() {
 
 void GoToMainMenu() {
   KeepCaptureAsThumbnail();
-  HideAllFrame();
+  HideBeforeMainMenu();
   if (InTutorialWorld()) {
     HideGuideFingerFrame();
     Hide("GuideTaskFrame");
   }
-  HideDeclared(t_BackMainMenuNeedHideFrame);
   Hide("SetMenuFrame");
   ClearInstanceData();
   ClientMgr->gotoGame(kMainMenuStage);

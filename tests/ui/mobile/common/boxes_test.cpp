@@ -159,17 +159,55 @@ TEST_F(Boxes, HiddenToastsDoNotComeBack) {
           expect GameTipsFrame1Tips2 hidden)");
 }
 
-// The toasts run along the top edge, above the title and the close button of every window, on both front
-// ends.
+// Three toasts at once, over play and over a window, seen every 0.05 s through their whole lives: each stays
+// on the screen and off the window's title, and more than one shows at a time.
+TEST_F(Boxes, ToastsLiveWholeOnTheScreen) {
+  const struct {
+    const char* road;
+    const char* window;
+  } cases[] = {{"wait 0.1", nullptr}, {"key Escape\ntap SetMenuFrameGameSetBtn", "GameSetFrame"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    play(c.road);
+    for (const char* text : {"第一条", "第二条提示，稍长一点", "第三条"}) ShowGameTips(text);
+    int most = 0, ticks = 0;
+    while (IsShown("GameTipsFrame1") && ticks < 100) {
+      play("wait 0.05");
+      ++ticks;
+      int shown = 0;
+      for (int i = 1; i <= 3; ++i) {
+        const Frame* slot = Ui("GameTipsFrame1Tips", i);
+        if (!slot->IsShown()) continue;
+        ++shown;
+        EXPECT_GE(slot->GetRealTop(), 0) << ticks;
+        EXPECT_LE(slot->GetRealBottom(), UIFrameMgr->GetScreenHeight()) << ticks;
+        if (!c.window) continue;
+        for (const char* part : {"Title", "CloseBtn"})
+          EXPECT_FALSE(Overlap(slot, Ui(c.window, part))) << ticks;
+      }
+      most = std::max(most, shown);
+    }
+    EXPECT_GE(most, 2);
+    EXPECT_GE(ticks, 40);
+    Hide(c.window ? c.window : "GameTipsFrame1");
+  }
+}
+
+// Over any window, each toast's whole rise, from where it is held to where it has faded, lies on the screen
+// and clear of the window's title and close button, on both front ends.
 void ExpectToastsClearOfTitles(standin::Toolkit& toolkit) {
-  const standin::Rect band = toolkit.find("GameTipsFrame1")->rect();
+  const standin::Rect held = toolkit.find("GameTipsFrame1")->rect();
   int titles = 0;
   for (const auto& widget : toolkit.widgets()) {
     const standin::Widget* window = widget->parent;
     if (!window || !window->modal) continue;
     if (widget->name != window->name + "Title" && widget->name != window->name + "CloseBtn") continue;
     ++titles;
-    EXPECT_TRUE(band.intersect(widget->rect()).empty()) << widget->name;
+    const double top = ToastTop(window, held.h);
+    const standin::Rect flight{held.x, top - kToastFlight, held.w, held.h + kToastFlight};
+    EXPECT_TRUE(flight.intersect(widget->rect()).empty()) << widget->name;
+    EXPECT_GE(flight.y, 0) << widget->name;
+    EXPECT_LE(flight.bottom(), toolkit.screen().h) << widget->name;
   }
   EXPECT_GT(titles, 5);
 }

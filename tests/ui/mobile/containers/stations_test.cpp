@@ -10,6 +10,7 @@
 #include "support/game_test.h"
 #include "ui/mobile/common/inventory.h"
 #include "ui/mobile/common/shortfall_box.h"
+#include "ui/shared/frames.h"
 
 namespace vorn::mobile {
 namespace {
@@ -88,6 +89,14 @@ TEST_F(StationsTest, TooLittleMaterialMendsAPartForTheWholePrice) {
   EXPECT_EQ(ClientBackpack->getGridDuration(0), 136);
   EXPECT_EQ(GetItemNum2Id(kIron), 0);
   EXPECT_EQ(StarsHeld(), 1);
+}
+
+// A name tip shown over the play screen moves clear of the price once the anvil opens under it.
+TEST_F(StationsTest, TheAnvilsPriceShowsBesideATip) {
+  play("call Standin_SetGrid 1000 11002 1\ntap ToolShortcut1\ncall Standin_TapBlock 824\nwait 0.05");
+  ASSERT_TRUE(Ui("TipsFrame")->IsShown());
+  for (const char* price : {"RepairFrameStarNum", "RepairFrameRepairBtn"})
+    EXPECT_FALSE(Overlap(Ui("TipsFrame"), Ui(price))) << price;
 }
 
 TEST_F(StationsTest, MaterialThatRestoresNothingIsNeverSent) {

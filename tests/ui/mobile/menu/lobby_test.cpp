@@ -5,6 +5,7 @@
 #include "host/account_manager.h"
 #include "host/platform.h"
 #include "standin/toolkit/toolkit.h"
+#include "standin/toolkit/widget.h"
 #include "support/game_test.h"
 #include "ui/mobile/menu/archive_list.h"
 #include "ui/mobile/menu/archive_row.h"
@@ -135,6 +136,34 @@ TEST_F(Lobby, SelectionSurvivesARefusedDeletionAndOneMadeElsewhere) {
   EXPECT_EQ(archives.SelectArchiveIndex, 2);
 }
 
+// Whether a shown frame that is drawn later in the same layer lies over some of this one.
+bool DrawnOver(const standin::Widget& widget) {
+  for (const standin::Widget* child = &widget; const standin::Widget* parent = child->parent;
+       child = parent) {
+    if (child->layer) return false;
+    const auto later = std::ranges::find(parent->children, child) + 1;
+    for (auto sibling = later; sibling != parent->children.end(); ++sibling) {
+      if ((*sibling)->shown() && Overlap(*sibling, &widget)) return true;
+    }
+  }
+  return false;
+}
+
+// A transfer's bar shows on the row as it lies, not only once the row is swiped.
+TEST_F(Lobby, ARowsProgressBarsLieOverItsCard) {
+  play("call Standin_AddWorld 下载中 0 0 4 20001\ncall Standin_AddWorld 上传中 0 1 1");
+  int bars = 0;
+  for (const char* bar : {"UploadProgressTex", "LoadProgressTex"}) {
+    for (int row = 1; row <= 2; ++row) {
+      const auto* widget = machine().toolkit().find(fmt::format("ArchiveBtn{}{}", row, bar));
+      if (!widget->shown()) continue;
+      ++bars;
+      EXPECT_FALSE(DrawnOver(*widget)) << widget->name;
+    }
+  }
+  EXPECT_EQ(bars, 2);
+}
+
 TEST_F(Lobby, AnUploadFromAnEarlierRunKeepsItsWorldShut) {
   play(R"(call Standin_AddWorld 上传中 0 1 1 0 1
           tap ArchiveBtn1SlidingFrameContent
@@ -220,7 +249,6 @@ TEST_F(Lobby, TheMenuAndItsWindowsAreDrawnOverTheWholeCreateHint) {
   expectOverHint("GameSetFrame");
 }
 
-// Showing the lobby again while a login to the room server is under way ends that login, and its spinner.
 TEST_F(Lobby, TheRoleInfoShowsNoActivityLevel) {
   play("tap LobbyFrameHeadBtn");
   EXPECT_EQ(Drawn("LobbyFrameRoleInfoActiveLevel").displayedText(), "活跃等级:");
@@ -261,6 +289,7 @@ TEST_F(Lobby, OnesOwnTextsShowAsTyped) {
   EXPECT_TRUE(DrawsAsTyped("CreateRoomFrameSetDescRich", kTyped));
 }
 
+// Showing the lobby again while a login to the room server is under way ends that login, and its spinner.
 TEST_F(Lobby, ALoginThatTheLobbyEndedLeavesNoSpinner) {
   addWorlds({1});
   play(R"(tap LobbyFrameHeadBtn

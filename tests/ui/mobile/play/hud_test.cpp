@@ -91,6 +91,22 @@ TEST_F(Hud, ABuffsTimeLeftIsWorkedOutWhateverTheHostCounts) {
   play("wait 0.2\nexpect PlayerBuff1RemainTime text 3579139m");  // (2^32 - 1) ticks, rounded up to seconds
 }
 
+// The host's health may be beyond what a whole number holds, and the bars still read it.
+TEST_F(Hud, TheMountsHealthReadsWhateverTheHostGives) {
+  play("call Standin_Mount 3404\nexpect RideHpFrameHpFont text 30/30");
+  machine().calls().clear();
+  play("event GE_PLAYERATTR_CHANGE");
+  const std::size_t readers = callsOf("getHP").size();
+  const struct { std::string_view hp, shown; } cases[] = {{"12.5", "13/30"}, {"1e300", "2147483647/30"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hp);
+    // Every reader of the health on this event gets the same answer.
+    for (std::size_t i = 0; i < readers; ++i) play(fmt::format("answer getHP {}", c.hp));
+    play("event GE_PLAYERATTR_CHANGE");
+    EXPECT_EQ(textOf("RideHpFrameHpFont"), c.shown);
+  }
+}
+
 TEST_F(Hud, TheBarsFollowThePlayerAndTheMount) {
   play("call Standin_AddHP -5\ncall Standin_AddFood -10\ncall Standin_AddExp 99950");
   EXPECT_EQ(Ui("PlayerHPBar")->GetValue(), 0.75);
@@ -211,6 +227,17 @@ TEST_F(Hud, TheBossBarCopesWithAnyHealth) {
   const_cast<MonsterDef*>(DefMgr->getMonsterDef(kDragon))->Life = 0;
   EXPECT_EQ(widthAt(10), 0);
   play("event GIE_UPDATE_BOSS_STATE bossstate.id=1\nexpect BossHpFrame shown");
+}
+
+// The item's name tip, shown just before the player falls, keeps clear of the death screen's buttons.
+TEST_F(Hud, TheDeathScreensButtonsAreWholeAndUncovered) {
+  play("call Standin_SetGrid 1000 11002 1\ntap ToolShortcut1\ncall Standin_Die 4201\nwait 0.05");
+  ASSERT_TRUE(Ui("TipsFrame")->IsShown());
+  for (const char* button :
+       {"DeathMainMenuBtn", "DeathReviveBtn", "DeathFrameContinueBtn", "DeathBackMainMenuBtn"}) {
+    EXPECT_FALSE(Overlap(Ui("TipsFrame"), Ui(button))) << button;
+    EXPECT_TRUE(Within(Ui(button), Ui("DeathFrame"))) << button;
+  }
 }
 
 TEST_F(Hud, ADeathClosesAnOpenPanelAndKeepsTheWorldFromInput) {

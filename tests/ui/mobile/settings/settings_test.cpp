@@ -2,7 +2,9 @@
 
 #include "host/client_cur_game.h"
 #include "host/client_mgr.h"
+#include "host/ui_frame_mgr.h"
 #include "support/game_test.h"
+#include "ui/shared/frames.h"
 
 namespace vorn::mobile {
 namespace {
@@ -10,6 +12,30 @@ namespace {
 constexpr std::string_view kOpen = "start lobby\nkey Escape\ntap SetMenuFrameGameSetBtn";
 
 using Settings = GameTest;
+
+// The notice opened from the settings covers the window's close button, and keeps clear of the screen's
+// edges.
+template <class Base>
+class NoticeOverSettings : public Base {
+ protected:
+  void expectNoticeOverSettings() {
+    this->play(fmt::format("{}\ncall Standin_SetNoticeText 今天有新内容\ntap GameSetFrameNoticeBtn", kOpen));
+    const Frame* notice = Ui("GameUpdateFrame");
+    ASSERT_TRUE(notice->IsShown());
+    EXPECT_TRUE(Within(Ui("GameSetFrameCloseBtn"), notice));
+    constexpr double kMargin = 16;
+    for (const Frame* part : {notice, static_cast<const Frame*>(Ui("GameUpdateFrameTitle"))}) {
+      EXPECT_GE(part->GetRealTop(), kMargin) << part->GetName();
+      EXPECT_LE(part->GetRealBottom(), UIFrameMgr->GetScreenHeight() - kMargin) << part->GetName();
+    }
+  }
+};
+
+using PhoneNotice = NoticeOverSettings<GameTest>;
+using DesktopNotice = NoticeOverSettings<DesktopTest>;
+
+TEST_F(PhoneNotice, CoversTheSettingsThatOpenedIt) { expectNoticeOverSettings(); }
+TEST_F(DesktopNotice, CoversTheSettingsThatOpenedIt) { expectNoticeOverSettings(); }
 
 TEST_F(Settings, SteppedBarSnapsToTheNearestStop) {
   play(kOpen);

@@ -2,12 +2,14 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <random>
 
 #include "host/account_data.h"
 #include "host/account_manager.h"
 #include "host/client_mgr.h"
 #include "host/platform.h"
+#include "standin/data_files.h"
 #include "standin/profile.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/charge.h"
@@ -97,17 +99,45 @@ TEST_F(ChargeRoad, APaymentWhoseResultNeverComesBarsNoLaterOne) {
 TEST_F(ChargeRoad, AStrayResultLeavesTheRunningPaymentItsOwn) {
   play("call Standin_NextPayment 1 30\ntap VornCoinItem3");
   result(1, "X1");
-  play("expect MessageBoxFrame shown\nwait 31\nexpect MessageBoxFrame hidden");
-  EXPECT_THAT(reports(), ElementsAre("60 15 X1 1", "60 15 T1 1"));
+  play("expect MessageBoxFrame hidden\nwait 31\nexpect MessageBoxFrame hidden");
+  EXPECT_THAT(reports(), ElementsAre("60 15 T1 1"));
   EXPECT_EQ(CoinsHeld(), 60);
 }
 
 TEST_F(ChargeRoad, AnEchoOfACreditedTradeLeavesTheRunningPaymentItsOwn) {
   play("tap VornCoinItem3\nwait 2\ncall Standin_NextPayment 1 30\ntap VornCoinItem2");
   result(1, "T1");
-  play("wait 31\nexpect MessageBoxFrame hidden");
-  EXPECT_THAT(reports(), ElementsAre("20 15 T1 1", "20 2 T2 1"));
+  play("expect MessageBoxFrame hidden\nwait 31\nexpect MessageBoxFrame hidden");
+  EXPECT_THAT(reports(), ElementsAre("20 2 T2 1"));
   EXPECT_EQ(CoinsHeld(), 60 + 20);
+}
+
+// Wherever a result of another trade comes, it asks nothing, and the purchase is credited by its own result.
+TEST_F(ChargeRoad, AnotherTradesResultAsksNothingAndThePurchaseGoesOn) {
+  play("tap VornCoinItem2\nwait 2\ncall Standin_SetChannel 1 true");  // T1 is credited
+  const struct {
+    std::string_view purchase;
+    std::string_view trade;
+    bool ownResultComes;
+  } cases[] = {
+      {"tap VornCoinItem3", "T1", true},  // while the chooser asks how to pay
+      {"tap VornCoinItem3", "X1", true},
+      {"call Standin_NextPayment 1 30\ntap VornCoinItem3\ntap ChoosePayTypeFrameSMSPayBtn", "T1", true},
+      {"call Standin_NextPayment 1 30\ntap VornCoinItem3\ntap ChoosePayTypeFrameSMSPayBtn", "X1", true},
+      // A payment that the channel took up and never answered.
+      {"tap VornCoinItem3\nanswer pay 0\ntap ChoosePayTypeFrameSMSPayBtn", "T1", false},
+      {"tap VornCoinItem3\nanswer pay 0\ntap ChoosePayTypeFrameSMSPayBtn", "X1", false},
+  };
+  int coins = 20;
+  for (const auto& c : cases) {
+    play(c.purchase);
+    result(1, c.trade);
+    play("expect MessageBoxFrame hidden");
+    if (IsShown("ChoosePayTypeFrame")) play("tap ChoosePayTypeFrameSMSPayBtn");
+    play("wait 31\nexpect MessageBoxFrame hidden");
+    if (c.ownResultComes) coins += 60;
+    EXPECT_EQ(CoinsHeld(), coins) << c.purchase << " " << c.trade;
+  }
 }
 
 TEST_F(ChargeRoad, ALatePaymentKeepsItsAmountThroughOtherPurchasesAndTheStoreClosing) {
@@ -123,7 +153,7 @@ TEST_F(ChargeRoad, AnEchoOfACreditedTradeCreditsNothingMore) {
   EXPECT_THAT(reports(), IsEmpty());
   play("call Standin_NextPayment 1 30\ntap VornCoinItem2");
   result(1, "T1");
-  EXPECT_THAT(reports(), ElementsAre("20 15 T1 1"));
+  EXPECT_THAT(reports(), IsEmpty());
   EXPECT_EQ(CoinsHeld(), 60);
 }
 
@@ -138,12 +168,84 @@ TEST_F(ChargeRoad, ARefusedReportIsOfferedAgainUntilItIsCreditedOnce) {
   EXPECT_EQ(CoinsHeld(), 60);
 }
 
-TEST_F(ChargeRoad, AFailedResultUnderTheRetryBoxLetsItClose) {
-  play("tap VornCoinItem3\ncall Standin_SetNetwork 0\nwait 2\ncall Standin_SetNetwork 1");
-  result(0, "other");
-  play("tap MessageBoxFrameCenterBtn");
-  EXPECT_THAT(reports(), IsEmpty());
-  play("expect MessageBoxFrame hidden");
+TEST_F(ChargeRoad, AResultUnderTheRetryBoxLeavesThePaidChargeToReport) {
+  for (const int paid : {0, 1}) {
+    play("tap VornCoinItem3\ncall Standin_SetNetwork 0\nwait 2\ncall Standin_SetNetwork 1");
+    result(paid, "other");
+    EXPECT_THAT(reports(), IsEmpty());
+    play("expect MessageBoxFrame shown\ntap MessageBoxFrameCenterBtn\nexpect MessageBoxFrame hidden");
+    EXPECT_THAT(reports(), ElementsAre(fmt::format("60 15 T{} 1", paid + 1)));
+  }
+  EXPECT_EQ(CoinsHeld(), 60 + 60);
+}
+
+TEST_F(ChargeRoad, TheRetryBoxLetsGoOnceTheServerSaysThatItHasNothingToCredit) {
+  play("answer pay 0\ntap VornCoinItem3\ncall Standin_SetNetwork 0");
+  result(1, "X1");
+  play("expect MessageBoxFrame shown\ncall Standin_SetNetwork 1\ntap MessageBoxFrameCenterBtn");
+  play("expect MessageBoxFrame hidden\ntap VornCoinItem2\nwait 2\nexpect MessageBoxFrame hidden");
+  EXPECT_EQ(CoinsHeld(), 20);
+}
+
+// Logging in another account closes what shows the old one, but the paid charge still waits to be reported,
+// and later purchases are still credited.
+TEST_F(ChargeRoad, TheRetryBoxStandsWhenAnotherAccountIsLoggedInUnderIt) {
+  play("call Standin_AddAccount 另一个我 5 other-secret\ncall Standin_NextPayment 1 3\ntap VornCoinItem3");
+  play("tap StoreFrameBackBtn\ntap LobbyFrameAccountBtn\ntap AccountLoginFrameLoginTitleBtn");
+  play(
+      "type AccountLoginFrameLoginContentVornEdit 100002\ntype AccountLoginFrameLoginContentPasswordEdit "
+      "other-secret");
+  play("call Standin_SetLag 3\ntap AccountLoginFrameLoginBtn\ntap MessageBoxFrameLeftBtn");
+  play("answer notifyServerCharge -1\nwait 3.1\nexpect MessageBoxFrameDesc text 付款已经完成");
+  play("wait 3\nexpect LobbyFrameHeadInfoRoleName text 另一个我\nexpect MessageBoxFrame shown");
+  play("call Standin_SetLag 0\ntap MessageBoxFrameCenterBtn\nexpect MessageBoxFrame hidden");
+  EXPECT_THAT(reports(), ElementsAre("60 15 T1 1"));
+  const int coins = CoinsHeld();
+  play("tap LobbyFrameCollectBtn\ntap StoreFrameVornCoinBtn\ntap VornCoinItem2\nwait 2");
+  EXPECT_EQ(CoinsHeld(), coins + 20);
+}
+
+// The player hears that coins are credited only once that is on disk, whatever keeps the profile from being
+// written.
+TEST_F(ChargeRoad, ACreditThatCantBeSavedIsOfferedAgainUntilItIs) {
+  namespace fs = std::filesystem;
+  const struct {
+    std::string_view why;
+    void (*block)(const std::string& folder);
+    void (*unblock)(const std::string& folder);
+  } cases[] = {
+      {"read-only",
+       [](const std::string& folder) {
+         fs::permissions(folder + "/profile.json", fs::perms::owner_write, fs::perm_options::remove);
+       },
+       [](const std::string& folder) {
+         fs::permissions(folder + "/profile.json", fs::perms::owner_write, fs::perm_options::add);
+       }},
+      {"no draft", [](const std::string& folder) { fs::create_directory(folder + "/profile.json.new"); },
+       [](const std::string& folder) { fs::remove(folder + "/profile.json.new"); }},
+  };
+  for (const auto& c : cases) {
+    const TempFolder profile;
+    restart({.profileFolder = profile.path()});
+    play("start lobby\ncall Standin_SetChannel 1 false\ncall Standin_SetCoins 0\ntap LobbyFrameCollectBtn");
+    play("tap StoreFrameVornCoinBtn\nwait 1\ntap VornCoinItem3");
+    c.block(profile.path());
+    machine().advance(1.1);
+    EXPECT_FALSE(machine().log().takeErrors().empty()) << c.why;
+    EXPECT_TRUE(IsShown("MessageBoxFrame")) << c.why;
+    EXPECT_FALSE(toasted("充值成功")) << c.why;
+    EXPECT_EQ(CoinsHeld(), 0) << c.why;
+
+    c.unblock(profile.path());
+    play("tap MessageBoxFrameCenterBtn\nexpect MessageBoxFrame hidden");
+    EXPECT_THAT(standin::ReadFile(profile.path() + "/profile.json"),
+                testing::HasSubstr(R"("creditedTrades":["T1"])"))
+        << c.why;
+    play("wait 3");  // after the toasts of the failed saves
+    EXPECT_TRUE(toasted("充值成功")) << c.why;
+    EXPECT_EQ(CoinsHeld(), 60) << c.why;
+    restart();
+  }
 }
 
 TEST_F(ChargeRoad, AChargeIsCreditedToTheAccountThatPaid) {
@@ -192,10 +294,11 @@ TEST_F(ChargeRoad, TheServerCreditsOnlyWhatTheChannelSaysWasPaidAndOnlyOnce) {
   // T1 is credited, T2 failed, T3 is paid and not yet reported, T4 never was.
   const struct {
     std::string_view trade;
-    bool accepted;
-  } cases[] = {{"T1", false}, {"T2", false}, {"T3", true}, {"T3", false}, {"T4", false}, {"", false}};
+    int answer;
+  } cases[] = {{"T1", kChargeCreditedBefore}, {"T2", kChargeNotPaid}, {"T3", kServerOk},
+               {"T3", kChargeCreditedBefore}, {"T4", kChargeNotPaid}, {"", kChargeNotPaid}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Account().notifyServerCharge(9999, "15", c.trade, 1) == kServerOk, c.accepted) << c.trade;
+    EXPECT_EQ(Account().notifyServerCharge(9999, "15", c.trade, 1), c.answer) << c.trade;
   }
   EXPECT_EQ(CoinsHeld(), 60 + 20);
 }

@@ -5,6 +5,8 @@
 #include "host/player_attrib.h"
 #include "standin/services/account/achievements.h"
 #include "standin/services/world/actors.h"
+#include "standin/toolkit/toolkit.h"
+#include "standin/toolkit/widget.h"
 #include "support/item_test.h"
 #include "ui/mobile/common/guide.h"
 #include "ui/mobile/common/shared_state.h"
@@ -121,6 +123,68 @@ constexpr Interruption kInterruptions[] = {
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedTutorial, ::testing::ValuesIn(kInterruptions),
                          ::testing::PrintToStringParamName());
+
+// The layer in which a frame is drawn: its own, or that of its nearest ancestor that has one.
+int LayerOf(const standin::Widget* widget) {
+  while (!widget->layer) widget = widget->parent;
+  return *widget->layer;
+}
+
+const standin::Widget* WidgetNamed(std::string_view name) {
+  return static_cast<const standin::Widget*>(Ui(name));
+}
+
+// What the lessons point at, and the names that go with it, stay in sight beside the guide's bubble.
+TEST_F(Tutorial, TheBubbleLeavesTheScreensControlsAndNamesInSight) {
+  const struct {
+    GuideStep step;
+    const char* road;
+    std::vector<std::string_view> seen;  // frames, or texts of frames without a name
+  } cases[] = {
+      {OpenBackpack,
+       "give 206 10\ntap 882 660\nwait 0.5\ntap 78 403\nwait 0.5",
+       {"BackpackFrameCloseBtn", "BackpackFrameMakeFrameLeftTips"}},
+      {ChooseTable, "tap 882 660\nwait 0.5", {"BackpackFrameCloseBtn", "我的背包"}},
+      {ReopenBackpack,
+       "tap 882 660\nwait 0.5\ntap 80 530\nwait 0.5\ntap 222 315\nwait 0.5\ntap 997 290\nwait 0.5",
+       {"BackpackFrameCloseBtn", "头盔", "胸甲"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    enterAt(c.step);
+    play(c.road);
+    const standin::Widget* bubble = WidgetNamed("GuideTipsFrame");
+    ASSERT_TRUE(bubble->shown());
+    for (const std::string_view seen : c.seen) {
+      const standin::Widget* frame = machine().toolkit().find(seen);
+      for (const auto& widget : machine().toolkit().widgets()) {
+        if (!frame && widget->label.text == seen && widget->shown()) frame = widget.get();
+      }
+      ASSERT_NE(frame, nullptr) << seen;
+      const standin::Widget* box = WidgetNamed("GuideTipsFrameBkg");
+      const bool covered = LayerOf(box) > LayerOf(frame) &&
+                           (Overlap(box, frame) || Overlap(WidgetNamed("GuideTipsFrameHeadIcon"), frame));
+      EXPECT_FALSE(covered) << seen;
+    }
+  }
+}
+
+// The reward that the crafting table earns covers the backpack, close button and all.
+TEST_F(Tutorial, TheRewardCoversTheBackpacksCloseButton) {
+  enterAt(OpenBackpack);
+  play("give 206 10\ntap 882 660\nwait 0.5\ntap 78 403\nwait 0.5\ntap 200 150\ntap 1117 410\nwait 0.5");
+  ASSERT_TRUE(Ui("NoviceAwardFrame")->IsShown());
+  EXPECT_LT(LayerOf(WidgetNamed("BackpackFrameCloseBtn")), LayerOf(WidgetNamed("NoviceAwardFrame")));
+}
+
+// With the interface hidden, the hint that brings it back stands clear of the task strip.
+TEST_F(Tutorial, TheHiddenInterfacesHintLeavesTheTaskStripInSight) {
+  enterAt(ChooseTable);
+  play(
+      "tap PlayMainFrameSetting\ntap GameOptionFrameHideUIBtn\nexpect UIHideFrame shown\nexpect "
+      "GuideTaskFrame shown");
+  EXPECT_FALSE(Overlap(Ui("UIHideFrameTex"), Ui("GuideTaskFrame")));
+}
 
 TEST_F(Tutorial, TheLeftListStaysShutWhereItWouldDistract) {
   enterAt(OpenTable);
