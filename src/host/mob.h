@@ -13,6 +13,8 @@ struct MonsterDef;
 // Slots 0 to 3 hold a mob's armour.
 inline constexpr int kMobArmorSlots = 4;
 inline constexpr int kMobWeaponSlot = 5;
+// The colours of wool and of a collar, as dyes number them, run from 0 to this.
+inline constexpr int kLastColor = 15;
 
 class MobBody {
  public:

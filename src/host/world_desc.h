@@ -22,6 +22,9 @@ enum class GameLabel { None, All, Survival, Creative, Battle, Circuits, Puzzle, 
 // A rating's grades run from 1 to this.
 inline constexpr int kBestGrade = 5;
 
+// `WorldDesc::openpushprocess` of a transfer that is done.
+inline constexpr int kTransferDone = 100;  // percent
+
 // `WorldDesc::flag` of an extreme world whose player has died.
 inline constexpr int kWorldFailedFlag = 32;
 

@@ -182,24 +182,4 @@ struct JsonValues<T> {
 using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t,
                                   double, std::allocator, JsonValues>;
 
-// The library's macros that convert a type member by member, for `Json`. Where they are used, the library's
-// header must be included.
-#define VORN_JSON_FIELDS(Type, ...)                                                            \
-  inline void to_json(::vorn::standin::Json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                   \
-  }                                                                                            \
-  inline void from_json(const ::vorn::standin::Json& nlohmann_json_j, Type& nlohmann_json_t) { \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__))                 \
-  }
-
-// The same, where a missing member keeps its default.
-#define VORN_JSON_FIELDS_WITH_DEFAULT(Type, ...)                                               \
-  inline void to_json(::vorn::standin::Json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                   \
-  }                                                                                            \
-  inline void from_json(const ::vorn::standin::Json& nlohmann_json_j, Type& nlohmann_json_t) { \
-    const Type nlohmann_json_default_obj;                                                      \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))    \
-  }
-
 }  // namespace vorn::standin

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kTicksPerStep = 5;
 constexpr int kPercentPerStep = 5;
-constexpr int kComplete = 100;
 constexpr int kUploadBytes = 1'300'000;
 
 }  // namespace
@@ -46,12 +45,12 @@ void TransferService::tick(double /*seconds*/) {
 
 void TransferService::advance(WorldDesc& world) {
   world.openpushprocess += kPercentPerStep;
-  if (world.openpushprocess >= kComplete / 2 && world.openpushprocess < kComplete &&
+  if (world.openpushprocess >= kTransferDone / 2 && world.openpushprocess < kTransferDone &&
       std::exchange(failNext_, false)) {
     change(world, IsDownload(world.openpushtype) ? Transfer::DownloadPaused : Transfer::UploadPaused);
     return machine().post(GIE_NET_ANOMALY);
   }
-  const bool done = world.openpushprocess >= kComplete;
+  const bool done = world.openpushprocess >= kTransferDone;
   if (done && world.openpushtype == Transfer::Uploading) ++world.shareVersion;
   change(world, done ? Transfer::Idle : world.openpushtype);
   if (done) machine().get<ArchiveService>().announce();
@@ -111,7 +110,7 @@ int TransferService::checkLoadWorld(WorldId world) {
   VORN_CALL(world);
   const WorldDesc* record = find(world);
   if (!record || record->openpushtype == Transfer::NoLocalData) return 0;
-  return IsDownload(record->openpushtype) ? record->openpushprocess : kComplete;
+  return IsDownload(record->openpushtype) ? record->openpushprocess : kTransferDone;
 }
 
 bool TransferService::requestOpenOWorld(WorldId world, Sharing sharing, GameLabel label,

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "standin/data_files.h"
+#include "standin/services/account/roles.h"
 
 namespace vorn {
 namespace {
@@ -13,33 +14,35 @@ constexpr standin::Range kTransfers = standin::Enumerators(Transfer::Idle, Trans
 constexpr standin::Range kTerrains = standin::Enumerators(Terrain::Flat, Terrain::Limited);
 constexpr standin::Range kLabels = standin::Enumerators(GameLabel::None, GameLabel::Other);
 constexpr standin::Range kRatings{0, kBestGrade};
+constexpr standin::Range kProgress{0, kTransferDone};
+using standin::kRoleModels;
 
 constexpr auto kOptionalFields = [](auto& world, auto visit) {
   visit("type", world.worldtype, kWorldTypes);
   visit("sharing", world.open, kSharings);
   visit("transfer", world.openpushtype, kTransfers);
-  visit("progress", world.openpushprocess);
+  visit("progress", world.openpushprocess, kProgress);
   visit("owner", world.owneruin);
   visit("author", world.realowneruin);
   visit("created", world.createtime);
   visit("played", world.logintime);
   visit("flag", world.flag);
-  visit("roleModel", world.createdata.rolemodel);
+  visit("roleModel", world.createdata.rolemodel, kRoleModels);
   visit("terrain", world.createdata.terrtype, kTerrains);
   visit("seed", world.createdata.seedstr);
   visit("clientVersion", world.ownerCltVer);
   visit("memo", world.memo);
   visit("label", world.gameLabel, kLabels);
-  visit("likes", world.credit);
+  visit("likes", world.credit, standin::kCounters);
   visit("copyOf", world.fromowid);
-  visit("shareVersion", world.shareVersion);
+  visit("shareVersion", world.shareVersion, standin::kCounters);
   visit("ownerName", world.ownernick);
   visit("open", world.isopen);
   visit("closePermits", world.closepermits);
   visit("normalPermits", world.normalpermits);
   visit("otherPermits", world.otherpermits);
   visit("authorName", world.realNickName);
-  visit("authorModel", world.realModel);
+  visit("authorModel", world.realModel, kRoleModels);
   visit("bytes", world.fileSize);
   visit("downloads", world.downloadNum);
   visit("rating", world.creditfloat, kRatings);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/lookup.h"
+#include "standin/services/account/roles.h"
 #include "standin/services/client/network.h"
 #include "standin/services/desktop/notice.h"
 #include "standin/services/social/other_players.h"
@@ -17,7 +18,7 @@ constexpr int kSavedLines = 100;  // of each talk
 
 constexpr auto kBuddyFields = [](auto& buddy, auto visit) {
   visit("name", buddy.name);
-  visit("model", buddy.model);
+  visit("model", buddy.model, kRoleModels);
   visit("online", buddy.online);
   visit("close", buddy.close);
 };

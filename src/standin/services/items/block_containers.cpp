@@ -6,6 +6,7 @@
 #include "standin/machine.h"
 #include "standin/services/items/grid_space.h"
 #include "standin/services/table.h"
+#include "standin/services/world/block_world.h"
 
 namespace vorn::standin {
 namespace {
@@ -65,7 +66,14 @@ void BlockContainers::tick(double seconds) {
 void BlockContainers::loadWorld(const Json& saved) {
   onWorldClosed();
   for (const Json& entry : SavedList(saved, "containers")) {
-    const Place place = entry.at("place");
+    // At a cell of the world, where no other stands.
+    const Json& where = entry.at("place");
+    if (!where.is_array() || where.size() != 3) {
+      RefuseValue(where, fmt::format("a place is expected as [x, y, z], not {}", Shown(where)));
+    }
+    const Place place{WholeNumber<int>(where[0], kCells), WholeNumber<int>(where[1], kHeights),
+                      WholeNumber<int>(where[2], kCells)};
+    if (containers_.contains(place)) RefuseValue(where, "a second container stands there");
     const Json& kind = entry.at("kind");
     ReadingValue(kind, [&]() -> Slots& { return at(kind.get<std::string>(), place); }).load(entry);
   }

@@ -12,6 +12,11 @@ namespace vorn::standin {
 // The item ids that a saved stack may hold: an item, not the nothing of an empty slot.
 inline constexpr Range kItemIds{1, std::numeric_limits<ItemId>::max()};
 
+// The item that a saved stack, prop or piece of gear holds, which the definitions must know.
+ItemId SavedItem(const Json& saved);
+// The member "enchants" of a saved stack or prop, each of which the definitions must know.
+std::vector<int> SavedEnchantments(const Json& saved);
+
 struct Stack {
   ItemId item = 0;
   int count = 0;

@@ -52,8 +52,13 @@ class Furnace final : public FurnaceContainer, public Slots {
 
   void load(const Json& saved) override {
     Slots::load(saved);
-    fire_ = {saved.value("heat", 0), saved.value("fullHeat", 0), saved.value("smelting", 0),
-             saved.value("progress", 0)};
+    // The fire burns down from what its fuel gave, and the work is short of done.
+    fire_ = {};
+    ReadSaved(saved, "fullHeat", fire_.fullHeat, kCounts);
+    ReadSaved(saved, "heat", fire_.heat, {0, fire_.fullHeat});
+    ReadSaved(saved, "smelting", fire_.smelting, {0, std::numeric_limits<ItemId>::max()});
+    if (fire_.smelting != 0) (void)SavedItem(saved.at("smelting"));
+    ReadSaved(saved, "progress", fire_.progress, {0, kSmeltTicks - 1});
   }
 
   void save(Json& saved) const override {

@@ -84,7 +84,19 @@ void MobContainers::scatter(Slots& container) {
 void MobContainers::loadWorld(const Json& saved) {
   onWorldClosed();
   for (const Json& entry : SavedList(saved, "mobContainers")) {
-    containerOf(entry.at("mob"), entry.at("base")).load(entry);
+    // Of one of the world's mobs, which are read before: a mount's gear or a trader's rack.
+    const int serial = entry.at("mob");
+    if (!machine().get<Actors>().mobWithSerial(serial)) {
+      RefuseValue(entry.at("mob"), fmt::format("there is no mob with serial {}", serial));
+    }
+    const GridIndex base = entry.at("base");
+    if (base != HORSE_EQUIP_INDEX && base != NPCTRADE_START_INDEX) {
+      RefuseValue(entry.at("base"), fmt::format("{} is the first slot of no mob's container", base));
+    }
+    if (containers_.contains(serial)) {
+      RefuseValue(entry.at("mob"), fmt::format("mob {} has two containers", serial));
+    }
+    containerOf(serial, base).load(entry);
   }
 }
 

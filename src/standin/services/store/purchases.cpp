@@ -8,6 +8,7 @@
 #include "host/platform.h"
 #include "standin/machine.h"
 #include "standin/services/account/accounts.h"
+#include "standin/services/account/roles.h"
 #include "standin/services/client/network.h"
 #include "standin/services/store/store_defs.h"
 #include "standin/services/store/wallet.h"
@@ -55,6 +56,14 @@ void PurchaseService::tick(double /*seconds*/) {
 void PurchaseService::loadAccount(const Json& saved) {
   bought_ = {};
   ReadSavedFields(saved, bought_, kBoughtFields);
+  // A role's talent is one of the role's levels.
+  for (const Json& talent : SavedList(saved, "talents")) {
+    const int role = WholeNumber<int>(talent.at(0), kRoleModels);
+    const int level = talent.at(1);
+    if (!machine().get<StoreDefs>().isRoleLevel(role, level)) {
+      RefuseValue(talent.at(1), fmt::format("role {} has no level {}", role, level));
+    }
+  }
 }
 
 void PurchaseService::saveAccount(Json& saved) { WriteSavedFields(saved, bought_, kBoughtFields); }

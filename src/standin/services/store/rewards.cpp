@@ -12,7 +12,7 @@ namespace vorn::standin {
 namespace {
 
 constexpr auto kClaimFields = [](auto& claims, auto visit) {
-  visit("firstWeekDays", claims.firstWeekDays);
+  visit("firstWeekDays", claims.firstWeekDays, {0, kDaysPerWeek});
   visit("lastSignIn", claims.last);
   visit("signInWeekdays", claims.weekdays);
   visit("giftCodes", claims.codes);

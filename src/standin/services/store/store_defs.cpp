@@ -118,6 +118,10 @@ void StoreDefs::addMount(const Json& mount) {
     mountLevels_.push_back({mob, level, mob});
 }
 
+bool StoreDefs::isRoleLevel(int roleModel, int level) const {
+  return At(FindIn(roles_, roleModel), level) != nullptr;
+}
+
 const RoleDef* StoreDefs::getRoleDef(int roleModel, int level) {
   VORN_CALL(roleModel, level);
   return At(FindIn(roles_, roleModel), level);

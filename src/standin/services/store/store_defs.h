@@ -32,6 +32,7 @@ class StoreDefs : public virtual IDefMgr, public Service {
   const std::vector<AccountItem>* surprises(ItemId box) const;  // what it may hold, each as likely
   const AccountItem* giftOfCode(std::string_view code) const;
   bool isSkin(int skin) const { return skins_.contains(skin); }
+  bool isRoleLevel(int roleModel, int level) const;
 
  private:
   void addMount(const Json& mount);

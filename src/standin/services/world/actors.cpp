@@ -38,12 +38,12 @@ WorldMob* NewestLiving(const std::vector<WorldMob*>* filed) {
 
 // A prop is what was dropped: some of an item, however many.
 void from_json(const Json& saved, Prop& prop) {
-  prop.item = WholeNumber<ItemId>(saved.at("item"), kItemIds);
+  prop.item = SavedItem(saved.at("item"));
   prop.count = WholeNumber<int>(saved.at("count"), {1, std::numeric_limits<int>::max()});
   ReadSaved(saved, "x", prop.x, kCells);
   ReadSaved(saved, "z", prop.z, kCells);
   ReadSaved(saved, "durability", prop.durability, kCounts);
-  ReadSaved(saved, "enchants", prop.enchants);
+  prop.enchants = SavedEnchantments(saved);
 }
 
 void to_json(Json& saved, const Prop& prop) {
@@ -162,10 +162,15 @@ void Actors::loadWorld(const Json& saved) {
   const Json& actors = SavedObject(saved, "actors");
   lastSerial_ = SavedValue(actors, "lastSerial", 0, kCounters);
   for (const Json& prop : SavedList(actors, "props")) props_.push_back(prop.get<Prop>());
+  std::set<int> serials;
   for (const Json& mob : SavedList(actors, "mobs")) {
     const Json& id = mob.at("id");
     const MobTraits* traits = machine().get<WorldDefs>().mob(id.get<MobId>());
     if (!traits) RefuseValue(id, fmt::format("there is no mob {}", id.get<MobId>()));
+    // Each mob took its serial from the last one given, so that no other has it.
+    const int serial = WholeNumber<int>(mob.at("serial"), {1, lastSerial_});
+    if (!serials.insert(serial).second)
+      RefuseValue(mob.at("serial"), fmt::format("serial {} stands twice", serial));
     auto loaded = std::make_unique<WorldMob>(machine(), *traits);
     loaded->load(mob);
     add(std::move(loaded));

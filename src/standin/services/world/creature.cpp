@@ -101,9 +101,11 @@ void Creature::loadCreature(const Json& saved) {
   fireTicks_ = SavedValue(saved, "fire", 0, kCounts);
   buffs_.clear();
   for (const Json& buff : SavedList(saved, "buffs")) {
-    if (const BuffDef* def = host_.get<WorldDefs>().buff(buff.at("id"), buff.at("level"))) {
-      buffs_.push_back({def, WholeNumber<int>(buff.at("ticks"), kCounts)});
-    }
+    const BuffId id = buff.at("id");
+    const int level = buff.at("level");
+    const BuffDef* def = host_.get<WorldDefs>().buff(id, level);
+    if (!def) RefuseValue(buff, fmt::format("there is no buff {} at level {}", id, level));
+    buffs_.push_back({def, WholeNumber<int>(buff.at("ticks"), kCounters)});
   }
 }
 

@@ -25,10 +25,27 @@ void from_json(const standin::Json& saved, BlockPos& cell) {
 
 namespace vorn::standin {
 
-VORN_JSON_FIELDS_WITH_DEFAULT(WorldMob::State, serial, cell, owner, feedings, growingAge, color, collarColor,
-                              angry, sitting, sheared, picksUpLoot, headRotRange, fuse, equipment)
-
 namespace {
+
+// A colour, or none below 0.
+constexpr Range kColors{-1, kLastColor};
+
+constexpr auto kMobFields = [](auto& mob, auto visit) {
+  visit("serial", mob.serial);
+  visit("cell", mob.cell);
+  visit("owner", mob.owner, kCounts);
+  visit("feedings", mob.feedings, kCounters);
+  visit("growingAge", mob.growingAge);
+  visit("color", mob.color, kColors);
+  visit("collarColor", mob.collarColor, kColors);
+  visit("angry", mob.angry);
+  visit("sitting", mob.sitting);
+  visit("sheared", mob.sheared);
+  visit("picksUpLoot", mob.picksUpLoot);
+  visit("headRotRange", mob.headRotRange);
+  visit("fuse", mob.fuse, {.least = 0});
+  visit("equipment", mob.equipment);
+};
 
 constexpr double kHarmlessFall = 3;  // blocks
 
@@ -53,12 +70,17 @@ void WorldMob::init(int serial, BlockPos cell) {
 }
 
 void WorldMob::load(const Json& saved) {
-  state_ = saved.get<State>();
+  state_ = {};
+  ReadSavedFields(saved, state_, kMobFields);
+  for (std::size_t slot = 0; slot < state_.equipment.size(); ++slot) {
+    if (state_.equipment[slot] != 0) (void)SavedItem(saved.at("equipment").at(slot));
+  }
   loadCreature(saved);
 }
 
 Json WorldMob::save() const {
-  Json saved = state_;
+  Json saved = Json::object();
+  WriteSavedFields(saved, state_, kMobFields);
   saved["id"] = id();
   saveCreature(saved);
   return saved;
