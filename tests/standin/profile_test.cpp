@@ -420,23 +420,27 @@ TEST_F(Saving, AWorldClockSetToItsLatestStillOpens) {
   restart();
 }
 
-// Its state takes long to gather, and writing it mustn't take most of the time.
+// Its state takes long to gather and to write, even once the world is closed, and saving mustn't take most
+// of the time.
 TEST_F(Saving, ABigWorldIsWrittenLessOften) {
   constexpr int kSide = 200;
-  const TempFolder folder;
-  restart({.profileFolder = folder.path()});
-  play("start world");
-  for (int x = 0; x < kSide; ++x) {
-    for (int z = 0; z < kSide; ++z) machine().get<BlockWorld>().write({x, kGroundY, z}, {BLOCK_DIRT});
+  for (const bool closed : {false, true}) {
+    const TempFolder folder;
+    restart({.profileFolder = folder.path()});
+    play("start world");
+    for (int x = 0; x < kSide; ++x) {
+      for (int z = 0; z < kSide; ++z) machine().get<BlockWorld>().write({x, kGroundY, z}, {BLOCK_DIRT});
+    }
+    if (closed) machine().closeWorld();
+    machine().save();
+    const std::string path = folder.path() + "/profile.json", big = ReadFile(path);
+    ClientMgr->setGameData("volume", 17);
+    machine().advance(0.5);
+    EXPECT_TRUE(ReadFile(path) == big) << "closed: " << closed;
+    machine().advance(60);
+    EXPECT_TRUE(ReadFile(path) != big) << "closed: " << closed;
+    restart();
   }
-  machine().save();
-  const std::string path = folder.path() + "/profile.json", big = ReadFile(path);
-  ClientMgr->setGameData("volume", 17);
-  machine().advance(0.5);
-  EXPECT_EQ(ReadFile(path), big);
-  machine().advance(60);
-  EXPECT_NE(ReadFile(path), big);
-  restart();
 }
 
 TEST_F(Saving, AFailureIsShownAndTheSaveIsTriedAgain) {
