@@ -198,10 +198,11 @@ int PlainlyDifferent(const std::vector<std::uint32_t>& one, const std::vector<st
   return count;
 }
 
+constexpr int kFewestDifferentPixels = 8;
+
 // Items drawn from different glyphs alone don't come out as the same blot: two dark discs for two fuels
 // say nothing of which is which.
 TEST_F(Grids, ItemsOfDifferentGlyphsAreDrawnApart) {
-  constexpr int kFewestDifferentPixels = 8;
   Display display{app::BundledDataFolder() + "/skin"};
   std::vector<std::pair<ItemId, const Icon*>> lone;
   for (ItemId item = 1; item < DefMgr->getItemNum(); ++item) {
@@ -216,6 +217,22 @@ TEST_F(Grids, ItemsOfDifferentGlyphsAreDrawnApart) {
       EXPECT_GE(PlainlyDifferent(drawn[one], drawn[other]), kFewestDifferentPixels)
           << lone[one].first << " and " << lone[other].first;
     }
+  }
+}
+
+// Materials of like colour that a player tells apart by their shape: a crystal is no ingot and no brick,
+// charcoal is no lump of coal and no log.
+TEST_F(Grids, LookalikeMaterialsAreDrawnApart) {
+  constexpr ItemId kCoal = 11200, kCharcoal = 11201, kQuartz = 11205, kIronIngot = 11209, kOakLog = 200,
+                   kQuartzBricks = 540;
+  const std::pair<ItemId, ItemId> pairs[] = {
+      {kQuartz, kIronIngot}, {kQuartz, kQuartzBricks}, {kCharcoal, kCoal}, {kCharcoal, kOakLog}};
+  Display display{app::BundledDataFolder() + "/skin"};
+  for (const auto& [one, other] : pairs) {
+    EXPECT_GE(PlainlyDifferent(Drawn(display, service<ItemDefs>().find(one)->icon),
+                               Drawn(display, service<ItemDefs>().find(other)->icon)),
+              kFewestDifferentPixels)
+        << one << " and " << other;
   }
 }
 

@@ -146,7 +146,8 @@ void GameTipsTemplate_OnUpdate(Frame* self, double elapsed) {
   }
 }
 
-// Again at every tick, so that the toasts in flight step clear of a window that opens.
+// Whenever a toast starts while none is in flight: one that is on its way keeps to its rise whatever window
+// opens or closes under it.
 void PlaceToasts(Frame* frame) {
   const double top = ToastTop(UIFrameMgr->GetTopModalFrame(), frame->GetHeight());
   frame->SetPoint(Anchor::Top, nullptr, Anchor::Top, 0, top);
@@ -164,10 +165,10 @@ void GameTipsFrame1_OnHide() {
 }
 
 void GameTipsFrame1_OnUpdate(Frame* self) {
-  PlaceToasts(self);
   if (state.t_gametip.empty()) {
     if (!IsHasShowTipsFrame()) self->Hide();
   } else if (const Slot* slot = GetNullTipsFrame()) {
+    if (!IsHasShowTipsFrame()) PlaceToasts(self);
     slot->frame->Show();
     Fill(*slot, state.t_gametip.front());
     state.t_gametip.pop_front();
@@ -200,10 +201,7 @@ double ToastTop(const Frame* window, double toastHeight) {
 }
 
 void ShowGameTips(std::string_view text, TipKind kind, ItemId item) {
-  if (!IsShown("GameTipsFrame1")) {
-    PlaceToasts(Ui("GameTipsFrame1"));
-    Show("GameTipsFrame1");
-  }
+  if (!IsShown("GameTipsFrame1")) Show("GameTipsFrame1");
   state.t_gametip.push_back({std::string(text), kind, item});
 }
 

@@ -193,6 +193,22 @@ TEST_F(Boxes, ToastsLiveWholeOnTheScreen) {
   }
 }
 
+// A toast in flight keeps to its own rise while a window opens under it and closes again: it never drops.
+TEST_F(Boxes, AToastInFlightStaysOnItsWayWhileWindowsComeAndGo) {
+  ShowGameTips("第一条");
+  play("wait 0.1");
+  const Frame* slot = Ui("GameTipsFrame1Tips1");
+  double top = slot->GetRealTop();
+  for (const char* step : {"tap PlayMainFrameSetting\nexpect GameOptionFrame shown", "wait 0.05", "wait 0.2",
+                           "tap GameOptionFrameContinueBtn", "wait 0.05", "wait 0.2"}) {
+    SCOPED_TRACE(step);
+    play(step);
+    if (!slot->IsShown()) break;
+    EXPECT_LE(slot->GetRealTop(), top);
+    top = slot->GetRealTop();
+  }
+}
+
 // Over any window, each toast's whole rise, from where it is held to where it has faded, lies on the screen
 // and clear of the window's title and close button, on both front ends.
 void ExpectToastsClearOfTitles(standin::Toolkit& toolkit) {

@@ -13,6 +13,7 @@
 #include "support/game_test.h"
 #include "ui/mobile/common/panels.h"
 #include "ui/mobile/common/shared_state.h"
+#include "ui/mobile/common/toasts.h"
 #include "ui/mobile/play/death.h"
 #include "ui/shared/chat.h"
 #include "ui/shared/frames.h"
@@ -237,6 +238,20 @@ TEST_F(Hud, TheDeathScreensButtonsAreWholeAndUncovered) {
        {"DeathMainMenuBtn", "DeathReviveBtn", "DeathFrameContinueBtn", "DeathBackMainMenuBtn"}) {
     EXPECT_FALSE(Overlap(Ui("TipsFrame"), Ui(button))) << button;
     EXPECT_TRUE(Within(Ui(button), Ui("DeathFrame"))) << button;
+  }
+}
+
+// A long toast, which keeps full opacity all the way up, rises clear of every button of the death screen.
+TEST_F(Hud, AToastRisesClearOfTheDeathScreensButtons) {
+  play("call Standin_Die 4201");
+  ShowGameTips("一条很长很长很长很长很长很长很长很长的提示文字");
+  const Frame* toast = Ui("GameTipsFrame1Tips1Bkg1");
+  for (int tick = 0; tick < 40; ++tick) {
+    play("wait 0.05");
+    if (!toast->IsShown()) continue;
+    for (const char* button :
+         {"DeathMainMenuBtn", "DeathReviveBtn", "DeathFrameContinueBtn", "DeathBackMainMenuBtn"})
+      EXPECT_FALSE(Overlap(toast, Ui(button))) << button << " at tick " << tick;
   }
 }
 
