@@ -31,6 +31,15 @@ class Saving : public GameTest {
     play("start lobby\ntap ArchiveBtn1SlidingFrameContent\ntap LobbyFrameArchiveFrameStartBtn");
     machine().advance(2.5);
   }
+
+  // On the profile in that folder, the lobby's first world opens without a word of complaint.
+  void expectFirstWorldOpens(const std::string& folder) {
+    restart({.profileFolder = folder});
+    openFirstWorld();
+    EXPECT_THAT(machine().log().takeErrors(), testing::IsEmpty());
+    EXPECT_NE(machine().world(), nullptr);
+    restart();
+  }
 };
 
 TEST(Profile, OneThatCannotBeReadIsLeftUntouched) {
@@ -316,11 +325,7 @@ TEST_F(Saving, TheEndsOfEachRangeStillLoad) {
     Json changed = played;
     changed[Json::json_pointer(pointer)] = Json::parse(value);
     folder.write("profile.json", changed.dump(1));
-    restart({.profileFolder = folder.path()});
-    openFirstWorld();
-    EXPECT_THAT(machine().log().takeErrors(), testing::IsEmpty());
-    EXPECT_NE(machine().world(), nullptr);
-    restart();
+    expectFirstWorldOpens(folder.path());
   }
 }
 
@@ -413,11 +418,7 @@ TEST_F(Saving, AWorldClockSetToItsLatestStillOpens) {
   play("start world\nwait 1\ncall Standin_SetHour 35791394\nwait 1\ngive 101 1");
   machine().advance(3);
   restart();
-  restart({.profileFolder = folder.path()});
-  openFirstWorld();
-  EXPECT_THAT(machine().log().takeErrors(), testing::IsEmpty());
-  EXPECT_NE(machine().world(), nullptr);
-  restart();
+  expectFirstWorldOpens(folder.path());
 }
 
 // Its state takes long to gather and to write, even once the world is closed, and saving mustn't take most
