@@ -184,9 +184,22 @@ void GameTipsFrameCloseBtn_OnClick() { Hide("GameTipsFrame"); }
 }  // namespace
 
 double ToastTop(const Frame* window, double toastHeight) {
-  double top = kToastFlight + kScreenMargin;
-  if (!window) return top;
-  // Each part that the flight would cross pushes it below that part; one may push it onto another.
+  const double atTheTop = kToastFlight + kScreenMargin;
+  if (!window) return atTheTop;
+  // The window's head may stand out above the window itself.
+  double windowTop = window->GetRealTop();
+  for (const std::string_view part : kWindowHeads) {
+    if (const Frame* head = getglobal(std::string(window->GetName()).append(part)))
+      windowTop = std::min(windowTop, head->GetRealTop());
+  }
+  // Best clear of the whole window: above it, or else below it, where a window's edge may be crossed.
+  if (atTheTop + toastHeight <= windowTop) return atTheTop;
+  const double atTheBottom = UIFrameMgr->GetScreenHeight() - kScreenMargin - toastHeight;
+  if (atTheBottom - kToastFlight >= window->GetRealBottom() - kWindowEdge) return atTheBottom;
+
+  // A window too tall for either: over its body, below each part of its head that the flight would cross, one
+  // of which may push it onto another.
+  double top = atTheTop;
   for (bool moved = true; moved;) {
     moved = false;
     for (const std::string_view part : kWindowHeads) {

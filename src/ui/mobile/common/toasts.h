@@ -16,9 +16,12 @@ void ShowGameTips(StringId text, TipKind kind = TipKind::Plain, ItemId item = 0)
 
 // How far a toast rises in its life, from where it is held to where it has faded.
 inline constexpr double kToastFlight = 150;
+// How far in from a window's bottom its controls begin, at the least: a toast may rise across so much of it.
+inline constexpr double kWindowEdge = 32;
 
 // Where the toasts are held, from the top of the screen: so that each one's whole rise lies on the screen,
-// and clear of the title and close button of the window that shows over all others, if any.
+// and clear of the window that shows over all others, if any: above it or below it where there is room, and
+// over a window too tall for either, below its title and close button.
 double ToastTop(const Frame* window, double toastHeight);
 
 }  // namespace vorn::mobile

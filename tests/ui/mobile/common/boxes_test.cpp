@@ -210,22 +210,34 @@ TEST_F(Boxes, AToastInFlightStaysOnItsWayWhileWindowsComeAndGo) {
 }
 
 // Over any window, each toast's whole rise, from where it is held to where it has faded, lies on the screen
-// and clear of the window's title and close button, on both front ends.
+// and clear of the window's title and close button, on both front ends; and clear of all its buttons, unless
+// the window leaves the toasts no room above it or below it, where only its bottom edge may be crossed.
 void ExpectToastsClearOfTitles(standin::Toolkit& toolkit) {
   const standin::Rect held = toolkit.find("GameTipsFrame1")->rect();
-  int titles = 0;
+  const double flightHeight = held.h + kToastFlight;
+  int titles = 0, clearOfButtons = 0;
   for (const auto& widget : toolkit.widgets()) {
     const standin::Widget* window = widget->parent;
     if (!window || !window->modal) continue;
     if (widget->name != window->name + "Title" && widget->name != window->name + "CloseBtn") continue;
     ++titles;
     const double top = ToastTop(window, held.h);
-    const standin::Rect flight{held.x, top - kToastFlight, held.w, held.h + kToastFlight};
+    const standin::Rect flight{held.x, top - kToastFlight, held.w, flightHeight};
     EXPECT_TRUE(flight.intersect(widget->rect()).empty()) << widget->name;
     EXPECT_GE(flight.y, 0) << widget->name;
     EXPECT_LE(flight.bottom(), toolkit.screen().h) << widget->name;
+
+    const double roomAbove = std::min(window->rect().y, widget->rect().y);
+    const double roomBelow = toolkit.screen().h - window->rect().bottom() + kWindowEdge;
+    if (std::max(roomAbove, roomBelow) < flightHeight + 2) continue;
+    ++clearOfButtons;
+    for (const auto& button : toolkit.widgets()) {
+      if (!button->isButton() || !button->isWithin(*window)) continue;
+      EXPECT_TRUE(flight.intersect(button->rect()).empty()) << button->name;
+    }
   }
   EXPECT_GT(titles, 5);
+  EXPECT_GT(clearOfButtons, 5);
 }
 
 TEST_F(Boxes, ToastsCoverNoWindowsTitle) { ExpectToastsClearOfTitles(machine().toolkit()); }
