@@ -152,7 +152,7 @@ class Runner {
   void give(Words words) {
     if (ToCount(words[1]) == 0) return;
     if (CallByName(machine_, "Standin_Give", words) == Value{false}) {
-      throw CommandFailed("the item can't be given: it is unknown, or no world is being played");
+      throw CommandFailed("the item can't be given: no world is being played");
     }
   }
 
