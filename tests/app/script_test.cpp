@@ -174,6 +174,17 @@ TEST(Script, ALongWaitKeepsWhatExpectCallSeesInALogThatStaysShort) {
   EXPECT_LT(game.machine().calls().calls().size(), 200000);
 }
 
+// A match's clock tells each second with a text of its own: the log stays short all the same, and still holds
+// the call of the wait's last second.
+TEST(Script, ALongWaitWhoseCallsAllDifferKeepsALogThatStaysShort) {
+  Game game({});
+  const std::string script =
+      "start world\ncall Standin_StartMatch 120000\nwait 110000\nexpect-call SetText 166m40s\n"
+      "expect-no-call SetText 166m39s";
+  EXPECT_EQ(RunScript(game, script).status, Held);
+  EXPECT_LE(game.machine().calls().calls().size(), standin::CallLog::kLongLog + 1);
+}
+
 TEST(Script, AHostErrorFailsIt) {
   Game game({});
   game.registry().expose("Stumble", [] { Ui("Nobody")->Show(); });
