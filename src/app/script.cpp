@@ -52,10 +52,8 @@ std::string TextOf(const Widget& widget) {
   return joined;
 }
 
-bool SameArgument(const std::string& expected, const std::string& actual) {
-  return expected == actual || (actual == "true" && expected == "1") ||
-         (actual == "false" && expected == "0");
-}
+// What `expect-call OPERATION ARG...` asks of the log.
+standin::CallLog::Call Question(Words words) { return {words[0], {words.begin() + 1, words.end()}}; }
 
 class Runner {
  public:
@@ -152,7 +150,7 @@ class Runner {
   void give(Words words) {
     if (ToCount(words[1]) == 0) return;
     if (CallByName(machine_, "Standin_Give", words) == Value{false}) {
-      throw CommandFailed("the item can't be given: it is unknown, or no world is being played");
+      throw CommandFailed("the item can't be given: no world is being played");
     }
   }
 
@@ -178,8 +176,9 @@ class Runner {
     for (const auto& call : machine_.calls().calls()) {
       if (call.operation == words[0]) others += fmt::format(" ({})", fmt::join(call.arguments, " "));
     }
-    throw CommandFailed(
-        fmt::format("the host got no {}{}{}", fmt::join(words, " "), others.empty() ? "" : ", only", others));
+    const std::string_view among = machine_.calls().cut() ? " among the first calls" : "";
+    throw CommandFailed(fmt::format("the host got no {}{}{}{}", fmt::join(words, " "),
+                                    others.empty() ? "" : ", only", others, others.empty() ? "" : among));
   }
 
   void expectNoCall(Words words) {
@@ -264,10 +263,9 @@ class Runner {
   }
 
   bool wasCalled(Words words) const {
-    const Words wanted = words.subspan(1);
+    const standin::CallLog::Call asked = Question(words);
     return std::ranges::any_of(machine_.calls().calls(), [&](const standin::CallLog::Call& call) {
-      return call.operation == words[0] && call.arguments.size() >= wanted.size() &&
-             std::equal(wanted.begin(), wanted.end(), call.arguments.begin(), SameArgument);
+      return standin::CallLog::Answers(call, asked);
     });
   }
 
@@ -339,6 +337,17 @@ Step ParseStep(int line, std::vector<std::string> words, bool first, standin::Ma
   return {line, command, std::move(words)};
 }
 
+// What the steps that look back at the calls of those before them ask, up to the next step that doesn't.
+std::vector<standin::CallLog::Call> QuestionsOf(std::span<const Step> steps) {
+  std::vector<standin::CallLog::Call> questions;
+  for (const Step& step : steps) {
+    if (!step.command->keepsCalls) break;
+    if (step.command->run == &Runner::expectCall || step.command->run == &Runner::expectNoCall)
+      questions.push_back(Question(step.words));
+  }
+  return questions;
+}
+
 }  // namespace
 
 ScriptResult RunScript(Game& game, std::string_view script, const ScriptOptions& options) {
@@ -361,11 +370,16 @@ ScriptResult RunScript(Game& game, std::string_view script, const ScriptOptions&
       if (!words.empty()) steps.push_back(ParseStep(line, std::move(words), steps.empty(), machine));
     }
     line = 0;
+    machine.calls().ask(QuestionsOf(steps));
     machine.settle();
     runner.failOnHostErrors();
-    for (const Step& step : steps) {
+    for (std::size_t next = 0; next < steps.size(); ++next) {
+      const Step& step = steps[next];
       line = step.line;
-      if (!step.command->keepsCalls) machine.calls().clear();
+      if (!step.command->keepsCalls) {
+        machine.calls().clear();
+        machine.calls().ask(QuestionsOf(std::span(steps).subspan(next + 1)));
+      }
       (runner.*step.command->run)(step.words);
       machine.settle();
       runner.failOnHostErrors();

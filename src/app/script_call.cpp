@@ -5,6 +5,7 @@
 #include "host/player.h"
 #include "host/player_attrib.h"
 #include "host/world.h"
+#include "standin/choices.h"
 #include "standin/services/world/interaction.h"
 #include "standin/services/world/world_mob.h"
 
@@ -67,7 +68,12 @@ Value CallByName(standin::Machine& machine, const std::string& name, Words words
       words = words.subspan(1);
     }
   }
-  const std::optional<Value> result = words.empty() ? callback->run(arguments) : std::nullopt;
+  std::optional<Value> result;
+  try {
+    if (words.empty()) result = callback->run(arguments);
+  } catch (const standin::NotOffered& refused) {
+    throw BadCommand(fmt::format("the arguments don't fit {}: {}", name, refused.what()));
+  }
   if (!result)
     throw BadCommand(
         fmt::format("the arguments don't fit {}: too many, or one out of its range or choices", name));

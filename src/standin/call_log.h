@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <compare>
 #include <deque>
 #include <optional>
 #include <string>
@@ -52,14 +51,22 @@ class CallLog {
   struct Call {
     std::string operation;
     std::vector<std::string> arguments;
-    auto operator<=>(const Call&) const = default;
   };
+  // Whether `call` is of the operation that `asked` names, with the arguments that it gives first. A flag
+  // may be asked for as 1 or 0.
+  static bool Answers(const Call& call, const Call& asked);
 
   // Off in the window and in benchmarks, where nobody reads the log.
   void setRecording(bool on) { recording_ = on; }
-  // In order. A log of more calls than `kLongLog`, such as that of a long wait, keeps each distinct call only
-  // once: whether a call came is what a script asks of it, and the same few are made at every tick.
+  // In order. The log holds the first `kLongLog` calls; of those after, such as the ticks of a long wait,
+  // only the first that answers each question asked is kept, so that the log stays short however the
+  // arguments vary.
   const std::vector<Call>& calls() const { return calls_; }
+  bool cut() const { return calls_.size() >= kLongLog; }
+  static constexpr std::size_t kLongLog = 100000;
+  // What will be asked of the log before it is next cleared, as a script's `expect-call` asks. Clearing keeps
+  // the questions.
+  void ask(std::vector<Call> questions);
   void clear();
 
   void answerNext(const std::string& operation, std::string value);
@@ -106,12 +113,10 @@ class CallLog {
 
   const Answer* record(std::string_view operation, std::vector<std::string> arguments);
 
-  static constexpr std::size_t kLongLog = 100000;
-  void dropRepeats();
-
   bool recording_ = false;
   std::vector<Call> calls_;
-  std::size_t longest_ = kLongLog;  // beyond which repeats are dropped
+  std::vector<Call> questions_;
+  std::vector<bool> answered_;  // by a call kept beyond `kLongLog`, for each question
   std::vector<std::pair<std::string, Answer>> answers_;
   std::deque<Answer> given_;  // stays, as an operation may have returned a reference to it
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "standin/json.h"
@@ -36,5 +38,16 @@ struct OneOf {
   operator std::string_view() const { return value; }
   std::string_view value;
 };
+
+// What a type can't say: an argument that names nothing defined, such as a block that no block is. The
+// callback throws it before it changes anything, and a script that gives such an argument is bad too.
+struct NotOffered : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Refuses the arguments unless `offered`, naming `what` was asked for.
+inline void Offer(bool offered, std::string_view what) {
+  if (!offered) throw NotOffered(std::string(what));
+}
 
 }  // namespace vorn::standin

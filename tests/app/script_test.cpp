@@ -108,6 +108,40 @@ TEST(Script, AStandInCallbackRefusesAChoiceOrANumberBeyondItsOwn) {
       {"call Standin_Start world creative", Held},
       {"call Standin_Start nowhere", BadInput},
       {"call Standin_Start world peaceful", BadInput},
+      // What names nothing defined, or what the profile wouldn't read back.
+      {"start world\ncall Standin_SetBlock 3 8 3 100\ncall Standin_SetBlock 3 255 3 0", Held},
+      {"start world\ncall Standin_SetBlock 3 8 3 99999", BadInput},
+      {"start world\ncall Standin_SetBlock 3 256 3 100", BadInput},
+      {"start world\ncall Standin_SetBlock 3 -1 3 100", BadInput},
+      {"start world\ncall Standin_SetGrid 1000 12003 1\ncall Standin_SetGrid 1000", Held},
+      {"start world\ncall Standin_SetGrid 1000 99999 1", BadInput},
+      {"start world\ncall Standin_SetGrid 123456 12003 1", BadInput},
+      {"start world\ncall Standin_SetGrid 1000 12003 -1", BadInput},
+      {"start world\ncall Standin_SetGrid 1000 206 65", BadInput},
+      {"start world\ngive 11013 1\ncall Standin_SetDurability 1000 0\ncall Standin_Enchant 1000 603", Held},
+      {"start world\ngive 11013 1\ncall Standin_SetDurability 1000 -1", BadInput},
+      {"start world\ngive 11013 1\ncall Standin_Enchant 1000 99999", BadInput},
+      {"start world\ngive 99999 1", BadInput},
+      {"start world\ncall Standin_SpawnMob 3400 2 2\ncall Standin_TapMob 3404\ncall Standin_Mount 3404",
+       Held},
+      {"start world\ncall Standin_SpawnMob 99999 2 2", BadInput},
+      {"start world\ncall Standin_TapMob 99999", BadInput},
+      {"start world\ncall Standin_Mount 99999", BadInput},
+      {"start world\ncall Standin_AddBuff 2\ncall Standin_AddBuff 99999", BadInput},
+      {"call Standin_SetCoins 0\ncall Standin_SetStash 12972 0", Held},
+      {"call Standin_SetCoins -1", BadInput},
+      {"call Standin_SetStash 12972 -1", BadInput},
+      {"call Standin_SetStash 0 1", BadInput},
+      {"call Standin_AddPlayer 200100 p 1 0\ncall Standin_AddAccount a 10 pw", Held},
+      {"call Standin_AddPlayer 200100 p 0", BadInput},
+      {"call Standin_AddPlayer 200100 p 1 99999", BadInput},
+      {"call Standin_AddAccount a 11 pw", BadInput},
+      {"call Standin_SetAchievementProgress 1000 1", Held},
+      {"call Standin_SetAchievementProgress 99999 1", BadInput},
+      {"call Standin_SetAchievementProgress 1000 -1", BadInput},
+      {"start world\ncall Standin_Dispense 20 8 20 5 99999", BadInput},
+      {"call Standin_SkipDays 1", Held},
+      {"call Standin_SkipDays -1", BadInput},
   };
   for (const auto& [script, status] : cases) {
     SCOPED_TRACE(script);
@@ -146,6 +180,17 @@ TEST(Script, APointInTheBarsIsOnlyForAWindowWithBars) {
   EXPECT_EQ(RunScript(game, "start world\ntap -100 360", {.shotSize = standin::Size{2400, 1080}}).status,
             Held);
   EXPECT_EQ(RunScript(game, "tap -100 360").status, BadInput);
+}
+
+// A match's clock tells each second with a text of its own: the log stays short all the same, and still holds
+// the call of the wait's last second.
+TEST(Script, ALongWaitWhoseCallsAllDifferKeepsALogThatStaysShort) {
+  Game game({});
+  const std::string script =
+      "start world\ncall Standin_StartMatch 120000\nwait 110000\nexpect-call SetText 166m40s\n"
+      "expect-no-call SetText 166m39s";
+  EXPECT_EQ(RunScript(game, script).status, Held);
+  EXPECT_LE(game.machine().calls().calls().size(), standin::CallLog::kLongLog + 1);
 }
 
 TEST(Script, AHostErrorFailsIt) {

@@ -8,6 +8,7 @@
 #include "host/player.h"
 #include "host/player_attrib.h"
 #include "host/world.h"
+#include "standin/choices.h"
 #include "standin/services/world/interaction.h"
 #include "standin/services/world/world_defs.h"
 #include "support/world_test.h"
@@ -82,7 +83,10 @@ class ExtremeArguments : public WorldTest {
       for (const std::int64_t whole : kWholeNumbers) {
         for (const double real : kReals) {
           SCOPED_TRACE(testing::Message() << name << " " << whole << " " << real);
-          ran += callback->run(arguments(*callback, name, whole, real)).has_value();
+          try {
+            ran += callback->run(arguments(*callback, name, whole, real)).has_value();
+          } catch (const standin::NotOffered&) {  // refused as a script's bad argument
+          }
           machine().settle();
           machine().log().takeErrors();
         }

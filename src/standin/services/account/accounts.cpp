@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/profile.h"
 #include "standin/services/account/achievements.h"
@@ -39,10 +40,9 @@ constexpr auto kAccountFields = [](auto& account, auto visit) {
 
 void AccountService::start() {
   // Another account on this device, as far through the tutorial as the open one. Numbers count from 100001.
-  machine().registry().expose("Standin_AddAccount",
-                              [this](std::string_view nickname, int roleModel, std::string_view password) {
-                                addAccount(nickname, roleModel, password);
-                              });
+  machine().registry().expose(
+      "Standin_AddAccount", [this](std::string_view nickname, Within<int, kRoleModels> roleModel,
+                                   std::string_view password) { addAccount(nickname, roleModel, password); });
 }
 
 // The device remembers an account that it holds, or none.

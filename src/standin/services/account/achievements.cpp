@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/account_manager.h"
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/services/table.h"
 
@@ -62,7 +63,10 @@ AchievementService::AchievementService(Machine& machine) : Service(machine) {
 
 void AchievementService::start() {
   machine().registry().expose("Standin_SetAchievementProgress",
-                              [this](AchievementId id, int count) { setProgress(id, count); });
+                              [this](AchievementId id, Within<int, kCounts> count) {
+                                Offer(progressOf(id), fmt::format("there is no achievement {}", id));
+                                setProgress(id, count);
+                              });
   machine().get<Interaction>().observeDeeds([this](Deed deed, int subject) { count(deed, subject); });
 }
 

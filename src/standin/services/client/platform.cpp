@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "standin/choices.h"
 #include "standin/machine.h"
 
 namespace vorn::standin {
@@ -25,7 +26,7 @@ PlatformService::PlatformService(Machine& machine)
 
 void PlatformService::start() {
   machine().registry().expose("Standin_SkipDays",
-                              [this](int days) { virtualStart_ += days * kSecondsPerDay; });
+                              [this](Within<int, kCounts> days) { virtualStart_ += days * kSecondsPerDay; });
 }
 
 EpochSeconds PlatformService::now() {

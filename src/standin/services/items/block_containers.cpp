@@ -14,8 +14,6 @@ namespace {
 constexpr int kChestSlots = 30;
 constexpr int kFunnelSlots = 5;
 constexpr int kEmitterSlots = 10;
-// What a script may open, of the kinds defined here and elsewhere.
-constexpr std::string_view kScriptedKinds[] = {"chest", "treasure", "funnel", "emitter", "furnace"};
 
 class Chest final : public StorageContainer, public Slots {
  public:
@@ -53,10 +51,10 @@ BlockContainers::BlockContainers(Machine& machine) : Service(machine) {
 }
 
 void BlockContainers::start() {
-  machine().registry().expose("Standin_OpenContainer",
-                              [this](OneOf<kScriptedKinds> kind, int x, int y, int z) {
-                                if (machine().world() && knows(kind)) open(kind, {x, y, z});
-                              });
+  machine().registry().expose("Standin_OpenContainer", [this](std::string_view kind, int x, int y, int z) {
+    Offer(knows(kind), fmt::format("there is no container {}", kind));
+    if (machine().world()) open(kind, {x, y, z});
+  });
 }
 
 void BlockContainers::tick(double seconds) {

@@ -6,8 +6,10 @@
 
 #include "host/container.h"
 #include "host/equipment.h"
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/services/items/crafting.h"
+#include "standin/services/items/item_defs.h"
 
 namespace vorn::standin {
 namespace {
@@ -58,19 +60,40 @@ GridSpace::GridSpace(Machine& machine) : Service(machine) {
 
 void GridSpace::start() {
   Registry& registry = machine().registry();
-  registry.expose("Standin_Give", [this](ItemId item, int count) {
-    if (!machine().world() || !DefMgr->getItemDef(item)) return false;
+  const auto offerSlot = [this](GridIndex grid) {
+    Offer(slotsOf(grid), fmt::format("there is no slot {}", grid));
+  };
+  const auto offerItem = [this](ItemId item) {
+    Offer(machine().get<ItemDefs>().find(item), fmt::format("there is no item {}", item));
+  };
+  registry.expose("Standin_Give", [this, offerItem](ItemId item, int count) {
+    offerItem(item);
+    if (!machine().world()) return false;
     add(Stack::Of(item, count));
     return true;
   });
+  // Item 0 or a count of 0 empties the slot.
   registry.expose("Standin_SetGrid",
-                  [this](GridIndex grid, ItemId item, int count) { set(grid, Stack::Of(item, count)); });
-  registry.expose("Standin_SetDurability", [this](GridIndex grid, int durability) {
-    Stack worn = stack(grid);
-    worn.durability = durability;
-    set(grid, worn.counted(worn.count));
-  });
-  registry.expose("Standin_Enchant", [this](GridIndex grid, int enchantment) {
+                  [this, offerSlot, offerItem](GridIndex grid, ItemId item, Within<int, kCounts> count) {
+                    offerSlot(grid);
+                    if (item == 0) return set(grid, {});
+                    offerItem(item);
+                    const Stack stack = Stack::Of(item, count);
+                    Offer(count <= stack.limit(),
+                          fmt::format("item {} stacks to {}, not {}", item, stack.limit(), count.value));
+                    set(grid, stack);
+                  });
+  registry.expose("Standin_SetDurability",
+                  [this, offerSlot](GridIndex grid, Within<int, kCounts> durability) {
+                    offerSlot(grid);
+                    Stack worn = stack(grid);
+                    worn.durability = durability;
+                    set(grid, worn.counted(worn.count));
+                  });
+  registry.expose("Standin_Enchant", [this, offerSlot](GridIndex grid, int enchantment) {
+    offerSlot(grid);
+    Offer(machine().get<ItemDefs>().enchantments().contains(enchantment),
+          fmt::format("there is no enchantment {}", enchantment));
     Stack enchanted = stack(grid);
     enchanted.enchants.push_back(enchantment);
     set(grid, enchanted.counted(enchanted.count));

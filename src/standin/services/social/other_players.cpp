@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "host/lookup.h"
+#include "standin/choices.h"
 #include "standin/machine.h"
+#include "standin/services/account/roles.h"
+#include "standin/services/store/store_defs.h"
 
 namespace vorn::standin {
 
@@ -28,11 +31,12 @@ OtherPlayers::OtherPlayers(Machine& machine) : Service(machine) {
 
 void OtherPlayers::start() {
   // One more player, next door, who shares nothing.
-  machine().registry().expose(
-      "Standin_AddPlayer", [this](Uin player, std::string_view nickname, int model, int skin) {
-        if (add({.uin = player, .nickname = std::string(nickname), .skinid = skin, .model = model}))
-          records_[player].distance = 0;
-      });
+  machine().registry().expose("Standin_AddPlayer", [this](Uin player, std::string_view nickname,
+                                                          Within<int, kRoleModels> model, int skin) {
+    Offer(skin == 0 || machine().get<StoreDefs>().isSkin(skin), fmt::format("there is no skin {}", skin));
+    if (add({.uin = player, .nickname = std::string(nickname), .skinid = skin, .model = model}))
+      records_[player].distance = 0;
+  });
 }
 
 bool OtherPlayers::add(PlayerBriefInfo player) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "host/lookup.h"
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/services/client/network.h"
 
@@ -31,11 +32,13 @@ int ClampedSum(int held, std::int64_t added) {
 }  // namespace
 
 void WalletService::start() {
-  machine().registry().expose("Standin_SetCoins",
-                              [this](int coins) { addCoins(std::int64_t{coins} - wallet_.coins); });
-  machine().registry().expose("Standin_SetStash", [this](ItemId item, int count) {
-    grant(item, std::int64_t{count} - stashed(item));
+  machine().registry().expose("Standin_SetCoins", [this](Within<int, kCounts> coins) {
+    addCoins(std::int64_t{coins} - wallet_.coins);
   });
+  machine().registry().expose("Standin_SetStash",
+                              [this](Within<ItemId, kStashedItems> item, Within<int, kCounts> count) {
+                                grant(item, std::int64_t{count} - stashed(item));
+                              });
 }
 
 void WalletService::loadAccount(const Json& saved) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/services/items/block_containers.h"
 #include "standin/services/world/actors.h"
@@ -43,7 +44,10 @@ void BlockWorld::start() {
   registry.expose("Standin_EnterMap", [this](int mapId) {
     if (CurWorld) enterMap(mapId);
   });
-  registry.expose("Standin_SetBlock", [this](int x, int y, int z, BlockId block, int data) {
+  registry.expose("Standin_SetBlock", [this](Within<int, kCells> x, Within<int, kHeights> y,
+                                             Within<int, kCells> z, BlockId block, int data) {
+    Offer(block == BLOCK_AIR || machine().get<WorldDefs>().isBlock(block),
+          fmt::format("there is no block {}", block));
     if (CurWorld) write({x, y, z}, {block, data});
   });
 }

@@ -56,16 +56,23 @@ void Interaction::start() {
   expose("Standin_TapCell", std::function([this](int x, int z) { tap(x, z); }));
   expose("Standin_Use", std::function([this] { use(); }));
   expose("Standin_Turn", std::function([this] { turn(true); }));
-  expose("Standin_TapMob", std::function([this](MobId kind) {
-           if (WorldMob* mob = summon(kind)) tapMob(*mob);
-         }));
-  expose("Standin_SpawnMob", std::function([this](MobId kind, int x, int z) {
-           actors().spawn(kind, world().standingCell(x, z));
-         }));
-  expose("Standin_Dispense",
-         std::function([this](int x, int y, int z, Member<DIR_NEG_X, DIR_POS_Y> facing, ItemId item) {
-           dispense({x, y, z}, facing, item);
-         }));
+  const auto offerMob = [this](MobId kind) {
+    Offer(machine().get<WorldDefs>().mob(kind), fmt::format("there is no mob {}", kind));
+    return acceptsInput();
+  };
+  machine().registry().expose("Standin_TapMob", [this, offerMob](MobId kind) {
+    if (!offerMob(kind)) return;
+    if (WorldMob* mob = summon(kind)) tapMob(*mob);
+  });
+  machine().registry().expose("Standin_SpawnMob",
+                              [this, offerMob](MobId kind, Within<int, kCells> x, Within<int, kCells> z) {
+                                if (offerMob(kind)) actors().spawn(kind, world().standingCell(x, z));
+                              });
+  machine().registry().expose(
+      "Standin_Dispense", [this](int x, int y, int z, Member<DIR_NEG_X, DIR_POS_Y> facing, ItemId item) {
+        Offer(machine().get<ItemDefs>().find(item), fmt::format("there is no item {}", item));
+        if (acceptsInput()) dispense({x, y, z}, facing, item);
+      });
 }
 
 bool Interaction::acceptsInput() const {

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "standin/choices.h"
 #include "standin/machine.h"
 #include "standin/services/world/actors.h"
 #include "standin/services/world/block_world.h"
 #include "standin/services/world/player_vitals.h"
+#include "standin/services/world/world_defs.h"
 
 namespace vorn::standin {
 namespace {
@@ -21,6 +23,7 @@ void PlayerBody::start() {
     if (CurMainPlayer) moveTo(machine().get<BlockWorld>().standingCell(x, z));
   });
   registry.expose("Standin_Mount", [this](MobId kind) {
+    Offer(machine().get<WorldDefs>().mob(kind), fmt::format("there is no mob {}", kind));
     if (!CurMainPlayer) return;
     if (WorldMob* mob = machine().get<Actors>().spawn(kind, cell())) mount(*mob);
   });

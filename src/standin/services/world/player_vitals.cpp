@@ -6,8 +6,10 @@
 #include <limits>
 
 #include "host/world.h"
+#include "standin/choices.h"
 #include "standin/services/items/grid_space.h"
 #include "standin/services/world/player_fate.h"
+#include "standin/services/world/world_defs.h"
 
 namespace vorn::standin {
 namespace {
@@ -29,6 +31,8 @@ void PlayerVitals::start() {
   inWorld("Standin_AddExp", [this](int exp) { addExp(exp); });
   inWorld("Standin_AddFood", [this](int food) { feed(food, 0); });
   machine().registry().expose("Standin_AddBuff", [this](BuffId buff, int level) {
+    Offer(machine().get<WorldDefs>().buff(buff, std::max(level, 1)),
+          fmt::format("there is no buff {} of level {}", buff, std::max(level, 1)));
     if (MainPlayerAttrib) addBuff(buff, std::max(level, 1));
   });
 }

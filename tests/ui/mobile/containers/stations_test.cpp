@@ -220,6 +220,7 @@ TEST_F(StationsTest, GearListGrowsWithTheGearAndHealthIsRoundedUp) {
 }
 
 TEST_F(StationsTest, OneOfAStackIsEnchantedAndTheRestStaysPlain) {
+  const_cast<ItemDef*>(DefMgr->getItemDef(kSword))->StackMax = 3;  // a sword stacks to 1
   play("call Standin_AddExp 600\ncall Standin_SetGrid 0 12003 3");
   Ui("EnchantFrame")->Show();
   play(R"(tap EnchantRandomBoxItem1
