@@ -205,6 +205,14 @@ TEST_F(DesktopLobby, WhatOpensBesideABuddyLeavesTheListScrollable) {
   EXPECT_LE(barRight, Ui("BuddyChatFrame")->GetRealLeft());
 }
 
+TEST_F(DesktopLobby, TheMenuOfTheLowestBuddyEndsAboveTheBottomBar) {
+  play("start lobby\ntap BottomBarBuddyBtn");
+  for (int i = 1; i <= 4; ++i) play(fmt::format("call Standin_AddBuddy 30000{} 伙伴{}", i, i));
+  play("scroll BuddyListFrameList 10\npress NormalBuddyItem8 right\nrelease\nexpect BuddyOptionFrame shown");
+  ASSERT_TRUE(Within(Ui("NormalBuddyItem8"), Ui("BuddyListFrameList")));
+  EXPECT_FALSE(Overlap(Ui("BuddyOptionFrame"), Ui("LobbyFrameBottomBar")));
+}
+
 class DesktopPlay : public DesktopTest {};
 
 TEST_F(DesktopPlay, TheDeathWindowClosesBeforeTheRevive) {
