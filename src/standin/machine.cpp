@@ -20,11 +20,11 @@ constexpr Size kPhoneScreen{1280, 720};
 constexpr Size kDesktopScreen{1280, 900};
 constexpr double kMicrosecondsPerSecond = 1e6;
 constexpr double kSaveDelaySeconds = 0.25;  // gathers a burst of changes into one write
-// Gathering and writing the profile takes about 10 ms a megabyte. After a write the next one waits at
-// least 50 times as long, so that a big world spends a small share of its time on saving. A profile of a
-// usual size is written after the usual delay all the same. It counts in bytes, not in measured time, so
-// that a run on the virtual clock is the same on any machine.
-constexpr double kSaveWaitSecondsPerByte = 0.5 / 1e6;
+// Gathering, comparing and writing the profile takes about 0.12 s a megabyte: nearly a second for a world of
+// 90,000 columns. After a write the next one waits 25 times as long, so that a big world spends about 4% of
+// its time on saving. A profile of a usual size, under 80 kB, is written after the usual delay all the same.
+// It counts in bytes, not in measured time, so that a run on the virtual clock is the same on any machine.
+constexpr double kSaveWaitSecondsPerByte = 3 / 1e6;
 constexpr double kSaveRetrySeconds = 30;
 constexpr int kMaxWorkAtOnce = 100000;
 

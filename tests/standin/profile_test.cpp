@@ -421,8 +421,9 @@ TEST_F(Saving, AWorldClockSetToItsLatestStillOpens) {
   expectFirstWorldOpens(folder.path());
 }
 
-// Its state takes long to gather and to write, even once the world is closed, and saving mustn't take most
-// of the time.
+// Its state takes long to gather and to write, even once the world is closed, and saving must take a small
+// share of the time: a write of this world, of some 3.6 MB, costs nearly half a second, so the next one
+// waits more than ten times as long.
 TEST_F(Saving, ABigWorldIsWrittenLessOften) {
   constexpr int kSide = 200;
   for (const bool closed : {false, true}) {
@@ -436,7 +437,7 @@ TEST_F(Saving, ABigWorldIsWrittenLessOften) {
     machine().save();
     const std::string path = folder.path() + "/profile.json", big = ReadFile(path);
     ClientMgr->setGameData("volume", 17);
-    machine().advance(0.5);
+    machine().advance(5);
     EXPECT_TRUE(ReadFile(path) == big) << "closed: " << closed;
     machine().advance(60);
     EXPECT_TRUE(ReadFile(path) != big) << "closed: " << closed;

@@ -259,6 +259,20 @@ TEST_F(Tutorial, StarvingAtTheBreadStepIsNotTheEnd) {
   EXPECT_EQ(CurGuideStep(), FifthReward);
 }
 
+// A name refused at the end is told by a toast, which keeps off the field and the buttons that the player
+// goes on with, through its whole rise.
+TEST_F(Tutorial, ATipAtTheEndKeepsOffItsFieldAndButtons) {
+  enterAt(End);
+  play(
+      "type NoviceGuideEndFrameEdit 笨蛋\ntap NoviceGuideEndFrameTitle1\nwait 0.05\nexpect "
+      "GameTipsFrame1Tips1 shown");
+  for (int tick = 0; IsShown("GameTipsFrame1Tips1") && tick < 40; ++tick) {
+    for (const char* part : {"Edit", "BackMainMenu", "StarBtn"})
+      EXPECT_FALSE(Overlap(Ui("GameTipsFrame1Tips1Bkg"), Ui("NoviceGuideEndFrame", part))) << part << tick;
+    play("wait 0.05");
+  }
+}
+
 TEST_F(Tutorial, TheEndLeadsToANamedWorldOrToTheLobby) {
   enterAt(End);
   play(R"(type NoviceGuideEndFrameEdit 云上小镇
