@@ -6,6 +6,8 @@
 #include "host/account_manager.h"
 #include "host/client_cur_game.h"
 #include "host/client_mgr.h"
+#include "standin/toolkit/canvas.h"
+#include "standin/toolkit/toolkit.h"
 #include "support/game_test.h"
 #include "ui/mobile/common/hooks.h"
 #include "ui/mobile/common/pending_work.h"
@@ -88,6 +90,36 @@ TEST_F(LoginTest, ATouchClosesTheChatInputOnlyOnAPhone) {
     expect ChatInputFrame hidden
     expect-call setOperateUI false
     expect-no-call createClickPos)");
+}
+
+// Counts the pictures of a style that a paint of the screen draws.
+class StyleCount final : public standin::Canvas {
+ public:
+  explicit StyleCount(std::string_view style) : style_(style) {}
+  void setClip(const standin::Rect&) override {}
+  void draw(const standin::Picture& picture) override { count += picture.texture == style_ ? 1 : 0; }
+  void draw(const standin::Text&) override {}
+  void draw(const standin::Line&) override {}
+  int count = 0;
+
+ private:
+  std::string_view style_;
+};
+
+// The question whether to take the tutorial greys the screen behind it once, as every other box does.
+TEST_F(LoginTest, TheTutorialsQuestionDarkensTheScreenOnce) {
+  play(R"(
+    tap LoginScreenFrame
+    wait 1
+    tap InputRoleNameFrameOkBtn
+    tap 950 375
+    tap SelectRoleFrameNextBtn
+    wait 0.5
+    expect MessageBoxFrame shown
+    expect GuideGrayBkgFrame shown)");
+  StyleCount dims("dim");
+  machine().toolkit().paint(dims);
+  EXPECT_EQ(dims.count, 1);
 }
 
 class MainMenuStageTest : public GameTest {
