@@ -164,14 +164,20 @@ TEST(Script, EveryKindOfHostOperationTakesAnAnswer) {
   EXPECT_NE(AccountManager->getWarchOwNum(), 7);  // only the next call
 }
 
-// What the world asks at every tick of a long wait is kept once, beside what came before the wait.
+// However long a wait, the log of calls stays short and still holds what the next expectations ask: what the
+// world asks at every tick, beside what came before the wait, and a match clock's text of the wait's last
+// second, though each second's text differs.
 TEST(Script, ALongWaitKeepsWhatExpectCallSeesInALogThatStaysShort) {
-  Game game({});
-  const std::string script =
-      "start world\ntap PlayMainFrameBackpack\nwait 2000\nexpect-call setOperateUI true\n"
-      "expect-call getGameTimeHour";
-  EXPECT_EQ(RunScript(game, script).status, Held);
-  EXPECT_LT(game.machine().calls().calls().size(), 200000);
+  for (const char* script :
+       {"start world\ntap PlayMainFrameBackpack\nwait 2000\nexpect-call setOperateUI true\n"
+        "expect-call getGameTimeHour",
+        "start world\ncall Standin_StartMatch 120000\nwait 110000\nexpect-call SetText 166m40s\n"
+        "expect-no-call SetText 166m39s"}) {
+    SCOPED_TRACE(script);
+    Game game({});
+    EXPECT_EQ(RunScript(game, script).status, Held);
+    EXPECT_LE(game.machine().calls().calls().size(), standin::CallLog::kLongLog + 1);
+  }
 }
 
 // Each script's window is the shape of its own pictures, whatever was drawn before it.
@@ -180,17 +186,6 @@ TEST(Script, APointInTheBarsIsOnlyForAWindowWithBars) {
   EXPECT_EQ(RunScript(game, "start world\ntap -100 360", {.shotSize = standin::Size{2400, 1080}}).status,
             Held);
   EXPECT_EQ(RunScript(game, "tap -100 360").status, BadInput);
-}
-
-// A match's clock tells each second with a text of its own: the log stays short all the same, and still holds
-// the call of the wait's last second.
-TEST(Script, ALongWaitWhoseCallsAllDifferKeepsALogThatStaysShort) {
-  Game game({});
-  const std::string script =
-      "start world\ncall Standin_StartMatch 120000\nwait 110000\nexpect-call SetText 166m40s\n"
-      "expect-no-call SetText 166m39s";
-  EXPECT_EQ(RunScript(game, script).status, Held);
-  EXPECT_LE(game.machine().calls().calls().size(), standin::CallLog::kLongLog + 1);
 }
 
 TEST(Script, AHostErrorFailsIt) {
