@@ -209,42 +209,50 @@ TEST_F(Boxes, AToastInFlightStaysOnItsWayWhileWindowsComeAndGo) {
   }
 }
 
-// Over any window, each toast's whole rise, from where it is held to where it has faded, lies on the screen
-// and clear of the window's title and close button, on both front ends; and clear of all its buttons, unless
-// the window leaves the toasts no room above it or below it, where only its bottom edge may be crossed.
-void ExpectToastsClearOfTitles(standin::Toolkit& toolkit) {
-  const standin::Rect held = toolkit.find("GameTipsFrame1")->rect();
-  const double flightHeight = held.h + kToastFlight;
-  int titles = 0, clearOfButtons = 0;
-  for (const auto& widget : toolkit.widgets()) {
-    const standin::Widget* window = widget->parent;
-    if (!window || !window->modal) continue;
-    if (widget->name != window->name + "Title" && widget->name != window->name + "CloseBtn") continue;
-    ++titles;
-    const double top = ToastTop(window, held.h);
-    const standin::Rect flight{held.x, top - kToastFlight, held.w, flightHeight};
-    EXPECT_TRUE(flight.intersect(widget->rect()).empty()) << widget->name;
-    EXPECT_GE(flight.y, 0) << widget->name;
-    EXPECT_LE(flight.bottom(), toolkit.screen().h) << widget->name;
-
-    const double roomAbove = std::min(window->rect().y, widget->rect().y);
-    const double roomBelow = toolkit.screen().h - window->rect().bottom() + kWindowEdge;
-    if (std::max(roomAbove, roomBelow) < flightHeight + 2) continue;
-    ++clearOfButtons;
-    for (const auto& button : toolkit.widgets()) {
-      if (!button->isButton() || !button->isWithin(*window)) continue;
-      EXPECT_TRUE(flight.intersect(button->rect()).empty()) << button->name;
-    }
-  }
-  EXPECT_GT(titles, 5);
-  EXPECT_GT(clearOfButtons, 5);
+// Whether a frame is a window: a panel, or a frame that closes, on a layer of its own, that leaves some of
+// the screen free.
+bool IsWindow(const standin::Widget& widget, const standin::Toolkit& toolkit) {
+  const standin::Rect area = widget.rect();
+  const standin::Widget* closer = toolkit.find(widget.name + "CloseBtn");
+  return widget.layer && (widget.look.texture == "panel" || (closer && closer->isWithin(widget))) &&
+         (area.w < toolkit.screen().w || area.h < toolkit.screen().h);
 }
 
-TEST_F(Boxes, ToastsCoverNoWindowsTitle) { ExpectToastsClearOfTitles(machine().toolkit()); }
+// What of a window a toast must never cross: its controls, its title and any heading.
+bool IsWindowsHead(const standin::Widget& widget, const standin::Widget& window) {
+  if (widget.name == window.name + "Title") return true;
+  if (widget.kind == standin::Kind::Text) return widget.label.font.bold && widget.label.font.size >= 30;
+  return widget.isButton() || widget.kind == standin::Kind::Edit || widget.kind == standin::Kind::Slider;
+}
+
+// Over any window, each toast's whole rise, from where it is held to where it has faded, lies on the screen
+// and crosses none of the window's title, headings and controls, on both front ends. A window that isn't
+// modal doesn't move the toasts, so it must leave them their place at the top.
+void ExpectToastsClearOfWindows(standin::Toolkit& toolkit) {
+  const standin::Size screen = toolkit.screen();
+  const standin::Rect held = toolkit.find("GameTipsFrame1")->rect();
+  int windows = 0;
+  for (const auto& window : toolkit.widgets()) {
+    if (!IsWindow(*window, toolkit)) continue;
+    ++windows;
+    const double top = ToastTop(window->modal ? window.get() : nullptr, held.h);
+    const standin::Rect flight{held.x, top - kToastFlight, held.w, held.h + kToastFlight};
+    EXPECT_GE(flight.y, 0) << window->name;
+    EXPECT_LE(flight.bottom(), screen.h) << window->name;
+    for (const auto& part : toolkit.widgets()) {
+      if (part.get() == window.get() || !part->isWithin(*window) || !IsWindowsHead(*part, *window)) continue;
+      EXPECT_TRUE(flight.intersect(part->visibleRect()).empty())
+          << window->name << ": " << part->name << " lies in the flight of toasts held at " << top;
+    }
+  }
+  EXPECT_GT(windows, 10);
+}
+
+TEST_F(Boxes, ToastsCrossNoWindow) { ExpectToastsClearOfWindows(machine().toolkit()); }
 
 using DesktopBoxes = DesktopTest;
 
-TEST_F(DesktopBoxes, ToastsCoverNoWindowsTitle) { ExpectToastsClearOfTitles(machine().toolkit()); }
+TEST_F(DesktopBoxes, ToastsCrossNoWindow) { ExpectToastsClearOfWindows(machine().toolkit()); }
 
 TEST_F(Boxes, AReachedAchievementSlidesInAndOut) {
   Frame* toast = Ui("AchievementFinishTipsFrame");
