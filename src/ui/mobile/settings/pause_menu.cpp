@@ -32,6 +32,7 @@ struct Column {
 constexpr Column kInWorldColumn{434, 311};
 constexpr Column kLobbyColumn{338, 215};
 constexpr double kButtonLeft = 47;
+constexpr double kBelowCentre = 24;  // so that toasts rise above the menu
 
 bool InWorld() { return ClientCurGame->isInGame() && CurWorld; }
 
@@ -55,7 +56,7 @@ void LayOutColumn(bool inWorld, bool besidePanel) {
   const Column& shape = inWorld ? kInWorldColumn : kLobbyColumn;
   Frame* column = Ui("SetMenuFrameChenDi");
   column->SetHeight(shape.height);
-  column->SetPoint(besidePanel ? Anchor::Left : Anchor::Center, nullptr, Anchor::Center, 0, 0);
+  column->SetPoint(besidePanel ? Anchor::Left : Anchor::Center, nullptr, Anchor::Center, 0, kBelowCentre);
   Ui("SetMenuFrameMainMenuBtn")->SetShown(inWorld);
   PlaceAt(Ui("SetMenuFrameGameEndBtn"), column, kButtonLeft, shape.exitTop);
 }

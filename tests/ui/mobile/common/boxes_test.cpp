@@ -209,13 +209,21 @@ TEST_F(Boxes, AToastInFlightStaysOnItsWayWhileWindowsComeAndGo) {
   }
 }
 
-// Whether a frame is a window: a panel, or a frame that closes, on a layer of its own, that leaves some of
-// the screen free.
+bool CoversTheScreen(const standin::Widget& widget, const standin::Toolkit& toolkit) {
+  return widget.rect().w >= toolkit.screen().w && widget.rect().h >= toolkit.screen().h;
+}
+
+// Whether a frame is a window: a panel, or a frame that closes, that leaves some of the screen free, on a
+// layer of its own or inside a modal frame over the whole screen. A column down the screen's side is a
+// page's.
 bool IsWindow(const standin::Widget& widget, const standin::Toolkit& toolkit) {
-  const standin::Rect area = widget.rect();
+  if (CoversTheScreen(widget, toolkit)) return false;
   const standin::Widget* closer = toolkit.find(widget.name + "CloseBtn");
-  return widget.layer && (widget.look.texture == "panel" || (closer && closer->isWithin(widget))) &&
-         (area.w < toolkit.screen().w || area.h < toolkit.screen().h);
+  if (widget.look.texture != "panel" && !(closer && closer->isWithin(widget))) return false;
+  if (widget.layer) return true;
+  const standin::Widget* holder = widget.parent;
+  const bool isColumn = widget.rect().h > 0.9 * toolkit.screen().h;
+  return holder && holder->layer && holder->modal && CoversTheScreen(*holder, toolkit) && !isColumn;
 }
 
 // What of a window a toast must never cross: its controls, its title and any heading.
@@ -235,7 +243,8 @@ void ExpectToastsClearOfWindows(standin::Toolkit& toolkit) {
   for (const auto& window : toolkit.widgets()) {
     if (!IsWindow(*window, toolkit)) continue;
     ++windows;
-    const double top = ToastTop(window->modal ? window.get() : nullptr, held.h);
+    const standin::Widget* layered = window->layer ? window.get() : window->parent;
+    const double top = ToastTop(layered->modal ? layered : nullptr, held.h);
     const standin::Rect flight{held.x, top - kToastFlight, held.w, held.h + kToastFlight};
     EXPECT_GE(flight.y, 0) << window->name;
     EXPECT_LE(flight.bottom(), screen.h) << window->name;
