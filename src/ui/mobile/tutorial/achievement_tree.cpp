@@ -14,9 +14,7 @@ namespace vorn::mobile {
 namespace {
 
 constexpr int kCellPitch = 70;
-// The least size of the tree's plane. It is a little taller than the view, which is kept short for the tabs
-// above it to lie below the toasts' way.
-constexpr int kLeastPlaneWidth = 867, kLeastPlaneHeight = 385;
+constexpr int kViewWidth = 867, kViewHeight = 385;
 constexpr int kHaloIntervalMs = 50;
 constexpr int kIdSlot = 0;
 
@@ -59,9 +57,9 @@ std::vector<const AchievementDef*> GetCurTypeAchievemntTable() {
   return AchievementsOf(achievementChoice.CurAchievementGroup);
 }
 
-constexpr int PlaneLength(int cells, int least) {
+constexpr int PlaneLength(int cells, int view) {
   constexpr int kLeastMargin = 17, kMargin = 25;
-  return cells * kCellPitch + kLeastMargin > least ? cells * kCellPitch + kMargin : least;
+  return cells * kCellPitch + kLeastMargin > view ? cells * kCellPitch + kMargin : view;
 }
 
 void SetAchievementBtnLine(const AchievementDef& def, Frame* arrow, AchievementState shown) {
@@ -147,8 +145,7 @@ void UpdateSlidingFrameSize() {
     columns = std::max(columns, def->GridX);
     rows = std::max(rows, def->GridY);
   }
-  Ui("AchievementIconInfoPlane")
-      ->SetSize(PlaneLength(columns, kLeastPlaneWidth), PlaneLength(rows, kLeastPlaneHeight));
+  Ui("AchievementIconInfoPlane")->SetSize(PlaneLength(columns, kViewWidth), PlaneLength(rows, kViewHeight));
 }
 
 void UpdateAchievementBtnHalo(AchievementId id) {

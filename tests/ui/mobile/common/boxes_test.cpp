@@ -233,31 +233,51 @@ bool IsWindowsHead(const standin::Widget& widget, const standin::Widget& window)
   return widget.isButton() || widget.kind == standin::Kind::Edit || widget.kind == standin::Kind::Slider;
 }
 
+// The flight of toasts held at this top: on the screen, and clear of the window's title, headings and
+// controls.
+void ExpectFlightClearOf(const standin::Toolkit& toolkit, const standin::Widget& window, double top) {
+  const standin::Rect held = toolkit.find("GameTipsFrame1")->rect();
+  const standin::Rect flight{held.x, top - kToastFlight, held.w, held.h + kToastFlight};
+  EXPECT_GE(flight.y, 0) << window.name;
+  EXPECT_LE(flight.bottom(), toolkit.screen().h) << window.name;
+  for (const auto& part : toolkit.widgets()) {
+    if (part.get() == &window || !part->isWithin(window) || !IsWindowsHead(*part, window)) continue;
+    EXPECT_TRUE(flight.intersect(part->visibleRect()).empty())
+        << window.name << ": " << part->name << " lies in the flight of toasts held at " << top;
+  }
+}
+
 // Over any window, each toast's whole rise, from where it is held to where it has faded, lies on the screen
 // and crosses none of the window's title, headings and controls, on both front ends. A window that isn't
 // modal doesn't move the toasts, so it must leave them their place at the top.
 void ExpectToastsClearOfWindows(standin::Toolkit& toolkit) {
-  const standin::Size screen = toolkit.screen();
-  const standin::Rect held = toolkit.find("GameTipsFrame1")->rect();
+  const double height = toolkit.find("GameTipsFrame1")->rect().h;
   int windows = 0;
   for (const auto& window : toolkit.widgets()) {
     if (!IsWindow(*window, toolkit)) continue;
     ++windows;
     const standin::Widget* layered = window->layer ? window.get() : window->parent;
-    const double top = ToastTop(layered->modal ? layered : nullptr, held.h);
-    const standin::Rect flight{held.x, top - kToastFlight, held.w, held.h + kToastFlight};
-    EXPECT_GE(flight.y, 0) << window->name;
-    EXPECT_LE(flight.bottom(), screen.h) << window->name;
-    for (const auto& part : toolkit.widgets()) {
-      if (part.get() == window.get() || !part->isWithin(*window) || !IsWindowsHead(*part, *window)) continue;
-      EXPECT_TRUE(flight.intersect(part->visibleRect()).empty())
-          << window->name << ": " << part->name << " lies in the flight of toasts held at " << top;
-    }
+    ExpectFlightClearOf(toolkit, *window, ToastTop(layered->modal ? layered : nullptr, height));
   }
   EXPECT_GT(windows, 10);
 }
 
 TEST_F(Boxes, ToastsCrossNoWindow) { ExpectToastsClearOfWindows(machine().toolkit()); }
+
+// The achievement screen may open over a death screen, which is modal: the toasts then keep to the death
+// screen's way, and clear of the achievement screen too.
+TEST_F(Boxes, ToastsCrossNoAchievementScreenOverADeathScreen) {
+  standin::Toolkit& toolkit = machine().toolkit();
+  const double height = toolkit.find("GameTipsFrame1")->rect().h;
+  for (const char* death : {"DeathFrame", "ExtremityDeathFrame"}) {
+    Show(death);
+    Show("AchievementFrame");
+    ExpectFlightClearOf(toolkit, *toolkit.find("AchievementFrame"),
+                        ToastTop(UIFrameMgr->GetTopModalFrame(), height));
+    Hide("AchievementFrame");
+    Hide(death);
+  }
+}
 
 using DesktopBoxes = DesktopTest;
 
