@@ -51,6 +51,7 @@ struct Slot {
 struct State {
   std::deque<Toast> t_gametip;
   std::array<Slot, kSlotCount> slots{};
+  double heldAt = 0;  // where the toasts in flight were held
 } state;
 
 Slot* SlotOf(const Frame* frame) {
@@ -146,13 +147,6 @@ void GameTipsTemplate_OnUpdate(Frame* self, double elapsed) {
   }
 }
 
-// Whenever a toast starts while none is in flight: one that is on its way keeps to its rise whatever window
-// opens or closes under it.
-void PlaceToasts(Frame* frame) {
-  const double top = ToastTop(UIFrameMgr->GetTopModalFrame(), frame->GetHeight());
-  frame->SetPoint(Anchor::Top, nullptr, Anchor::Top, 0, top);
-}
-
 void GameTipsFrame1_OnLoad(Frame* self) {
   self->setUpdateTime(kTickSeconds);
   for (int i = 1; i <= kSlotCount; ++i) PlaceAt(Ui(self, "Tips", i), self, 0, 0);
@@ -164,11 +158,21 @@ void GameTipsFrame1_OnHide() {
   std::ranges::for_each(state.slots, Retire);
 }
 
+// Toasts in flight keep their way whatever window opens or closes under them; a toast whose way would be
+// another waits until they have gone.
 void GameTipsFrame1_OnUpdate(Frame* self) {
   if (state.t_gametip.empty()) {
     if (!IsHasShowTipsFrame()) self->Hide();
-  } else if (const Slot* slot = GetNullTipsFrame()) {
-    if (!IsHasShowTipsFrame()) PlaceToasts(self);
+    return;
+  }
+  const double top = ToastTop(UIFrameMgr->GetTopModalFrame(), self->GetHeight());
+  if (!IsHasShowTipsFrame()) {
+    self->SetPoint(Anchor::Top, nullptr, Anchor::Top, 0, top);
+    state.heldAt = top;
+  } else if (top != state.heldAt) {
+    return;
+  }
+  if (const Slot* slot = GetNullTipsFrame()) {
     slot->frame->Show();
     Fill(*slot, state.t_gametip.front());
     state.t_gametip.pop_front();

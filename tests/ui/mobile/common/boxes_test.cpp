@@ -209,6 +209,19 @@ TEST_F(Boxes, AToastInFlightStaysOnItsWayWhileWindowsComeAndGo) {
   }
 }
 
+// A toast that comes while others fly on the way over another window waits until they have gone, then rises
+// clear of the window now open.
+TEST_F(Boxes, AToastForAnotherWindowWaitsForThoseInFlight) {
+  ShowGameTips("第一条");
+  play("wait 0.1\nkey Escape\ntap SetMenuFrameGameSetBtn\nexpect GameSetFrame shown");
+  ShowGameTips("第二条");
+  play("wait 0.6\nexpect GameTipsFrame1Tips2 hidden\nwait 0.7");
+  const Frame* slot = Ui("GameTipsFrame1Tips1");
+  EXPECT_TRUE(slot->IsShown());
+  EXPECT_EQ(Ui(slot, "Text")->GetText(), "第二条");
+  EXPECT_GE(slot->GetRealTop() - kToastFlight, Ui("GameSetFrame")->GetRealBottom() - kWindowEdge);
+}
+
 bool CoversTheScreen(const standin::Widget& widget, const standin::Toolkit& toolkit) {
   return widget.rect().w >= toolkit.screen().w && widget.rect().h >= toolkit.screen().h;
 }
