@@ -277,22 +277,37 @@ void ExpectToastsClearOfWindows(standin::Toolkit& toolkit) {
 
 TEST_F(Boxes, ToastsCrossNoWindow) { ExpectToastsClearOfWindows(machine().toolkit()); }
 
-// The achievement screen may open over a death screen, which is modal: the toasts then keep to the death
-// screen's way, and clear of the achievement screen too.
-TEST_F(Boxes, ToastsCrossNoAchievementScreenOverADeathScreen) {
-  standin::Toolkit& toolkit = machine().toolkit();
+// A window that opens over another: the toasts keep to the way of the modal one on top, and cross neither.
+// The achievement screen may open over a death screen, and the rename window over the settings.
+struct Stack {
+  const char* beneath;
+  const char* over;
+};
+
+void ExpectToastsClearOfStacks(standin::Toolkit& toolkit, std::initializer_list<Stack> stacks) {
   const double height = toolkit.find("GameTipsFrame1")->rect().h;
-  for (const char* death : {"DeathFrame", "ExtremityDeathFrame"}) {
-    Show(death);
-    Show("AchievementFrame");
-    ExpectFlightClearOf(toolkit, *toolkit.find("AchievementFrame"),
-                        ToastTop(UIFrameMgr->GetTopModalFrame(), height));
-    Hide("AchievementFrame");
-    Hide(death);
+  for (const Stack& stack : stacks) {
+    Show(stack.beneath);
+    Show(stack.over);
+    const double top = ToastTop(UIFrameMgr->GetTopModalFrame(), height);
+    for (const char* window : {stack.beneath, stack.over})
+      ExpectFlightClearOf(toolkit, *toolkit.find(window), top);
+    Hide(stack.over);
+    Hide(stack.beneath);
   }
 }
 
+TEST_F(Boxes, ToastsCrossNoWindowOpenOverAnother) {
+  ExpectToastsClearOfStacks(machine().toolkit(), {{"DeathFrame", "AchievementFrame"},
+                                                  {"ExtremityDeathFrame", "AchievementFrame"},
+                                                  {"GameSetFrame", "NickModifyFrame"}});
+}
+
 using DesktopBoxes = DesktopTest;
+
+TEST_F(DesktopBoxes, ToastsCrossNoWindowOpenOverAnother) {
+  ExpectToastsClearOfStacks(machine().toolkit(), {{"GameSetFrame", "NickModifyFrame"}});
+}
 
 TEST_F(DesktopBoxes, ToastsCrossNoWindow) { ExpectToastsClearOfWindows(machine().toolkit()); }
 
