@@ -167,6 +167,16 @@ TEST_F(Hud, TheButtonsOpenTheirPanelsInTheRightMode) {
   EXPECT_EQ(Ui("AchievementFrame")->GetRealBottom(), Ui("PlayShortcut")->GetRealTop());
 }
 
+// The windows that stay open while the player plays on end above the health and food bars.
+TEST_F(Hud, WindowsOverPlayLeaveTheStatusBarsInSight) {
+  for (const char* window : {"IntroduceFrame", "ArchiveGradeFrame"}) {
+    Show(window);
+    EXPECT_LE(Ui(window)->GetRealBottom(), Ui("PlayerHPBar")->GetRealTop()) << window;
+    EXPECT_LE(Ui(window)->GetRealBottom(), Ui("PlayerFoodLevelBar")->GetRealTop()) << window;
+    Hide(window);
+  }
+}
+
 TEST_F(Hud, TheCompassTellsDayFromNightAndMarksEveryFourthNight) {
   const struct {
     int day, hour;
