@@ -177,6 +177,22 @@ TEST_F(Hud, WindowsOverPlayLeaveTheStatusBarsInSight) {
   }
 }
 
+// The battle board's rows follow each other under their side's title, every 82 from 18 below it; the way back
+// to the main menu lies below the last, and the board above the shortcut bar.
+TEST_F(Hud, TheBattleBoardKeepsItsRowsApartAndClearOfItsButton) {
+  Show("BattleFrame");
+  const Frame* back = Ui("BattleFrameBackMenu");
+  for (const char* side : {"Red", "Blue"}) {
+    const Frame* title = Ui("BattleFrame", side, "Title");
+    for (int i = 1; i <= 3; ++i) {
+      const Frame* row = Ui("BattleFrame", side, "Player", i);
+      EXPECT_EQ(row->GetRealTop() - title->GetRealBottom(), 18 + (i - 1) * 82) << row->GetName();
+      EXPECT_LE(row->GetRealBottom(), back->GetRealTop()) << row->GetName();
+    }
+  }
+  EXPECT_LE(Ui("BattleFrame")->GetRealBottom(), Ui("PlayShortcut")->GetRealTop());
+}
+
 TEST_F(Hud, TheCompassTellsDayFromNightAndMarksEveryFourthNight) {
   const struct {
     int day, hour;
