@@ -255,6 +255,14 @@ TEST_F(Hud, AToastRisesClearOfTheDeathScreensButtons) {
   }
 }
 
+// The instance's introduction stays open while the player plays on, so it leaves the bars over the shortcut
+// bar in view, the oxygen bar too.
+TEST_F(Hud, TheInstanceIntroductionLeavesTheBarsInView) {
+  play("call Standin_EnterMap 1\nwait 3\ntap InstanceTaskFrame\nexpect IntroduceFrame shown");
+  for (const char* bar : {"PlayerHPBar", "PlayerFoodLevelBar", "PlayerOxygenBar"})
+    EXPECT_FALSE(Overlap(Ui("IntroduceFrame"), Ui(bar))) << bar;
+}
+
 TEST_F(Hud, ADeathClosesAnOpenPanelAndKeepsTheWorldFromInput) {
   play("tap PlayMainFrameBackpack\ncall Standin_Die -1\nexpect BackpackFrame hidden");
   EXPECT_TRUE(ClientCurGame->isOperateUI());
