@@ -256,6 +256,28 @@ TEST_F(DesktopPlay, LeavingAWorldClosesItsBoxesAndKeepsAQuestionAboutPaying) {
   }
 }
 
+// A block's window stands over the shortcut bar, whose shortcuts its own grids hold: nothing of the bar shows
+// beside it, apart from the key hint to its left.
+TEST_F(DesktopPlay, ABlocksWindowCoversTheShortcutBarWhole) {
+  play("start world");
+  const standin::Toolkit& toolkit = machine().toolkit();
+  const standin::Widget& bar = *toolkit.find("ShotcutFrame");
+  const std::pair<const char*, const char*> blocks[] = {
+      {"800", "CraftingTableFrame"}, {"801", "StorageBoxFrame"}, {"802", "FurnaceFrame"}};
+  for (const auto& [block, window] : blocks) {
+    play(fmt::format("call Standin_TapBlock {}\nexpect {} shown", block, window));
+    const standin::Rect cover = toolkit.find(window)->rect();
+    for (const auto& part : toolkit.widgets()) {
+      const bool drawn = part->shown() && !part->look.texture.empty() && part->kind != standin::Kind::Text;
+      if (!part->isWithin(bar) || !drawn) continue;
+      const standin::Rect seen = part->visibleRect();
+      EXPECT_EQ(seen.intersect(cover), seen)
+          << window << " leaves " << (part->name.empty() ? "the bar" : part->name) << " in view";
+    }
+    play("key E");
+  }
+}
+
 class DesktopSlots : public DesktopTest {
  protected:
   DesktopSlots() { play("start world\nkey E"); }

@@ -167,12 +167,12 @@ TEST_F(Hud, TheButtonsOpenTheirPanelsInTheRightMode) {
   EXPECT_EQ(Ui("AchievementFrame")->GetRealBottom(), Ui("PlayShortcut")->GetRealTop());
 }
 
-// The windows that stay open while the player plays on end above the health and food bars.
+// The windows that stay open while the player plays on end above the bars over the shortcut bar.
 TEST_F(Hud, WindowsOverPlayLeaveTheStatusBarsInSight) {
   for (const char* window : {"IntroduceFrame", "ArchiveGradeFrame"}) {
     Show(window);
-    EXPECT_LE(Ui(window)->GetRealBottom(), Ui("PlayerHPBar")->GetRealTop()) << window;
-    EXPECT_LE(Ui(window)->GetRealBottom(), Ui("PlayerFoodLevelBar")->GetRealTop()) << window;
+    for (const char* bar : {"PlayerHPBar", "PlayerFoodLevelBar", "PlayerOxygenBar"})
+      EXPECT_LE(Ui(window)->GetRealBottom(), Ui(bar)->GetRealTop()) << window << " " << bar;
     Hide(window);
   }
 }
