@@ -107,7 +107,9 @@ void AchievementFrameArrow_OnUpdate() {
     Frame* arrow = Ui(hint.arrow);
     const bool more = (view->*hint.room)() > 0;
     if (more != arrow->IsShown()) arrow->SetShown(more);
-    if (more) arrow->SetPoint(hint.side, box, hint.side, hint.outX * offset, hint.outY * offset);
+    // They rest a bounce's height inside the box, so that at their farthest they reach its edge.
+    const int out = offset - Bounce::kHeight;
+    if (more) arrow->SetPoint(hint.side, box, hint.side, hint.outX * out, hint.outY * out);
   }
 }
 

@@ -392,6 +392,25 @@ TEST_F(Achievements, ProgressIsSavedWithItsWorldAndSeenFromOthers) {
   EXPECT_EQ(AchievementMgr->getCurTrackID(), 1003);
 }
 
+// The scroll hints bob out towards the edge of the tree's box and never past it, onto the shortcut bar below.
+TEST_F(Achievements, TheScrollHintsBobWithinTheTreesBox) {
+  play(
+      "tap TaskTrackFrame\nexpect AchievementFrame shown\nwait 0.1\nexpect AchievementFrameArrowBottom "
+      "shown");
+  const Frame* box = Ui("AchievementFrameIconBox");
+  for (int tick = 0; tick < 40; ++tick) {
+    play("wait 0.05");
+    for (const char* side : {"Top", "Left", "Bottom", "Right"}) {
+      const Frame* arrow = Ui("AchievementFrameArrow", side);
+      if (!arrow->IsShown()) continue;
+      EXPECT_GE(arrow->GetRealTop(), box->GetRealTop()) << side << tick;
+      EXPECT_GE(arrow->GetRealLeft(), box->GetRealLeft()) << side << tick;
+      EXPECT_LE(arrow->GetRealBottom(), box->GetRealBottom()) << side << tick;
+      EXPECT_LE(arrow->GetRealRight(), box->GetRealRight()) << side << tick;
+    }
+  }
+}
+
 TEST_F(Achievements, AnExtremeWorldHasOnlyItsOwnGroup) {
   restart();
   play(R"(start world extreme
