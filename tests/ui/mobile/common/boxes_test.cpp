@@ -326,6 +326,20 @@ TEST_F(Boxes, AReachedAchievementSlidesInAndOut) {
   EXPECT_FALSE(toast->IsShown());
 }
 
+// A reached achievement's toast, which can be tapped, is drawn over the toasts that rise across it.
+TEST_F(Boxes, AReachedAchievementStaysOverRisingToasts) {
+  play("answer getAchievementArryNum 99");
+  UpdateAchievementFinishTips(1000);
+  ShowGameTips("一条提示");
+  play("wait 0.3");
+  const std::vector<standin::Widget*>& order = machine().toolkit().layers();
+  const auto place = [&](std::string_view name) {
+    return std::ranges::find_if(order, [&](const standin::Widget* layer) { return layer->name == name; });
+  };
+  ASSERT_NE(place("GameTipsFrame1"), order.end());
+  EXPECT_GT(place("AchievementFinishTipsFrame"), place("GameTipsFrame1"));
+}
+
 TEST_F(Boxes, NoDialogFollowsTheEndOfACustomGame) {
   roomState.IsCustomGameEnd = true;
   play("call RSConnectLost 2\nexpect RSConnectLostFrame hidden");
